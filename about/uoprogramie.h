@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace Ui {
+class TFOprogramie;
+}
+
+// The about window: what the program is, its terms, how to grow the picture base, and the link
+// to the product page.
+class TFOprogramie : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFOprogramie(QWidget *parent = nullptr);
+    ~TFOprogramie() override;
+
+    QPushButton *Button1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *LWebLink1 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+
+    // The maker's logo; the main window makes every window's icon of it.
+    QPixmap Logo() const;
+
+    void FormCreate(QObject *Sender);
+    void FormShow(QObject *Sender);
+    void Button1Click(QObject *Sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Ui::TFOprogramie *ui;
+};

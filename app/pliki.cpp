@@ -1,0 +1,85 @@
+#include "app/pliki.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#endif
+
+namespace {
+
+// QFile::rename() refuses to replace an existing file, so the replacing rename is the system's.
+bool ZamienNazwe(const QString &z, const QString &na, QString *blad)
+{
+#ifdef Q_OS_WIN
+    if (MoveFileExW(reinterpret_cast<const wchar_t *>(z.utf16()), reinterpret_cast<const wchar_t *>(na.utf16()),
+                    MOVEFILE_REPLACE_EXISTING))
+        return true;
+    if (blad)
+        *blad = QStringLiteral("błąd systemu %1").arg(GetLastError());
+    return false;
+#else
+    if (std::rename(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) == 0)
+        return true;
+    if (blad)
+        *blad = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+#endif
+}
+
+} // namespace
+
+bool JestPlikiem(const QString &sciezka)
+{
+    const QFileInfo info(sciezka);
+    return info.exists() && !info.isDir();
+}
+
+bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad)
+{
+    auto niepowodzenie = [&](const QString &powod) {
+        if (blad)
+            *blad = QStringLiteral("Nie można skopiować pliku \"%1\" do \"%2\": %3").arg(zrodlo, cel, powod);
+        return false;
+    };
+
+    QFile wejscie(zrodlo);
+    if (zrodlo.isEmpty() || !wejscie.open(QIODevice::ReadOnly))
+        return niepowodzenie(zrodlo.isEmpty() ? QStringLiteral("pusta nazwa pliku") : wejscie.errorString());
+    if (QFileInfo(zrodlo).isDir())
+        return niepowodzenie(QStringLiteral("to jest katalog"));
+
+    const QFileInfo docelowy(cel);
+    QTemporaryFile tymczasowy(docelowy.absolutePath() + QStringLiteral("/.") + docelowy.fileName()
+                              + QStringLiteral(".XXXXXX"));
+    if (!tymczasowy.open())
+        return niepowodzenie(tymczasowy.errorString());
+
+    char bufor[64 * 1024];
+    for (;;) {
+        const qint64 przeczytane = wejscie.read(bufor, sizeof bufor);
+        if (przeczytane < 0)
+            return niepowodzenie(wejscie.errorString());
+        if (przeczytane == 0)
+            break;
+        if (tymczasowy.write(bufor, przeczytane) != przeczytane)
+            return niepowodzenie(tymczasowy.errorString());
+    }
+    if (!tymczasowy.flush())
+        return niepowodzenie(tymczasowy.errorString());
+    // Windows renames no file that is still open.
+    tymczasowy.close();
+
+    QString powod;
+    if (!ZamienNazwe(tymczasowy.fileName(), cel, &powod))
+        return niepowodzenie(powod);
+    // The file now lives under the destination's name; nothing is left to remove.
+    tymczasowy.setAutoRemove(false);
+    return true;
+}

@@ -1,0 +1,181 @@
+#include "catalogue/ulista.h"
+
+#include <QElapsedTimer>
+
+#include <random>
+
+#include "app/okna.h"
+#include "catalogue/tfilelistbox.h"
+#include "main_window/uoperacje.h"
+
+QString OstatniaNazwa;
+bool KierunekNaprzod = false;
+
+namespace {
+
+std::mt19937 &Generator()
+{
+    static std::mt19937 generator;
+    return generator;
+}
+
+TFileListBox *Katalog()
+{
+    return FOperacje->FileListBox1;
+}
+
+} // namespace
+
+void Randomize()
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    RandSeed(quint32(zegar.msecsSinceReference()));
+}
+
+void RandSeed(quint32 ziarno)
+{
+    Generator().seed(ziarno);
+}
+
+int Random(int n)
+{
+    return std::uniform_int_distribution<int>(0, n - 1)(Generator());
+}
+
+QString PrzytnijNazwe(const QString &nazwa)
+{
+    const QByteArray bajty = nazwa.toUtf8();
+    if (bajty.size() <= 255)
+        return nazwa;
+    int dlugosc = 255;
+    // Back off to the first byte of the character that would be cut in half.
+    while (dlugosc > 0 && (uchar(bajty[dlugosc]) & 0xC0) == 0x80)
+        --dlugosc;
+    return QString::fromUtf8(bajty.constData(), dlugosc);
+}
+
+int KolejnyIndeks()
+{
+    TFileListBox *katalog = Katalog();
+    const int i = katalog->ItemIndex();
+    const int n = katalog->Count();
+    int wynik;
+    if (KierunekNaprzod)
+        wynik = i < n - 1 ? i + 1 : 0;
+    else
+        wynik = i > 0 ? i - 1 : n - 1;
+    OstatniaNazwa = katalog->Items(wynik);
+    return wynik;
+}
+
+int LosowyIndeks()
+{
+    TFileListBox *katalog = Katalog();
+    const int n = katalog->Count();
+    int p = 0;
+    QString c;
+    for (int proby = 1;; ++proby) {
+        p = Random(n);
+        c = PrzytnijNazwe(katalog->Items(p));
+        if (c != OstatniaNazwa || n == 1)
+            break;
+        // Names longer than 255 bytes can all agree in what a node keeps; then no draw can
+        // differ and the one at hand is taken rather than looping for ever.
+        if (proby % 64 == 0) {
+            bool innaMozliwa = false;
+            for (int i = 0; i < n && !innaMozliwa; ++i)
+                innaMozliwa = PrzytnijNazwe(katalog->Items(i)) != OstatniaNazwa;
+            if (!innaMozliwa)
+                break;
+        }
+    }
+    OstatniaNazwa = c;
+    return p;
+}
+
+TLista::~TLista()
+{
+    Wyczysc();
+}
+
+void TLista::Wyczysc()
+{
+    TWezel *w = Pierwszy;
+    while (w) {
+        TWezel *nastepny = w->Nastepny;
+        delete w;
+        w = nastepny;
+    }
+    Pierwszy = Biezacy = Ostatni = nullptr;
+}
+
+void TLista::LosujBiezacy()
+{
+    TFileListBox *katalog = Katalog();
+    katalog->setItemIndex(LosowyIndeks());
+    const int q = katalog->ItemIndex();
+    Biezacy->Nazwa = PrzytnijNazwe(katalog->Items(q));
+    Biezacy->Indeks = q;
+}
+
+void TLista::PokazBiezacy()
+{
+    FOperacje->WyswietlajObrazek(Biezacy->Nazwa);
+}
+
+void TLista::IdzNaprzod()
+{
+    if (!Biezacy) {
+        Pierwszy = Biezacy = Ostatni = new TWezel;
+        LosujBiezacy();
+    } else if (Biezacy->Nastepny) {
+        Biezacy = Biezacy->Nastepny;
+        Katalog()->setItemIndex(Biezacy->Indeks);
+    } else {
+        TWezel *nowy = new TWezel;
+        nowy->Poprzedni = Biezacy;
+        Biezacy->Nastepny = nowy;
+        Biezacy = nowy;
+        LosujBiezacy();
+        Ostatni = nowy;
+    }
+}
+
+void TLista::IdzWstecz()
+{
+    if (!Biezacy) {
+        Pierwszy = Biezacy = Ostatni = new TWezel;
+        LosujBiezacy();
+    } else if (Biezacy->Poprzedni) {
+        Biezacy = Biezacy->Poprzedni;
+        Katalog()->setItemIndex(Biezacy->Indeks);
+    } else {
+        TWezel *nowy = new TWezel;
+        nowy->Nastepny = Biezacy;
+        Biezacy->Poprzedni = nowy;
+        Biezacy = nowy;
+        Pierwszy = nowy;
+        LosujBiezacy();
+    }
+}
+
+void TLista::DopiszNaKoncu(int indeks, const QString &nazwa)
+{
+    TWezel *nowy = new TWezel;
+    nowy->Poprzedni = Ostatni;
+    nowy->Indeks = indeks;
+    nowy->Nazwa = PrzytnijNazwe(nazwa);
+    if (Ostatni)
+        Ostatni->Nastepny = nowy;
+    else
+        Pierwszy = nowy;
+    Ostatni = nowy;
+    Biezacy = nowy;
+}
+
+void PrzywrocStanNawigacji()
+{
+    OstatniaNazwa.clear();
+    KierunekNaprzod = false;
+}

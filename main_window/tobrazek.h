@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The picture area: one picture, scaled up or down to fit with its proportions kept, centred.
+// It keeps only what it draws: a photo is decoded straight to the size it is shown at.
+class TObrazek : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TObrazek(QWidget *parent = nullptr);
+
+    // Loads a JPEG and shows it. On any failure the picture on screen stays and false comes back.
+    bool Wczytaj(const QString &plik);
+
+    // Where a picture of the given size is drawn in an area: the full width, or the full height
+    // when the width would make it too tall; integer arithmetic, offsets rounded toward zero.
+    static QRect Polozenie(const QSize &obszar, const QSize &obraz);
+
+    // The picture as it stands (orientation applied), before fitting; empty before the first.
+    QSize RozmiarObrazu() const { return m_rozmiar; }
+    // What is drawn, in device pixels, and where, in the area's own coordinates.
+    const QImage &Obraz() const { return m_obraz; }
+    QRect Prostokat() const { return Polozenie(size(), m_rozmiar); }
+
+    // Decodes a picture for an area of the given size at the given device pixel ratio. Public for
+    // the benchmark, which measures it against the bare decoder.
+    static bool Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_obraz;
+    QSize m_rozmiar;
+    QString m_plik;
+};

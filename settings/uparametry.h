@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TDirectoryEdit;
+
+namespace Ui {
+class TFParametry;
+}
+
+// True until the end of the first binding of the picture directory, the one made at start-up.
+extern bool PierwszeWczytanie;
+// Whether the directory text changed since the settings window was last shown.
+extern bool KatalogZmieniony;
+// The picture count of the last binding.
+extern qint32 LiczbaObrazkow;
+
+// The settings window. Its controls are the settings: other windows read them when they need
+// an option, and its handlers change the main window's controls directly.
+class TFParametry : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFParametry(QWidget *parent = nullptr);
+    ~TFParametry() override;
+
+    QPushButton *BOK = nullptr;
+    QPushButton *BDomyslne = nullptr;
+    QCheckBox *CBNazwy = nullptr;
+    QCheckBox *CBGlos = nullptr;
+    TDirectoryEdit *DEKatalog = nullptr;
+    QGroupBox *GBKolejnosc = nullptr;
+    QRadioButton *RBAlph = nullptr;
+    QRadioButton *RBRandom = nullptr;
+    QCheckBox *CBWielokrot = nullptr;
+    QCheckBox *CBLista = nullptr;
+    QLabel *LKatalog = nullptr;
+    QGroupBox *GBKolor = nullptr;
+    QRadioButton *RBBlack = nullptr;
+    QRadioButton *RBMaroon = nullptr;
+    QRadioButton *RBGreen = nullptr;
+    QRadioButton *RBRed = nullptr;
+    QGroupBox *GBSize = nullptr;
+    QRadioButton *RBSmall = nullptr;
+    QRadioButton *RBMedium = nullptr;
+    QRadioButton *RBBig = nullptr;
+    QGroupBox *GBFonts = nullptr;
+    QRadioButton *RBTimesNewRoman = nullptr;
+    QRadioButton *RBArial = nullptr;
+    QRadioButton *RBArialBlack = nullptr;
+
+    void FormCreate(QObject *Sender);
+    void FormShow(QObject *Sender);
+    void BDomyslneClick(QObject *Sender);
+    void CBNazwyChange(QObject *Sender);
+    void CBListaChange(QObject *Sender);
+    void CBWielokrotChange(QObject *Sender);
+    void RBMaroonChange(QObject *Sender);
+    void RBSmallChange(QObject *Sender);
+    void RBTimesNewRomanChange(QObject *Sender);
+
+    // The binding of the directory field's text to the catalogue and the main window.
+    void DEKatalogChange(QObject *Sender);
+    void BOKClick(QObject *Sender);
+
+    // For tests: the binding's program-wide variables back at their start values.
+    static void PrzywrocStanPoczatkowy();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Ui::TFParametry *ui;
+};

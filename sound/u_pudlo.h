@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The sound player: plays the recording of the word on screen, at once or when the main
+// window's delay timer ticks, always through a temporary copy of the recording.
+class TOdtwarzacz
+{
+public:
+    QString NazwaPliku;       // the recording to play; read when the copy is made
+    bool Opoznienie = false;  // true: wait for the delay timer
+    QString KopiaTymczasowa;  // the temporary copy that is handed to the system sound
+
+    void Graj();
+    void GrajTeraz();
+
+    // The directory of the temporary copy: TEMP where it is set, else the system's.
+    static QString KatalogTymczasowy();
+};

@@ -1,0 +1,93 @@
+#include "testutil.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtEndian>
+
+#include <cmath>
+
+#include "app/okna.h"
+
+QString ZapiszJpeg(const QString &katalog, const QString &nazwa, QSize rozmiar, QColor kolor)
+{
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    obraz.fill(kolor);
+    const QString sciezka = katalog + QLatin1Char('/') + nazwa;
+    obraz.save(sciezka, "JPEG");
+    return sciezka;
+}
+
+QString ZapiszWav(const QString &katalog, const QString &nazwa, double czestotliwosc, int milisekundy,
+                  int probkowanie)
+{
+    const int probki = int(qint64(probkowanie) * milisekundy / 1000);
+    QByteArray dane(probki * 2, Qt::Uninitialized);
+    for (int i = 0; i < probki; ++i) {
+        const qint16 v = qint16(std::lround(12000.0 * std::sin(2 * M_PI * czestotliwosc * i / probkowanie)));
+        qToLittleEndian(v, dane.data() + 2 * i);
+    }
+    QByteArray naglowek;
+    auto u32 = [&naglowek](quint32 v) { char b[4]; qToLittleEndian(v, b); naglowek.append(b, 4); };
+    auto u16 = [&naglowek](quint16 v) { char b[2]; qToLittleEndian(v, b); naglowek.append(b, 2); };
+    naglowek.append("RIFF");
+    u32(36 + dane.size());
+    naglowek.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(probkowanie);
+    u32(probkowanie * 2);
+    u16(2);
+    u16(16);
+    naglowek.append("data");
+    u32(dane.size());
+    const QString sciezka = katalog + QLatin1Char('/') + nazwa;
+    QFile plik(sciezka);
+    if (plik.open(QIODevice::WriteOnly)) {
+        plik.write(naglowek);
+        plik.write(dane);
+    }
+    return sciezka;
+}
+
+TOdpowiadacz::TOdpowiadacz(int przycisk)
+    : m_przycisk(przycisk)
+{
+    m_zegar.setInterval(10);
+    QObject::connect(&m_zegar, &QTimer::timeout, this, [this] { Sprawdz(); });
+    m_zegar.start();
+}
+
+void TOdpowiadacz::Sprawdz()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    Teksty << box->text();
+    Tytuly << box->windowTitle();
+    QAbstractButton *przycisk = box->button(QMessageBox::StandardButton(m_przycisk));
+    if (!przycisk)
+        przycisk = box->buttons().value(0);
+    przycisk->click();
+}
+
+TProgram::TProgram(const QStringList &obrazki, const QStringList &zNagraniem)
+    : m_poprzedni(QDir::currentPath())
+{
+    QDir(m_tmp.path()).mkdir(QStringLiteral("Zasoby"));
+    for (const QString &o : obrazki)
+        ZapiszJpeg(Zasoby(), o);
+    for (const QString &n : zNagraniem)
+        ZapiszWav(Zasoby(), n);
+    QDir::setCurrent(m_tmp.path());
+    UtworzOkna();
+}
+
+TProgram::~TProgram()
+{
+    ZniszczOkna();
+    QDir::setCurrent(m_poprzedni);
+}
