@@ -1,13 +1,16 @@
 #include "catalogue/tfilelistbox.h"
 
 #include <QCollator>
-#include <QDirIterator>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStringListModel>
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
+
+#include "catalogue/wyliczanie.h"
 
 namespace {
 
@@ -25,21 +28,23 @@ bool BezWagi(QChar c)
 
 QString BezZnakowBezWagi(const QString &s)
 {
-    QString wynik;
-    wynik.reserve(s.size());
-    for (QChar c : s) {
-        if (!BezWagi(c))
-            wynik.append(c);
-    }
+    if (std::none_of(s.cbegin(), s.cend(), BezWagi))
+        return s;
+    QString wynik = s;
+    wynik.removeIf(BezWagi);
     return wynik;
 }
 
 } // namespace
 
 TFileListBox::TFileListBox(QWidget *parent)
-    : QListWidget(parent)
+    : QListView(parent)
+    , m_model(new QStringListModel(this))
 {
+    setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Thousands of names of one height: the view need not measure each.
     setUniformItemSizes(true);
 }
 
@@ -60,8 +65,8 @@ QString TFileListBox::Items(int i) const
 
 int TFileListBox::ItemIndex() const
 {
-    const QListWidgetItem *biezacy = currentItem();
-    return biezacy && biezacy->isSelected() ? currentRow() : -1;
+    const QModelIndex biezacy = currentIndex();
+    return biezacy.isValid() && selectionModel()->isSelected(biezacy) ? biezacy.row() : -1;
 }
 
 void TFileListBox::setItemIndex(int p)
@@ -71,12 +76,12 @@ void TFileListBox::setItemIndex(int p)
     if (p == ItemIndex())
         return;
     if (p < 0) {
-        setCurrentRow(-1);
-        clearSelection();
+        selectionModel()->clear();
         return;
     }
-    setCurrentRow(p);
-    scrollToItem(item(p));
+    const QModelIndex indeks = m_model->index(p);
+    selectionModel()->setCurrentIndex(indeks, QItemSelectionModel::ClearAndSelect);
+    scrollTo(indeks);
 }
 
 bool TFileListBox::PasujeDoMaski(const QString &nazwa)
@@ -99,7 +104,12 @@ void TFileListBox::Sortuj(QStringList &nazwy)
     for (const QString &n : std::as_const(nazwy))
         wpisy.push_back({n, kolator.sortKey(BezZnakowBezWagi(n))});
 
-    std::sort(wpisy.begin(), wpisy.end(), [&kolator](const Wpis &a, const Wpis &b) {
+    // Positions are sorted rather than the entries, which are costly to move.
+    std::vector<int> kolejnosc(wpisy.size());
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::sort(kolejnosc.begin(), kolejnosc.end(), [&](int ia, int ib) {
+        const Wpis &a = wpisy[ia];
+        const Wpis &b = wpisy[ib];
         if (const int r = a.klucz.compare(b.klucz))
             return r < 0;
         // Ties keep one fixed order, so the same directory always lists the same way.
@@ -107,31 +117,22 @@ void TFileListBox::Sortuj(QStringList &nazwy)
             return r < 0;
         return a.nazwa < b.nazwa;
     });
-    for (size_t i = 0; i < wpisy.size(); ++i)
-        nazwy[int(i)] = wpisy[i].nazwa;
+    for (size_t i = 0; i < kolejnosc.size(); ++i)
+        nazwy[int(i)] = wpisy[kolejnosc[i]].nazwa;
 }
 
 void TFileListBox::Rescan()
 {
-    clear();
-    m_nazwy.clear();
 
-    // No hidden files (dot names on Unix), no directories, no devices, sockets or broken links:
-    // only plain files are pictures.
-    QDirIterator it(m_katalog.isEmpty() ? QStringLiteral("/") : m_katalog, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        const QString nazwa = it.fileName();
-        if (PasujeDoMaski(nazwa))
-            m_nazwy.append(nazwa);
-    }
+    // An empty directory text lists the root, as a bare separator pattern does.
+    m_nazwy = PlikiJpg(m_katalog.isEmpty() ? QStringLiteral("/") : m_katalog);
     Sortuj(m_nazwy);
-    addItems(m_nazwy);
+    m_model->setStringList(m_nazwy);
 }
 
 void TFileListBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && viewport()->rect().contains(event->position().toPoint()))
         Q_EMIT OnClick();
 }
@@ -139,7 +140,7 @@ void TFileListBox::mouseReleaseEvent(QMouseEvent *event)
 void TFileListBox::keyPressEvent(QKeyEvent *event)
 {
     const int przed = ItemIndex();
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     if (ItemIndex() != przed)
         Q_EMIT OnClick();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <QStringList>
 
 // The picture catalogue: the JPG files of one directory in the order a user calls alphabetical,
 // shown as a single-selection list. Its selection is the position of the picture on screen.
-class TFileListBox : public QListWidget
+class QStringListModel;
+
+class TFileListBox : public QListView
 {
     Q_OBJECT
     Q_PROPERTY(QString Directory READ Directory WRITE setDirectory)
@@ -44,6 +46,7 @@ private:
 
     QString m_katalog;
     QStringList m_nazwy;
+    QStringListModel *m_model;
 };
 
 // The word of a picture name: the name less its first ".jpg" in any letter case of j, p and g.

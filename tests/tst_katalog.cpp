@@ -1,1 +1,246 @@
 #include <QtTest>
+
+#include <QFile>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "catalogue/tfilelistbox.h"
+#include "testutil.h"
+
+// The picture catalogue: which files are pictures, their order, the selection and the user's pick.
+class TestKatalog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
+
+    void przyjmowanie_data();
+    void przyjmowanie();
+    void porzadek_data();
+    void porzadek();
+    void nazwyNietypowe();
+    void ponownyOdczytTylkoPrzyInnymTekscie();
+    void katalogBezObrazkow_data();
+    void katalogBezObrazkow();
+    void zaznaczenie();
+    void wyborUzytkownika();
+    void rdzen_data();
+    void rdzen();
+};
+
+void TestKatalog::przyjmowanie_data()
+{
+    QTest::addColumn<QStringList>("pliki");
+    QTest::addColumn<QStringList>("lista");
+
+    QTest::newRow("letter case kept, ignored in order")
+        << QStringList{"B.JPG", "a.jpg", "c.Jpg"} << QStringList{"a.jpg", "B.JPG", "c.Jpg"};
+    QTest::newRow("other extensions")
+        << QStringList{"x.jpeg", "x.png", "x.jpg.txt", "x.jpg", "xjpg", "x.JPG "} << QStringList{"x.jpg"};
+    // A dot name is the Unix way of hiding a file, so ".jpg" itself is hidden as well.
+    QTest::newRow("hidden") << QStringList{".h.jpg", ".jpg", "w.jpg"} << QStringList{"w.jpg"};
+}
+
+void TestKatalog::przyjmowanie()
+{
+    QFETCH(QStringList, pliki);
+    QFETCH(QStringList, lista);
+    QTemporaryDir tmp;
+    for (const QString &p : pliki)
+        ZapiszJpeg(tmp.path(), p);
+
+    TFileListBox katalog;
+    katalog.setDirectory(tmp.path());
+    QStringList wynik;
+    for (int i = 0; i < katalog.Count(); ++i)
+        wynik << katalog.Items(i);
+    QCOMPARE(wynik, lista);
+}
+
+void TestKatalog::porzadek_data()
+{
+    QTest::addColumn<QStringList>("oczekiwany");
+
+    QTest::newRow("digits are characters, full stop first")
+        << QStringList{"10.jpg", "2.jpg", "kot.jpg", "kotek.jpg"};
+    QTest::newRow("case never decides") << QStringList{"Ala.jpg", "bocian.jpg", "Celina.jpg"};
+    QTest::newRow("Polish letters after their base letter")
+        << QStringList{"az.jpg", "ąb.jpg", "b.jpg", "lz.jpg", "łb.jpg", "m.jpg", "zz.jpg", "źa.jpg", "ża.jpg"};
+    QTest::newRow("hyphen and apostrophe weigh almost nothing")
+        << QStringList{"coa.jpg", "co-op.jpg", "coop.jpg", "cor.jpg", "d'or.jpg", "dor.jpg", "dos.jpg"};
+}
+
+void TestKatalog::porzadek()
+{
+    QFETCH(QStringList, oczekiwany);
+    QTemporaryDir tmp;
+    // Written in reverse so that neither the file system's order nor the input's can pass.
+    for (auto it = oczekiwany.crbegin(); it != oczekiwany.crend(); ++it)
+        ZapiszJpeg(tmp.path(), *it);
+
+    TFileListBox katalog;
+    katalog.setDirectory(tmp.path());
+    QStringList wynik;
+    for (int i = 0; i < katalog.Count(); ++i)
+        wynik << katalog.Items(i);
+    QCOMPARE(wynik, oczekiwany);
+}
+
+void TestKatalog::nazwyNietypowe()
+{
+    QTemporaryDir tmp;
+    const QStringList zwykle{"żółw w butach.jpg", "słońce.jpg", "🐱 kot.jpg", "r.jpg", "link.jpg"};
+    for (const QString &n : zwykle.mid(0, 4))
+        ZapiszJpeg(tmp.path(), n);
+    QFile::setPermissions(tmp.path() + "/r.jpg", QFile::ReadOwner);
+    // A link to a picture is a picture; a broken link, a pipe or a directory is not.
+    QVERIFY(QFile::link(tmp.path() + "/r.jpg", tmp.path() + "/link.jpg"));
+    QVERIFY(QFile::link(tmp.path() + "/nie-ma.jpg", tmp.path() + "/zerwany.jpg"));
+    QVERIFY(QDir(tmp.path()).mkdir("album.jpg"));
+    QCOMPARE(::mkfifo(QFile::encodeName(tmp.path() + "/rura.jpg").constData(), 0600), 0);
+    // A name that is not UTF-8 at all must not stop the listing.
+    const QByteArray zla = QFile::encodeName(tmp.path()) + "/zle\xff\xfe.jpg";
+    FILE *f = ::fopen(zla.constData(), "w");
+    QVERIFY(f);
+    ::fclose(f);
+
+    TFileListBox katalog;
+    katalog.setDirectory(tmp.path());
+    QStringList wynik;
+    for (int i = 0; i < katalog.Count(); ++i)
+        wynik << katalog.Items(i);
+    QFile::setPermissions(tmp.path() + "/r.jpg", QFile::ReadOwner | QFile::WriteOwner);
+    for (const QString &n : zwykle)
+        QVERIFY2(wynik.contains(n), qPrintable(wynik.join('|')));
+    QCOMPARE(wynik.size(), zwykle.size() + 1);
+}
+
+void TestKatalog::ponownyOdczytTylkoPrzyInnymTekscie()
+{
+    QTemporaryDir tmp;
+    ZapiszJpeg(tmp.path(), "a.jpg");
+    TFileListBox katalog;
+    katalog.setDirectory(tmp.path());
+    katalog.setItemIndex(0);
+    ZapiszJpeg(tmp.path(), "b.jpg");
+
+    katalog.setDirectory(tmp.path());
+    QCOMPARE(katalog.Count(), 1);
+    QCOMPARE(katalog.ItemIndex(), 0);
+
+    // Another spelling of the same directory is another text: it rescans and drops the selection.
+    katalog.setDirectory(tmp.path() + "/");
+    QCOMPARE(katalog.Count(), 2);
+    QCOMPARE(katalog.ItemIndex(), -1);
+    QCOMPARE(katalog.Directory(), tmp.path() + "/");
+}
+
+void TestKatalog::katalogBezObrazkow_data()
+{
+    QTest::addColumn<QString>("podkatalog");
+    QTest::newRow("missing") << "nie-ma";
+    QTest::newRow("a file") << "plik.jpg";
+    QTest::newRow("empty") << "pusty";
+}
+
+void TestKatalog::katalogBezObrazkow()
+{
+    QFETCH(QString, podkatalog);
+    QTemporaryDir tmp;
+    ZapiszJpeg(tmp.path(), "plik.jpg");
+    QDir(tmp.path()).mkdir("pusty");
+    TFileListBox katalog;
+    katalog.setDirectory(tmp.path());
+    QCOMPARE(katalog.Count(), 1);
+    katalog.setDirectory(tmp.path() + "/" + podkatalog);
+    QCOMPARE(katalog.Count(), 0);
+    QCOMPARE(katalog.ItemIndex(), -1);
+}
+
+void TestKatalog::zaznaczenie()
+{
+    QTemporaryDir tmp;
+    ZapiszJpeg(tmp.path(), "a.jpg");
+    ZapiszJpeg(tmp.path(), "b.jpg");
+    TFileListBox katalog;
+    katalog.setDirectory(tmp.path());
+    QSignalSpy wybory(&katalog, &TFileListBox::OnClick);
+
+    QCOMPARE(katalog.ItemIndex(), -1);
+    katalog.setItemIndex(1);
+    QCOMPARE(katalog.ItemIndex(), 1);
+    katalog.setItemIndex(-5);
+    QCOMPARE(katalog.ItemIndex(), -1);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, katalog.setItemIndex(2));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, katalog.Items(2));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, katalog.Items(-1));
+    QCOMPARE(katalog.ItemIndex(), -1);
+    QCOMPARE(wybory.count(), 0);
+}
+
+void TestKatalog::wyborUzytkownika()
+{
+    QTemporaryDir tmp;
+    for (const char *n : {"a.jpg", "b.jpg", "c.jpg"})
+        ZapiszJpeg(tmp.path(), n);
+    TFileListBox katalog;
+    katalog.resize(140, 200);
+    katalog.setDirectory(tmp.path());
+    katalog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&katalog));
+    QList<int> przyKazdym;
+    connect(&katalog, &TFileListBox::OnClick, this, [&] { przyKazdym << katalog.ItemIndex(); });
+    auto srodek = [&](int i) { return katalog.visualRect(katalog.model()->index(i, 0)).center(); };
+
+    QTest::mouseClick(katalog.viewport(), Qt::LeftButton, {}, srodek(1));
+    QCOMPARE(przyKazdym, QList<int>{1});
+    // The picked item again: one more pick, as a child clicks the same word to hear it again.
+    QTest::mouseClick(katalog.viewport(), Qt::LeftButton, {}, srodek(1));
+    QCOMPARE(przyKazdym, (QList<int>{1, 1}));
+    QTest::keyClick(&katalog, Qt::Key_Down);
+    QCOMPARE(przyKazdym, (QList<int>{1, 1, 2}));
+    // A key that moves nothing picks nothing.
+    QTest::keyClick(&katalog, Qt::Key_Down);
+    QCOMPARE(przyKazdym.size(), 3);
+    katalog.setItemIndex(0);
+    QCOMPARE(przyKazdym.size(), 3);
+
+    // A disabled list takes no picks.
+    katalog.setEnabled(false);
+    QTest::mouseClick(katalog.viewport(), Qt::LeftButton, {}, srodek(2));
+    QCOMPARE(przyKazdym.size(), 3);
+}
+
+void TestKatalog::rdzen_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QString>("rdzen");
+    QTest::newRow("plain") << "kot.jpg" << "kot";
+    QTest::newRow("upper") << "KOT.JPG" << "KOT";
+    QTest::newRow("mixed") << "Dom.Jpg" << "Dom";
+    QTest::newRow("only the first") << "a.jpg.jpg" << "a.jpg";
+    QTest::newRow("in the middle") << "Kot.JPG w butach.jpg" << "Kot w butach.jpg";
+    QTest::newRow("none") << "mama" << "mama";
+    QTest::newRow("nothing but the extension") << ".jpg" << "";
+    QTest::newRow("Polish letters untouched") << "ŻÓŁW.JPG" << "ŻÓŁW";
+    // Only j, p and g ignore case: a dotless or accented look-alike is not the extension.
+    QTest::newRow("look-alike letters") << "x.jṕg.jpg" << "x.jṕg";
+    QTest::newRow("length-changing case") << "STRAßE.jpg" << "STRAßE";
+}
+
+void TestKatalog::rdzen()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(QString, rdzen);
+    QCOMPARE(RdzenNazwy(nazwa), rdzen);
+}
+
+QTEST_MAIN(TestKatalog)
+#include "tst_katalog.moc"

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Installs what building, running and testing Zobrilo needs on Debian 12, then configures and
+# builds into build/. Sourced knowledge lives here once; run.sh and test.sh both start with it.
+set -eu
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+packages="build-essential cmake pkg-config
+qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+libsndfile1-dev libjpeg-dev libbenchmark-dev
+pulseaudio pulseaudio-utils sound-theme-freedesktop
+xvfb xauth x11-utils xdotool imagemagick
+fonts-liberation2 fonts-dejavu-core
+desktop-file-utils appstream"
+
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -n "$missing" ]; then
+    echo "setup: installing$missing"
+    if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
+    $as_root apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
+fi
+
+build_type=${ZOBRILO_BUILD_TYPE:-RelWithDebInfo}
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+cmake --build "$here/build" -j"$(nproc)"
