@@ -1,0 +1,83 @@
+#!/bin/sh
+# The base generator when things go wrong: a missing package is named, a run that fails half
+# way leaves the good base as it was, and a base holding files of someone else is not replaced.
+# One small run that succeeds shows that the pictures come out as the committed ones.
+#
+#   generator_bazy.sh SOURCE_DIR        (exit 77: the generator's packages are not here)
+set -u
+source=$1
+script=$source/tools/make_base.py
+python=$(python3 -c "import sys; print(sys.executable)" 2>/dev/null) && [ -x "$python" ] || exit 77
+for tool in espeak-ng sox convert identify; do command -v $tool >/dev/null || exit 77; done
+[ -f /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf ] || exit 77
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+checks=0
+check() { # description, command...
+    what=$1
+    shift
+    checks=$((checks + 1))
+    "$@" || { failures=$((failures + 1)); printf 'FAIL: %s\n' "$what"; }
+}
+fingerprint() { (cd "$1" && ls -A && cat ./*) | md5sum; }
+no_leftovers() { [ -z "$(find "$tmp" -maxdepth 1 -name '.Zasoby-nowe-*')" ]; }
+
+# A good base to protect: the committed one.
+cp -R "$source/Zasoby" "$tmp/Zasoby"
+rm -f "$tmp/Zasoby/kopia_ansii.wav"
+good=$(fingerprint "$tmp/Zasoby")
+
+# Only some of the tools on PATH.
+mkdir "$tmp/bin"
+for tool in espeak-ng convert identify; do ln -s "$(command -v $tool)" "$tmp/bin/$tool"; done
+PATH=$tmp/bin "$python" "$script" --out "$tmp/Zasoby" 2>"$tmp/err"
+check "stops without sox" test $? -eq 1
+check "names the missing package" grep -q 'apt-get install sox' "$tmp/err"
+check "the base is kept without sox" test "$(fingerprint "$tmp/Zasoby")" = "$good"
+
+"$python" "$script" --out "$tmp/Zasoby" --font "$tmp/none.ttf" 2>"$tmp/err"
+check "stops without the font" test $? -eq 1
+check "names the font's package" grep -q 'fonts-noto-color-emoji' "$tmp/err"
+
+# espeak-ng that fails on its third word: two pairs are made, then the run breaks off.
+ln -s "$(command -v sox)" "$tmp/bin/sox"
+rm "$tmp/bin/espeak-ng"
+cat >"$tmp/bin/espeak-ng" <<FAKE
+#!/bin/sh
+case "\$1" in --voices*) exec $(command -v espeak-ng) "\$@" ;; esac
+n=\$(cat "$tmp/calls" 2>/dev/null || echo 0)
+echo \$((n + 1)) >"$tmp/calls"
+[ \$n -lt 2 ] || { echo "no voice today" >&2; exit 1; }
+exec $(command -v espeak-ng) "\$@"
+FAKE
+chmod 755 "$tmp/bin/espeak-ng"
+PATH=$tmp/bin:$PATH "$python" "$script" --out "$tmp/Zasoby" >/dev/null 2>"$tmp/err"
+check "stops when a recording fails" test $? -eq 1
+check "says what failed" grep -q 'no voice today' "$tmp/err"
+check "the synthesiser was reached three times" test "$(cat "$tmp/calls")" -eq 3
+check "the base is kept after a broken run" test "$(fingerprint "$tmp/Zasoby")" = "$good"
+check "no half-made base is left" no_leftovers
+
+# A small base replaced by a new one; files of someone else block the replacement.
+mkdir "$tmp/small"
+cp "$source/Zasoby/kot.jpg" "$source/Zasoby/kot.wav" "$tmp/small/"
+printf 'own' >"$tmp/small/mama.jpg"
+"$python" "$script" --out "$tmp/small" --first 2 >/dev/null 2>"$tmp/err"
+check "refuses a base holding other files" test $? -eq 1
+check "names them" grep -q 'mama.jpg' "$tmp/err"
+check "the user's file is kept" test "$(cat "$tmp/small/mama.jpg")" = own
+check "the old pair is kept" cmp -s "$tmp/small/kot.jpg" "$source/Zasoby/kot.jpg"
+check "no half-made base is left" no_leftovers
+
+rm "$tmp/small/mama.jpg"
+printf 'copy' >"$tmp/small/kopia_ansii.wav"
+"$python" "$script" --out "$tmp/small" --first 2 >/dev/null 2>"$tmp/err"
+check "makes a small base" test $? -eq 0
+check "two pairs and the licence" test "$(ls "$tmp/small" | tr '\n' ' ')" = "LICENSE kot.jpg kot.wav pies.jpg pies.wav "
+check "the pictures are as committed" cmp -s "$tmp/small/pies.jpg" "$source/Zasoby/pies.jpg"
+check "no half-made base is left" no_leftovers
+
+echo "$((checks - failures)) passed, $failures failed"
+[ $failures -eq 0 ]

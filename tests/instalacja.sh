@@ -1,0 +1,227 @@
+#!/bin/sh
+# Installs the build into a temporary prefix and checks the tree a desktop relies on, then runs
+# the installed launcher for the cases a user's home can be in.
+#
+# The launcher's cases run with a stand-in in place of the installed program (it notes the
+# folder it was started in): the real program would open its window and wait for a child to
+# click. The real program is run once as well, from the launcher on a fresh home, until it has
+# presented its first picture, and is then stopped.
+#
+#   instalacja.sh BUILD_DIR SOURCE_DIR
+set -u
+
+build=$1
+source=$2
+tmp=$(mktemp -d)
+prog_pid=
+cleanup() {
+    [ -z "$prog_pid" ] || kill "$prog_pid" 2>/dev/null
+    chmod -R u+w "$tmp" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+chmod 755 "$tmp"
+
+failures=0
+checks=0
+ok() { checks=$((checks + 1)); }
+fail() { checks=$((checks + 1)); failures=$((failures + 1)); printf 'FAIL: %s\n' "$*"; }
+quiet() { # runs a command, showing its output only when it fails
+    said=$("$@" 2>&1) || { printf '%s\n' "$said"; return 1; }
+}
+check() { # description, command...
+    what=$1
+    shift
+    if "$@"; then ok; else fail "$what"; fi
+}
+
+prefix=$tmp/prefix
+if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
+    cat "$tmp/install.log"
+    echo "FAIL: cmake --install"
+    exit 1
+fi
+
+# --- the tree --------------------------------------------------------------------------------
+bin=$prefix/bin
+share=$prefix/share
+base=$share/zobrilo/Zasoby
+
+check "bin/zobrilo is an executable program" test -x "$bin/zobrilo"
+check "bin/zobrilo is an ELF file" sh -c 'head -c 4 "$1" | grep -q ELF' - "$bin/zobrilo"
+check "bin/zobrilo-start is executable" test -x "$bin/zobrilo-start"
+check "the launcher is a valid sh script" sh -n "$bin/zobrilo-start"
+
+count() { find "$1" -maxdepth 1 -type f -name "$2" | wc -l; }
+check "30 pictures in the base" test "$(count "$base" '*.jpg')" -eq 30
+check "30 recordings in the base" test "$(count "$base" '*.wav')" -eq 30
+check "the base's licence" test -s "$base/LICENSE"
+check "no copy of a recording in the base" test ! -e "$base/kopia_ansii.wav"
+check "the installed base equals the source's" diff -r -x kopia_ansii.wav "$source/Zasoby" "$base"
+
+desktops=$(find "$share/applications" -name '*.desktop' 2>/dev/null)
+check "one .desktop file" test "$(printf '%s\n' "$desktops" | grep -c .)" -eq 1
+desktop=$(printf '%s\n' "$desktops" | head -n 1)
+check "the menu entry runs the launcher" grep -qx 'Exec=zobrilo-start' "$desktop"
+check "the menu entry names the icon" grep -qx 'Icon=zobrilo' "$desktop"
+if command -v desktop-file-validate >/dev/null; then
+    check "desktop-file-validate" quiet desktop-file-validate "$desktop"
+fi
+
+id=$(basename "$desktop" .desktop)
+metainfo=$share/metainfo/$id.metainfo.xml
+check "AppStream metainfo named after the menu entry" test -s "$metainfo"
+check "the metainfo launches the menu entry" \
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+check "the metainfo's id" grep -q "<id>$id</id>" "$metainfo"
+if command -v appstreamcli >/dev/null; then
+    check "appstreamcli validate" quiet appstreamcli validate --no-net "$metainfo"
+fi
+
+png_size() { # width and height from the PNG header
+    od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
+}
+for n in 256 128 64 48 32 16; do
+    icon=$share/icons/hicolor/${n}x${n}/apps/zobrilo.png
+    if [ -f "$icon" ]; then
+        check "icon $n is ${n}x${n}" test "$(png_size "$icon")" = "${n}x${n}"
+    else
+        fail "no icon $icon"
+    fi
+done
+
+# --- the real program, started by the launcher on a fresh home --------------------------------
+home=$tmp/real
+mkdir -p "$home" "$tmp/temp"
+env -u XDG_DATA_HOME HOME="$home" TEMP="$tmp/temp" TMPDIR="$tmp/temp" QT_QPA_PLATFORM=offscreen \
+    "$bin/zobrilo-start" >"$tmp/real.log" 2>&1 &
+prog_pid=$!
+# The first picture is presented as the window is shown, and the presentation leaves its
+# recording's copy in the picture folder: that file is the sign the program got that far.
+copy=$home/.local/share/zobrilo/Zasoby/kopia_ansii.wav
+tries=0
+while [ ! -s "$copy" ] && [ $tries -lt 600 ] && kill -0 "$prog_pid" 2>/dev/null; do
+    sleep 0.1
+    tries=$((tries + 1))
+done
+if [ -s "$copy" ]; then
+    ok
+    check "the program is still running" kill -0 "$prog_pid"
+    found=no
+    for f in "$base"/*.wav; do cmp -s "$f" "$copy" && found=yes; done
+    check "the copy is one of the bundled recordings" test $found = yes
+else
+    fail "the real program presented no picture from the copied base"
+    cat "$tmp/real.log"
+fi
+kill "$prog_pid" 2>/dev/null
+wait "$prog_pid" 2>/dev/null
+prog_pid=
+
+# --- the launcher's cases, with a stand-in program --------------------------------------------
+out=$tmp/out
+mkdir -p "$out"
+chmod 777 "$out"
+cat >"$bin/zobrilo" <<EOF
+#!/bin/sh
+pwd -P >"$out/cwd"
+EOF
+chmod 755 "$bin/zobrilo"
+
+start() { # runs the launcher with the given environment; leaves its folder in $started
+    rm -f "$out/cwd"
+    env "$@" "$bin/zobrilo-start" >"$tmp/start.log" 2>&1
+    rc=$?
+    started=$(cat "$out/cwd" 2>/dev/null)
+    [ $rc -eq 0 ] && [ -n "$started" ]
+}
+same_base() { # the folder holds exactly the bundled base
+    diff -r "$base" "$1" >/dev/null
+}
+
+# First start: the bundled base is copied into the user's folder, which the program starts in.
+h=$tmp/h1
+mkdir -p "$h"
+check "first start" start -u XDG_DATA_HOME HOME="$h"
+user=$h/.local/share/zobrilo
+check "first start runs in the user's folder" test "$started" = "$(cd "$user" && pwd -P)"
+check "first start copies the whole base" same_base "$user/Zasoby"
+check "the copy can be changed by its user" test -w "$user/Zasoby/kot.jpg"
+check "no half-made copy is left" test -z "$(find "$user" -maxdepth 1 -name '.Zasoby.*')"
+
+# The user changes the base: nothing is put back, nothing is overwritten.
+rm "$user/Zasoby/kot.jpg" "$user/Zasoby/kot.wav"
+printf 'own' >"$user/Zasoby/mama.jpg"
+printf 'changed' >"$user/Zasoby/pies.wav"
+check "second start" start -u XDG_DATA_HOME HOME="$h"
+check "a removed picture stays removed" test ! -e "$user/Zasoby/kot.jpg"
+check "a removed recording stays removed" test ! -e "$user/Zasoby/kot.wav"
+check "the user's own picture is kept" test "$(cat "$user/Zasoby/mama.jpg")" = own
+check "a changed recording is kept" test "$(cat "$user/Zasoby/pies.wav")" = changed
+
+# An emptied Zasoby is the user's too: the program starts on it and says what it says.
+h=$tmp/h2
+mkdir -p "$h/.local/share/zobrilo/Zasoby"
+check "start on an empty Zasoby" start -u XDG_DATA_HOME HOME="$h"
+check "an empty Zasoby stays empty" test -z "$(ls -A "$h/.local/share/zobrilo/Zasoby")"
+check "... and the program starts there" test "$started" = "$(cd "$h/.local/share/zobrilo" && pwd -P)"
+
+# XDG_DATA_HOME is honoured when absolute and ignored when relative, as the XDG rules say.
+h=$tmp/h3
+mkdir -p "$h" "$tmp/xdg"
+check "start with XDG_DATA_HOME" start HOME="$h" XDG_DATA_HOME="$tmp/xdg"
+check "the base goes under XDG_DATA_HOME" same_base "$tmp/xdg/zobrilo/Zasoby"
+check "nothing goes under HOME then" test ! -e "$h/.local"
+check "start with a relative XDG_DATA_HOME" start HOME="$h" XDG_DATA_HOME=relative/path
+check "a relative XDG_DATA_HOME falls back to HOME" same_base "$h/.local/share/zobrilo/Zasoby"
+
+# Started through a link in another folder, as a user's own bin may hold it.
+h=$tmp/h4
+mkdir -p "$h/bin"
+ln -s "$bin/zobrilo-start" "$h/bin/zobrilo-start"
+rm -f "$out/cwd"
+env -u XDG_DATA_HOME HOME="$h" "$h/bin/zobrilo-start" >/dev/null 2>&1
+check "start through a link" same_base "$h/.local/share/zobrilo/Zasoby"
+
+# Where no per-user folder can be made, the program starts on the bundled pictures.
+h=$tmp/h5
+mkdir -p "$h/.local"
+printf 'x' >"$h/.local/share"
+check "start when the folder cannot be made" start -u XDG_DATA_HOME HOME="$h"
+check "... on the bundled pictures" test "$started" = "$(cd "$share/zobrilo" && pwd -P)"
+check "... and says why" grep -q 'zobrilo-start:' "$tmp/start.log"
+check "start with neither HOME nor XDG_DATA_HOME" start -u XDG_DATA_HOME -u HOME
+check "... on the bundled pictures" test "$started" = "$(cd "$share/zobrilo" && pwd -P)"
+
+# A read-only folder: only a user who is not root meets one, so as root the case runs as nobody.
+h=$tmp/h6
+mkdir -p "$h/.local/share/zobrilo/Zasoby"
+printf 'own' >"$h/.local/share/zobrilo/Zasoby/mama.jpg"
+mkdir -p "$h/.local/share/ro"
+as_user=
+if [ "$(id -u)" -eq 0 ]; then
+    if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+        as_user="setpriv --reuid=nobody --regid=$(id -g nobody) --clear-groups"
+        chmod -R a+rX "$tmp"
+    else
+        as_user=skip
+    fi
+fi
+if [ "$as_user" != skip ]; then
+    chmod -R a-w "$h"
+    rm -f "$out/cwd"
+    $as_user env -u XDG_DATA_HOME HOME="$h" "$bin/zobrilo-start" >"$tmp/start.log" 2>&1
+    check "start in a read-only folder" test "$(cat "$out/cwd" 2>/dev/null)" = "$(cd "$h/.local/share/zobrilo" && pwd -P)"
+    check "a read-only folder is left as it is" test "$(ls -A "$h/.local/share/zobrilo/Zasoby")" = mama.jpg
+    # A read-only data folder without Zasoby: no copy can be made, the program still starts.
+    rm -f "$out/cwd"
+    $as_user env HOME="$h" XDG_DATA_HOME="$h/.local/share/ro" "$bin/zobrilo-start" >"$tmp/start.log" 2>&1
+    check "start where nothing can be written" test -n "$(cat "$out/cwd" 2>/dev/null)"
+    check "... and says why" grep -q 'zobrilo-start:' "$tmp/start.log"
+    chmod -R u+w "$h"
+else
+    echo "SKIP: read-only folders: running as root without setpriv"
+fi
+
+echo "$((checks - failures)) passed, $failures failed"
+[ $failures -eq 0 ]

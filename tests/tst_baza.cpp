@@ -1,0 +1,223 @@
+// The picture base that ships with the program: every pair must work in a first run, so it is
+// checked file by file, with the program's own catalogue and with the decoders a user has.
+#include <QtTest>
+
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "catalogue/tfilelistbox.h"
+
+namespace {
+
+constexpr int LiczbaPar = 30;
+
+QString KatalogBazy()
+{
+    return QFINDTESTDATA("../Zasoby");
+}
+
+QStringList Nazwy(const QString &filtr)
+{
+    return QDir(KatalogBazy()).entryList({filtr}, QDir::Files, QDir::Name);
+}
+
+struct TNagranie
+{
+    SF_INFO info{};
+    std::vector<double> probki;
+    bool otwarte = false;
+};
+
+TNagranie Wczytaj(const QString &sciezka)
+{
+    TNagranie n;
+    SNDFILE *plik = sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &n.info);
+    if (!plik)
+        return n;
+    n.otwarte = true;
+    n.probki.resize(size_t(n.info.frames) * size_t(qMax(1, n.info.channels)));
+    n.probki.resize(size_t(sf_read_double(plik, n.probki.data(), sf_count_t(n.probki.size()))));
+    sf_close(plik);
+    return n;
+}
+
+double Szczyt(const std::vector<double> &p, size_t od, size_t do_)
+{
+    double m = 0;
+    for (size_t i = od; i < do_ && i < p.size(); ++i)
+        m = qMax(m, std::fabs(p[i]));
+    return m;
+}
+
+double RmsDb(const std::vector<double> &p)
+{
+    double suma = 0;
+    for (double x : p)
+        suma += x * x;
+    return 10.0 * std::log10(suma / double(qMax<size_t>(1, p.size())));
+}
+
+bool JasneTlo(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+}
+
+int Roznica(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
+} // namespace
+
+class TBaza : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pary();
+    void nazwy();
+    void obrazki_data();
+    void obrazki();
+    void nagrania_data();
+    void nagrania();
+    void rownaGlosnosc();
+};
+
+void TBaza::pary()
+{
+    QVERIFY2(!KatalogBazy().isEmpty(), "Zasoby is not beside the tests");
+    const QStringList obrazki = Nazwy(QStringLiteral("*.jpg"));
+    QCOMPARE(obrazki.size(), LiczbaPar);
+
+    QSet<QString> oczekiwane{QStringLiteral("LICENSE")};
+    for (const QString &o : obrazki) {
+        const QString rdzen = RdzenNazwy(o);
+        oczekiwane << o << rdzen + QStringLiteral(".wav");
+        QVERIFY2(QFileInfo::exists(KatalogBazy() + QLatin1Char('/') + rdzen + QStringLiteral(".wav")),
+                 qPrintable(o + QStringLiteral(" has no recording")));
+    }
+    // The program writes its copy of the last recording here when it is run in the source tree.
+    oczekiwane << QStringLiteral("kopia_ansii.wav");
+    for (const QString &plik : QDir(KatalogBazy()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        QVERIFY2(oczekiwane.contains(plik), qPrintable(plik + QStringLiteral(" belongs to no pair")));
+    QVERIFY(QFileInfo(KatalogBazy() + QStringLiteral("/LICENSE")).size() > 0);
+}
+
+void TBaza::nazwy()
+{
+    // The words are written as a child will read them, and the program's own catalogue must find
+    // every one of them, Polish letters included.
+    int zPolskimiLiterami = 0;
+    const QStringList obrazki = Nazwy(QStringLiteral("*.jpg"));
+    for (const QString &o : obrazki) {
+        const QString rdzen = RdzenNazwy(o);
+        QCOMPARE(o, rdzen + QStringLiteral(".jpg"));
+        QCOMPARE(rdzen, rdzen.toLower());
+        // A decomposed "ż" looks the same but is another file name for a program that types it.
+        QCOMPARE(rdzen, rdzen.normalized(QString::NormalizationForm_C));
+        for (const QChar z : rdzen)
+            QVERIFY2(z.isLetter(), qPrintable(rdzen));
+        if (rdzen.contains(QRegularExpression(QStringLiteral("[ąćęłńóśźż]"))))
+            ++zPolskimiLiterami;
+    }
+    QVERIFY2(zPolskimiLiterami >= 5, "the base should show that Polish names work");
+
+    TFileListBox katalog;
+    katalog.setDirectory(KatalogBazy());
+    QCOMPARE(katalog.Count(), LiczbaPar);
+    QStringList znalezione;
+    for (int i = 0; i < katalog.Count(); ++i)
+        znalezione << katalog.Items(i);
+    znalezione.sort();
+    QCOMPARE(znalezione, obrazki);
+}
+
+void TBaza::obrazki_data()
+{
+    QTest::addColumn<QString>("plik");
+    for (const QString &o : Nazwy(QStringLiteral("*.jpg")))
+        QTest::newRow(qPrintable(o)) << o;
+}
+
+void TBaza::obrazki()
+{
+    QFETCH(QString, plik);
+    QImageReader czytnik(KatalogBazy() + QLatin1Char('/') + plik);
+    czytnik.setDecideFormatFromContent(true);
+    QCOMPARE(czytnik.format(), QByteArray("jpeg"));
+    const QImage obraz = czytnik.read();
+    QVERIFY2(!obraz.isNull(), qPrintable(czytnik.errorString()));
+
+    // Landscape, about the size of a screen, so that it fills the window without blurring.
+    QVERIFY(obraz.width() > obraz.height());
+    QVERIFY(obraz.width() >= 800 && obraz.width() <= 1600);
+
+    // One plain light background round one large object in the middle.
+    const int w = obraz.width(), h = obraz.height();
+    const QRgb tlo = obraz.pixel(2, 2);
+    QVERIFY(JasneTlo(tlo));
+    for (const QPoint r : {QPoint(w - 3, 2), QPoint(2, h - 3), QPoint(w - 3, h - 3), QPoint(w / 2, 2)})
+        QVERIFY2(Roznica(obraz.pixel(r), tlo) < 12, "the background is not plain");
+    int obiekt = 0, probek = 0;
+    for (int y = h / 4; y < 3 * h / 4; y += 8) {
+        for (int x = w / 4; x < 3 * w / 4; x += 8) {
+            ++probek;
+            if (Roznica(obraz.pixel(x, y), tlo) > 60)
+                ++obiekt;
+        }
+    }
+    QVERIFY2(obiekt * 5 > probek, "the middle of the picture is mostly background");
+}
+
+void TBaza::nagrania_data()
+{
+    QTest::addColumn<QString>("plik");
+    for (const QString &o : Nazwy(QStringLiteral("*.jpg")))
+        QTest::newRow(qPrintable(o)) << RdzenNazwy(o) + QStringLiteral(".wav");
+}
+
+void TBaza::nagrania()
+{
+    QFETCH(QString, plik);
+    const TNagranie n = Wczytaj(KatalogBazy() + QLatin1Char('/') + plik);
+    QVERIFY2(n.otwarte, sf_strerror(nullptr));
+    QCOMPARE(n.info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_WAV);
+    QCOMPARE(n.info.format & SF_FORMAT_SUBMASK, SF_FORMAT_PCM_16);
+    QCOMPARE(n.info.channels, 1);
+    QVERIFY(n.info.samplerate >= 16000);
+    const double sekundy = double(n.info.frames) / n.info.samplerate;
+    QVERIFY2(sekundy >= 0.2 && sekundy <= 3.0, qPrintable(QString::number(sekundy)));
+    QCOMPARE(qint64(n.probki.size()), qint64(n.info.frames));
+
+    // Not clipped, and the word begins and ends close to the ends of the file: the silence that
+    // the synthesiser puts round it is cut off, so the word follows the picture after the delay.
+    QVERIFY(Szczyt(n.probki, 0, n.probki.size()) < 0.99);
+    const size_t kawalek = size_t(n.info.samplerate / 20);
+    QVERIFY2(Szczyt(n.probki, 0, kawalek) > 0.003, "leading silence");
+    QVERIFY2(Szczyt(n.probki, n.probki.size() - kawalek, n.probki.size()) > 0.003, "trailing silence");
+}
+
+void TBaza::rownaGlosnosc()
+{
+    std::vector<double> poziomy;
+    for (const QString &o : Nazwy(QStringLiteral("*.jpg"))) {
+        const TNagranie n = Wczytaj(KatalogBazy() + QLatin1Char('/') + RdzenNazwy(o) + QStringLiteral(".wav"));
+        QVERIFY(n.otwarte);
+        poziomy.push_back(RmsDb(n.probki));
+    }
+    QCOMPARE(int(poziomy.size()), LiczbaPar);
+    const auto [min, max] = std::minmax_element(poziomy.begin(), poziomy.end());
+    QVERIFY2(*max - *min < 1.0, qPrintable(QStringLiteral("RMS from %1 to %2 dB").arg(*min).arg(*max)));
+    QVERIFY2(*min > -30.0, "the recordings are too quiet");
+}
+
+QTEST_MAIN(TBaza)
+#include "tst_baza.moc"
