@@ -1,7 +1,5 @@
 #include "main_window/uoperacje.h"
 
-#include <QDateTime>
-#include <QDeadlineTimer>
 #include <QIcon>
 #include <QLayout>
 #include <QScreen>
@@ -40,6 +38,10 @@ TFOperacje::TFOperacje(QWidget *parent)
     MenuItem6 = ui->MenuItem6;
     OProgramie = ui->OProgramie;
     PNazwa = ui->PNazwa;
+
+    // The gap between the two real menu items is a blank item; a .ui form drops a text that is
+    // only blanks, so it is written here.
+    MenuItem6->setText(QString(23, QLatin1Char(' ')));
 
     // The window is a fixed board: every control sits at its own pixel position.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
