@@ -15,6 +15,8 @@ TAplikacja::TAplikacja(int &argc, char **argv)
     // The title that captions the error report is the executable's own name; Qt derives
     // applicationName() from it already, so nothing is set here on purpose.
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Wayland compositors find the icon through the installed desktop entry.
+    setDesktopFileName(QStringLiteral("pl.zobrilo.Zobrilo"));
 }
 
 bool TAplikacja::notify(QObject *receiver, QEvent *event)
