@@ -1,10 +1,18 @@
 #include "about/uoprogramie.h"
 
+#include <QCoreApplication>
+#include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "about/przegladarka.h"
+#include "about/strona_produktu.h"
+#include "app/okna.h"
+#include "main_window/uoperacje.h"
 #include "ui_uoprogramie.h"
 
 TFOprogramie::TFOprogramie(QWidget *parent)
@@ -17,6 +25,33 @@ TFOprogramie::TFOprogramie(QWidget *parent)
     LWebLink1 = ui->LWebLink1;
     Memo2 = ui->Memo2;
     Memo1 = ui->Memo1;
+
+    // A .ui font has only point sizes; these two are given in pixels.
+    QFont czcionka = Button1->font();
+    czcionka.setPixelSize(16);
+    Button1->setFont(czcionka);
+    czcionka = LWebLink1->font();
+    czcionka.setPixelSize(19);
+    LWebLink1->setFont(czcionka);
+    QPalette paleta = LWebLink1->palette();
+    paleta.setColor(QPalette::WindowText, Qt::red);
+    LWebLink1->setPalette(paleta);
+    LWebLink1->setToolTip(StronaProduktu(QCoreApplication::applicationDirPath()));
+    // The label takes the width of its caption, which a narrow design width would cut off with
+    // a wide desktop font, and stays centred where it was laid out, under the logo.
+    const int srodek = LWebLink1->geometry().center().x();
+    LWebLink1->adjustSize();
+    LWebLink1->move(srodek - LWebLink1->width() / 2, LWebLink1->y());
+
+    // The logo keeps its proportions and sits in the top-left corner; it is only ever made
+    // smaller, never stretched.
+    QPixmap logo = Logo();
+    if (logo.width() > Image1->width() || logo.height() > Image1->height())
+        logo = logo.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    Image1->setPixmap(logo);
+
+    Image1->installEventFilter(this);
+    LWebLink1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
     FormCreate(this);
 }
@@ -31,7 +66,13 @@ QPixmap TFOprogramie::Logo() const
     return QPixmap(QStringLiteral(":/logo.png"));
 }
 
-void TFOprogramie::FormCreate(QObject *) {}
+void TFOprogramie::FormCreate(QObject *)
+{
+    QStringList linie = Memo1->toPlainText().split(QLatin1Char('\n'));
+    linie[0] = QStringLiteral("Zobrilo - wersja 1.1 - rozwijanie mowy biernej; nauka czytania.");
+    linie.append(QString());
+    Memo1->setPlainText(linie.join(QLatin1Char('\n')));
+}
 
 void TFOprogramie::showEvent(QShowEvent *event)
 {
@@ -40,9 +81,74 @@ void TFOprogramie::showEvent(QShowEvent *event)
         FormShow(this);
 }
 
-void TFOprogramie::FormShow(QObject *) {}
+void TFOprogramie::FormShow(QObject *)
+{
+    // The show event comes after QDialog has centred the window over its parent and before the
+    // window is mapped, so this place is the one the window opens at.
+    if (FOperacje)
+        move(FOperacje->pos() + QPoint(10, 10));
+}
 
 void TFOprogramie::Button1Click(QObject *)
 {
     reject();
+}
+
+void TFOprogramie::Image1Click(QObject *)
+{
+    OtworzWPrzegladarce(AdresStronyProduktu());
+}
+
+void TFOprogramie::Image1MouseEnter(QObject *)
+{
+    Image1->setCursor(Qt::PointingHandCursor);
+}
+
+void TFOprogramie::Image1MouseLeave(QObject *)
+{
+    Image1->unsetCursor();
+}
+
+void TFOprogramie::LWebLink1MouseEnter(QObject *)
+{
+    LWebLink1->setCursor(Qt::PointingHandCursor);
+}
+
+void TFOprogramie::LWebLink1MouseLeave(QObject *)
+{
+    LWebLink1->unsetCursor();
+}
+
+bool TFOprogramie::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Image1 && watched != LWebLink1)
+        return QDialog::eventFilter(watched, event);
+    const bool logo = watched == Image1;
+    switch (event->type()) {
+    case QEvent::Enter:
+        logo ? Image1MouseEnter(watched) : LWebLink1MouseEnter(watched);
+        break;
+    case QEvent::Leave:
+        logo ? Image1MouseLeave(watched) : LWebLink1MouseLeave(watched);
+        break;
+    case QEvent::MouseButtonPress:
+        // The press belongs to the click; the window behind the control has no use for it.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            return true;
+        break;
+    case QEvent::MouseButtonRelease: {
+        // A click is a left press and release over the same control, as with a button.
+        auto *mysz = static_cast<QMouseEvent *>(event);
+        auto *kontrolka = static_cast<QWidget *>(watched);
+        if (mysz->button() == Qt::LeftButton
+            && kontrolka->rect().contains(mysz->position().toPoint())) {
+            Image1Click(watched);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }

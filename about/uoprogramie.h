@@ -33,9 +33,17 @@ public:
     void FormCreate(QObject *Sender);
     void FormShow(QObject *Sender);
     void Button1Click(QObject *Sender);
+    // Opens the product page; serves the logo and the address alike. A browser that cannot be
+    // started escapes as an error, for the application's report.
+    void Image1Click(QObject *Sender);
+    void Image1MouseEnter(QObject *Sender);
+    void Image1MouseLeave(QObject *Sender);
+    void LWebLink1MouseEnter(QObject *Sender);
+    void LWebLink1MouseLeave(QObject *Sender);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Ui::TFOprogramie *ui;

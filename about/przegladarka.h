@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The user's default web browser, as the about window's link needs it: a program and the
+// parameters that hand it one address.
+struct TPrzegladarka
+{
+    // Full path of the program; empty when none was found.
+    QString Sciezka;
+    // The parameters; the first "%s" in them marks where the address goes.
+    QString Parametry;
+};
+
+// Finds the default browser. On Linux and the other free desktops that is xdg-open along PATH,
+// which hands the address on to whatever browser the user's desktop has as its default; on
+// Windows it is rundll32 with the shell's URL handler; on macOS it is open.
+TPrzegladarka ZnajdzPrzegladarke();
+
+// The template with its first "%s" replaced by the address. A template without "%s" gets the
+// address in front of it, with nothing between them.
+QString WypelnijSzablon(const QString &szablon, const QString &adres);
+
+// The same filling, done on the template's words, so that the browser gets the address as one
+// argument whatever blanks, quotes or shell characters it holds. Joined with blanks, the words
+// give WypelnijSzablon() for a template whose words are separated by single blanks.
+QStringList ArgumentySzablonu(const QString &szablon, const QString &adres);
+
+// Opens the address in the default browser: the lookup, the log line "Path=... Params=...",
+// then the browser started on its own, without a shell and without waiting for it. When there
+// is no browser or it cannot be started, throws std::runtime_error with the message
+// "Failed to execute <command line> : <system error number>".
+void OtworzWPrzegladarce(const QString &adres);
