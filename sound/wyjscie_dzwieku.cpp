@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QMediaDevices>
 
+#include "sound/serwer_dzwieku.h"
 #include "sound/zrodlo_dzwieku.h"
 
 namespace {
@@ -53,6 +54,11 @@ bool TWyjscieDzwieku::Graj(std::unique_ptr<TZrodloDzwieku> zrodlo)
 {
     Zwolnij();
 
+    if (!m_audioQtUzyte && !SerwerDzwiekuOsiagalny()) {
+        qWarning("Dźwięk: brak serwera dźwięku, nic nie zagrano");
+        return false;
+    }
+    m_audioQtUzyte = true;
     const QAudioDevice urzadzenie = QMediaDevices::defaultAudioOutput();
     if (urzadzenie.isNull()) {
         qWarning("Dźwięk: brak wyjścia audio, nic nie zagrano");
@@ -63,13 +69,6 @@ bool TWyjscieDzwieku::Graj(std::unique_ptr<TZrodloDzwieku> zrodlo)
 
     m_wyjscie = new QAudioSink(urzadzenie, format, this);
     m_wyjscie->setBufferSize(format.bytesForDuration(BuforMs * 1000));
-    connect(m_wyjscie, &QAudioSink::stateChanged, this, [this](QAudio::State stan) {
-        // The server went away in the middle of the sound.
-        if (stan == QAudio::StoppedState && m_wyjscie && m_wyjscie->error() != QAudio::NoError) {
-            qWarning("Dźwięk: wyjście audio przerwało odtwarzanie (błąd %d)", int(m_wyjscie->error()));
-            Zwolnij();
-        }
-    });
     m_odStartu.start();
     m_urzadzenie = m_wyjscie->start();
     if (!m_urzadzenie || m_wyjscie->error() != QAudio::NoError) {
@@ -78,6 +77,13 @@ bool TWyjscieDzwieku::Graj(std::unique_ptr<TZrodloDzwieku> zrodlo)
         Zwolnij();
         return false;
     }
+    connect(m_wyjscie, &QAudioSink::stateChanged, this, [this](QAudio::State stan) {
+        // The server went away in the middle of the sound.
+        if (stan == QAudio::StoppedState && m_wyjscie && m_wyjscie->error() != QAudio::NoError) {
+            qWarning("Dźwięk: wyjście audio przerwało odtwarzanie (błąd %d)", int(m_wyjscie->error()));
+            Zwolnij();
+        }
+    });
     m_ciszaDoZapisu = format.bytesForDuration(CiszaMs * 1000);
     Karm();
     m_zegar.start();

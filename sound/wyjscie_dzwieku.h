@@ -56,5 +56,7 @@ private:
     qint64 m_bajtyDzwieku = 0;       // bytes of the sound itself written to the device
     qint64 m_ciszaDoZapisu = 0;      // bytes of trailing silence still to write
     bool m_rozpoczety = false;
+    // Qt's audio is first touched once a sound server answers (see SerwerDzwiekuOsiagalny).
+    static inline bool m_audioQtUzyte = false;
     QElapsedTimer m_odStartu;
 };

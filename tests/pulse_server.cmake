@@ -31,3 +31,9 @@ function(zobrilo_sound_test name)
         "PULSE_SERVER=unix:${ZOBRILO_PULSE_SOCKET}"
         "PULSE_CLIENTCONFIG=${ZOBRILO_PULSE_DIR}/client.conf")
 endfunction()
+
+# A test that runs, stops and restarts a server of its own with the same script.
+function(zobrilo_own_server_test name)
+    target_link_libraries(tst_${name} PRIVATE zobrilo_nasluch)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ZOBRILO_PULSE_SKRYPT=${ZOBRILO_PULSE_SCRIPT}")
+endfunction()

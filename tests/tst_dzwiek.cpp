@@ -11,20 +11,8 @@
 #include <cmath>
 #include <memory>
 
-#include "nasluch.h"
-#include "sound/dzwiek_systemowy.h"
-#include "sound/wyjscie_dzwieku.h"
-#include "sound/zrodlo_dzwieku.h"
+#include "sluchanie.h"
 #include "testutil.h"
-
-using namespace std::chrono;
-
-// Records what the action makes heard; ends the test function when listening failed.
-#define SLUCHAJ(u, ...)                                                                                                \
-    Uslyszane u;                                                                                                       \
-    Sluchaj(u, __VA_ARGS__);                                                                                           \
-    if (QTest::currentTestFailed())                                                                                    \
-        return;
 
 namespace {
 
@@ -65,51 +53,6 @@ private:
     QTemporaryDir m_tmp;
 
     QString Plik(const QString &nazwa) const { return m_tmp.filePath(nazwa); }
-
-    struct Uslyszane
-    {
-        std::vector<float> p;
-        qint64 start = 0;              // sample of the start call
-        QVector<TNasluch::Odcinek> odcinki;
-        double OpoznienieMs() const
-        {
-            return odcinki.isEmpty() ? -1 : double(odcinki.first().od - start) * 1000.0 / TNasluch::Probkowanie;
-        }
-    };
-
-    // Runs `akcja` (which starts sounds) and records until the output has been quiet for a while.
-    void Sluchaj(Uslyszane &u, const std::function<void()> &akcja, int ciszaPoMs = 300)
-    {
-        u.start = m_nasluch.Indeks(TNasluch::Zegar::now());
-        akcja();
-        TWyjscieDzwieku *wyjscie = TDzwiekSystemowy::Instancja().Wyjscie();
-        QTRY_VERIFY_WITH_TIMEOUT(!wyjscie->Gra(), 20000);
-        const qint64 koniec = m_nasluch.Indeks(TNasluch::Zegar::now()) + TNasluch::ProbkiZ(ciszaPoMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_nasluch.Ile() >= koniec, 5000);
-        u.p = m_nasluch.Probki(koniec);
-        u.odcinki = TNasluch::Odcinki(u.p, u.start);
-    }
-
-    // How long the bell of the desktop's sound theme sounds above the listener's threshold, as
-    // the player decodes it on this machine.
-    double DlugoscDzwonkaMs() const
-    {
-        const QString dzwonek = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                                       QStringLiteral("sounds/freedesktop/stereo/bell.oga"));
-        std::unique_ptr<TZrodloDzwieku> zrodlo = TPlikDzwiekowy::Otworz(dzwonek);
-        if (!zrodlo)
-            zrodlo = std::make_unique<TTon>();
-        QAudioFormat format;
-        format.setSampleRate(TNasluch::Probkowanie);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Float);
-        TKonwersja konwersja(std::move(zrodlo), format);
-        std::vector<float> p(size_t(TNasluch::Probkowanie) * 10);
-        const qint64 n = konwersja.Czytaj(reinterpret_cast<char *>(p.data()), qint64(p.size() * sizeof(float)));
-        p.resize(size_t(n / qint64(sizeof(float))));
-        const auto odcinki = TNasluch::Odcinki(p);
-        return odcinki.isEmpty() ? 0 : odcinki.last().do_ * 1000.0 / TNasluch::Probkowanie - odcinki.first().od * 1000.0 / TNasluch::Probkowanie;
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -170,7 +113,7 @@ private Q_SLOTS:
             QCOMPARE(quint8(naglowek.at(20)) | quint8(naglowek.at(21)) << 8, 0xFFFE);
         }
 
-        SLUCHAJ(u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
         QCOMPARE(u.odcinki.size(), 1);
         const TNasluch::Odcinek o = u.odcinki.first();
         QVERIFY2(std::abs(o.Ms() - sekundy * 1000) <= 25, qPrintable(QStringLiteral("heard %1 ms").arg(o.Ms())));
@@ -194,7 +137,7 @@ private Q_SLOTS:
         // The word in one tone, its last 100 ms in another.
         const QString sciezka = Sox(Plik(QStringLiteral("koniec.wav")), {QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16")},
                                     Ton(sekundy, 440) + QStringList{QStringLiteral(":")} + Ton(0.1, 880));
-        SLUCHAJ(u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
         QCOMPARE(u.odcinki.size(), 1);
         const TNasluch::Odcinek o = u.odcinki.first();
         QVERIFY2(std::abs(o.Ms() - (sekundy * 1000 + 100)) <= 20, qPrintable(QStringLiteral("heard %1 ms").arg(o.Ms())));
@@ -220,7 +163,7 @@ private Q_SLOTS:
         const QString drugi = Sox(Plik(QStringLiteral("drugi.wav")), {}, Ton(0.5, 880));
         TDzwiekSystemowy &dzwiek = TDzwiekSystemowy::Instancja();
         TNasluch::Zegar::time_point drugiStart;
-        SLUCHAJ(u, [&] {
+        SLUCHAJ(m_nasluch, u, [&] {
             dzwiek.Graj(pierwszy);
             if (poMs > 0) {
                 // Until the first has been heard for a while.
@@ -263,7 +206,7 @@ private Q_SLOTS:
         const QString sciezka = Plik(QStringLiteral("ta_sama.wav"));
         QFile::remove(sciezka);
         Sox(sciezka, {QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-b"), QStringLiteral("16")}, Ton(0.3, 440));
-        SLUCHAJ(u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
         QCOMPARE(u.odcinki.size(), 1);
         QVERIFY(std::abs(TNasluch::Czestotliwosc(u.p, u.odcinki[0].od, u.odcinki[0].do_) - 440) < 5);
 
@@ -277,7 +220,7 @@ private Q_SLOTS:
             QVERIFY(z.open(QIODevice::ReadOnly) && do_.open(QIODevice::ReadWrite));
             QVERIFY(do_.write(z.readAll()) > 0);
         }
-        SLUCHAJ(u2, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
+        SLUCHAJ(m_nasluch, u2, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
         QCOMPARE(u2.odcinki.size(), 1);
         const double f = TNasluch::Czestotliwosc(u2.p, u2.odcinki[0].od, u2.odcinki[0].do_);
         QVERIFY2(std::abs(f - 660) < 5, qPrintable(QStringLiteral("heard %1 Hz").arg(f)));
@@ -329,23 +272,22 @@ private Q_SLOTS:
             f.write(tresc);
         }
         QElapsedTimer czas;
-        SLUCHAJ(u, [&] {
+        SLUCHAJ(m_nasluch, u, [&] {
             czas.start();
             TDzwiekSystemowy::Instancja().Graj(sciezka);
             QVERIFY(czas.elapsed() < 500);
         });
         // One beep: the bell once, nothing of the file's 440 Hz.
-        QCOMPARE(u.odcinki.size(), 1);
-        QVERIFY2(std::abs(u.odcinki[0].Ms() - DlugoscDzwonkaMs()) <= 15,
-                 qPrintable(QStringLiteral("heard %1 ms, the bell lasts %2 ms").arg(u.odcinki[0].Ms()).arg(DlugoscDzwonkaMs())));
+        QString opis;
+        QVERIFY2(JedenDzwonek(u, &opis), qPrintable(opis));
         QVERIFY(TNasluch::Amplituda(u.p, 440, u.odcinki[0].od, u.odcinki[0].do_) < 0.05);
     }
 
     void pustaNazwa()
     {
-        SLUCHAJ(u, [&] { TDzwiekSystemowy::Instancja().Graj(QString()); });
-        QCOMPARE(u.odcinki.size(), 1);
-        QVERIFY(std::abs(u.odcinki[0].Ms() - DlugoscDzwonkaMs()) <= 15);
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(QString()); });
+        QString opis;
+        QVERIFY2(JedenDzwonek(u, &opis), qPrintable(opis));
     }
 
     // Without the freedesktop sound theme the beep is a tone of our own, through the same output.
@@ -355,7 +297,7 @@ private Q_SLOTS:
         const QByteArray dirs = qgetenv("XDG_DATA_DIRS"), home = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_DIRS", pusty.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", pusty.path().toLocal8Bit());
-        SLUCHAJ(u, [&] { TDzwiekSystemowy::Instancja().Beep(); });
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Beep(); });
         qputenv("XDG_DATA_DIRS", dirs);
         qputenv("XDG_DATA_HOME", home);
         if (dirs.isNull())
