@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+
+class TWyjscieDzwieku;
 
 // The system sound: starts a WAV file in the background and returns at once; each start stops
 // the sound still playing, so the newest start wins; a file that cannot be played gives the
@@ -11,5 +14,14 @@ public:
     static TDzwiekSystemowy &Instancja();
 
     void Graj(const QString &plikWav);
+    // The desktop's bell where the sound theme is installed, else a short tone of our own.
     void Beep();
+
+    // The output that plays both, for those who wait for a sound to start or end.
+    TWyjscieDzwieku *Wyjscie();
+
+private:
+    TDzwiekSystemowy() = default;
+
+    QPointer<TWyjscieDzwieku> m_wyjscie;
 };

@@ -1,0 +1,214 @@
+#include "sound/zrodlo_dzwieku.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 RamekWBloku = 4096;
+
+// libsndfile plays what a WAV holds even when its data chunk claims more than the file has; a
+// recording cut short (a recorder that died, a copy that broke off) is a damaged file, and a
+// damaged file gets the beep rather than a word with its end missing.
+bool DaneWavCale(const QString &sciezka, QString *blad)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return true; // libsndfile has just read it; let it decide
+    const qint64 rozmiar = plik.size();
+    char naglowek[12];
+    if (plik.read(naglowek, 12) != 12 || memcmp(naglowek, "RIFF", 4) != 0 || memcmp(naglowek + 8, "WAVE", 4) != 0)
+        return true; // RF64, Wave64 and other containers keep their sizes elsewhere
+    qint64 pozycja = 12;
+    for (int i = 0; i < 1000 && pozycja + 8 <= rozmiar; ++i) {
+        char kawalek[8];
+        if (!plik.seek(pozycja) || plik.read(kawalek, 8) != 8)
+            break;
+        const quint32 dlugosc = qFromLittleEndian<quint32>(kawalek + 4);
+        if (memcmp(kawalek, "data", 4) == 0) {
+            if (pozycja + 8 + qint64(dlugosc) > rozmiar) {
+                if (blad)
+                    *blad = QStringLiteral("dane urwane: nagłówek zapowiada %1 B, plik ma %2 B po nagłówku")
+                                .arg(dlugosc)
+                                .arg(rozmiar - pozycja - 8);
+                return false;
+            }
+            return true;
+        }
+        pozycja += 8 + qint64(dlugosc) + (dlugosc & 1);
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<TPlikDzwiekowy> TPlikDzwiekowy::Otworz(const QString &sciezka, QString *blad)
+{
+    auto niepowodzenie = [blad](const QString &powod) {
+        if (blad)
+            *blad = powod;
+        return nullptr;
+    };
+    if (sciezka.isEmpty())
+        return niepowodzenie(QStringLiteral("pusta nazwa pliku"));
+
+    SF_INFO info{};
+    SNDFILE *sf = sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info);
+    if (!sf)
+        return niepowodzenie(QString::fromLocal8Bit(sf_strerror(nullptr)));
+
+    std::unique_ptr<TPlikDzwiekowy> plik(new TPlikDzwiekowy);
+    plik->m_plik = sf;
+    plik->m_kanaly = info.channels;
+    plik->m_probkowanie = info.samplerate;
+    if (info.frames <= 0)
+        return niepowodzenie(QStringLiteral("brak próbek"));
+    if (info.channels < 1 || info.channels > 32 || info.samplerate < 1000 || info.samplerate > 768000)
+        return niepowodzenie(QStringLiteral("nieobsługiwany format: %1 kanałów, %2 Hz")
+                                 .arg(info.channels)
+                                 .arg(info.samplerate));
+    QString powod;
+    if (!DaneWavCale(sciezka, &powod))
+        return niepowodzenie(powod);
+
+    // Decoding the first block now is what makes a damaged file known before anything plays.
+    plik->m_pierwszyBlok.resize(size_t(RamekWBloku * info.channels));
+    const sf_count_t ramki = sf_readf_float(sf, plik->m_pierwszyBlok.data(), RamekWBloku);
+    if (ramki <= 0)
+        return niepowodzenie(QStringLiteral("nie da się zdekodować: %1").arg(QString::fromLocal8Bit(sf_strerror(sf))));
+    plik->m_pierwszyBlok.resize(size_t(ramki * info.channels));
+    return plik;
+}
+
+TPlikDzwiekowy::~TPlikDzwiekowy()
+{
+    if (m_plik)
+        sf_close(m_plik);
+}
+
+qint64 TPlikDzwiekowy::Czytaj(float *cel, qint64 ramki)
+{
+    const qint64 wBloku = qint64(m_pierwszyBlok.size()) / m_kanaly - m_wydanoZBloku;
+    if (wBloku > 0) {
+        const qint64 n = std::min(ramki, wBloku);
+        std::copy_n(m_pierwszyBlok.data() + m_wydanoZBloku * m_kanaly, n * m_kanaly, cel);
+        m_wydanoZBloku += n;
+        if (m_wydanoZBloku * m_kanaly == qint64(m_pierwszyBlok.size())) {
+            std::vector<float>().swap(m_pierwszyBlok);
+            m_wydanoZBloku = 0;
+        }
+        return n;
+    }
+    const sf_count_t n = sf_readf_float(m_plik, cel, ramki);
+    return n > 0 ? n : 0;
+}
+
+TTon::TTon(double czestotliwosc, int milisekundy, int probkowanie)
+    : m_czestotliwosc(czestotliwosc)
+    , m_probkowanie(probkowanie)
+    , m_ramki(qint64(probkowanie) * milisekundy / 1000)
+{
+}
+
+qint64 TTon::Czytaj(float *cel, qint64 ramki)
+{
+    const qint64 n = std::min(ramki, m_ramki - m_pozycja);
+    const qint64 zbocze = m_probkowanie / 200; // 5 ms
+    for (qint64 i = 0; i < n; ++i, ++m_pozycja) {
+        const double obwiednia = std::min({1.0, double(m_pozycja) / zbocze, double(m_ramki - 1 - m_pozycja) / zbocze});
+        cel[i] = float(0.4 * obwiednia * std::sin(2 * M_PI * m_czestotliwosc * double(m_pozycja) / m_probkowanie));
+    }
+    return std::max<qint64>(n, 0);
+}
+
+TKonwersja::TKonwersja(std::unique_ptr<TZrodloDzwieku> zrodlo, const QAudioFormat &format)
+    : m_zrodlo(std::move(zrodlo))
+    , m_format(format)
+    , m_kanalyWe(m_zrodlo->Kanaly())
+    , m_krok(double(m_zrodlo->Probkowanie()) / format.sampleRate())
+{
+}
+
+bool TKonwersja::Doczytaj()
+{
+    // Frames behind the read position are done with; keep the buffer to one block or so.
+    const qint64 zbedne = std::min<qint64>(qint64(m_pozycja), qint64(m_bufor.size()) / m_kanalyWe);
+    if (zbedne > 0) {
+        m_bufor.erase(m_bufor.begin(), m_bufor.begin() + zbedne * m_kanalyWe);
+        m_pozycja -= double(zbedne);
+    }
+    const size_t bylo = m_bufor.size();
+    m_bufor.resize(bylo + size_t(RamekWBloku * m_kanalyWe));
+    const qint64 n = m_zrodlo->Czytaj(m_bufor.data() + bylo, RamekWBloku);
+    m_bufor.resize(bylo + size_t(n * m_kanalyWe));
+    if (n == 0)
+        m_zrodloSkonczone = true;
+    return n > 0;
+}
+
+void TKonwersja::Zapisz(const float *ramka, char *cel) const
+{
+    const int kanalyWy = m_format.channelCount();
+    for (int k = 0; k < kanalyWy; ++k) {
+        float v;
+        if (kanalyWy == 1 && m_kanalyWe > 1) {
+            v = 0;
+            for (int j = 0; j < m_kanalyWe; ++j)
+                v += ramka[j];
+            v /= float(m_kanalyWe);
+        } else if (m_kanalyWe == 1) {
+            v = ramka[0];
+        } else {
+            v = k < m_kanalyWe ? ramka[k] : 0.0f;
+        }
+        v = std::clamp(v, -1.0f, 1.0f);
+        switch (m_format.sampleFormat()) {
+        case QAudioFormat::UInt8:
+            cel[k] = char(quint8(std::lround(v * 127.0f + 128.0f)));
+            break;
+        case QAudioFormat::Int16:
+            reinterpret_cast<qint16 *>(cel)[k] = qint16(std::lround(v * 32767.0f));
+            break;
+        case QAudioFormat::Int32:
+            reinterpret_cast<qint32 *>(cel)[k] = qint32(std::llround(double(v) * 2147483647.0));
+            break;
+        default:
+            reinterpret_cast<float *>(cel)[k] = v;
+            break;
+        }
+    }
+}
+
+qint64 TKonwersja::Czytaj(char *cel, qint64 bajty)
+{
+    const int naRamke = m_format.bytesPerFrame();
+    const qint64 ramkiWy = bajty / naRamke;
+    std::vector<float> ramka(static_cast<size_t>(m_kanalyWe));
+    qint64 n = 0;
+    while (n < ramkiWy && !m_koniec) {
+        const qint64 w = qint64(m_pozycja);
+        const qint64 wBuforze = qint64(m_bufor.size()) / m_kanalyWe;
+        if (w + 1 >= wBuforze && !m_zrodloSkonczone) {
+            Doczytaj();
+            continue;
+        }
+        if (w >= wBuforze) {
+            m_koniec = true;
+            break;
+        }
+        const float u = float(m_pozycja - double(w));
+        const float *a = m_bufor.data() + w * m_kanalyWe;
+        const float *b = w + 1 < wBuforze ? a + m_kanalyWe : a;
+        for (int k = 0; k < m_kanalyWe; ++k)
+            ramka[size_t(k)] = a[k] + u * (b[k] - a[k]);
+        Zapisz(ramka.data(), cel + n * naRamke);
+        m_pozycja += m_krok;
+        ++n;
+    }
+    return n * naRamke;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// Listening to what the program plays, for the tests that play through the test server.
+
+#include <QtTest>
+
+#include <QAudioFormat>
+#include <QStandardPaths>
+
+#include <functional>
+
+#include "nasluch.h"
+#include "sound/dzwiek_systemowy.h"
+#include "sound/wyjscie_dzwieku.h"
+#include "sound/zrodlo_dzwieku.h"
+
+struct TUslyszane
+{
+    std::vector<float> p;
+    qint64 start = 0; // sample of the moment the action began
+    QVector<TNasluch::Odcinek> odcinki;
+    double OpoznienieMs() const
+    {
+        return odcinki.isEmpty() ? -1 : double(odcinki.first().od - start) * 1000.0 / TNasluch::Probkowanie;
+    }
+    double Czestotliwosc(int i = 0) const { return TNasluch::Czestotliwosc(p, odcinki.at(i).od, odcinki.at(i).do_); }
+};
+
+// Runs `akcja`, which starts sounds, waits until the output has finished and records on for
+// `ciszaPoMs` more. Fails the running test when the recording does not come.
+inline void Sluchaj(TNasluch &nasluch, TUslyszane &u, const std::function<void()> &akcja, int ciszaPoMs = 300)
+{
+    u.start = nasluch.Indeks(TNasluch::Zegar::now());
+    akcja();
+    if (QTest::currentTestFailed())
+        return;
+    TWyjscieDzwieku *wyjscie = TDzwiekSystemowy::Instancja().Wyjscie();
+    QTRY_VERIFY_WITH_TIMEOUT(!wyjscie->Gra(), 20000);
+    const qint64 koniec = nasluch.Indeks(TNasluch::Zegar::now()) + TNasluch::ProbkiZ(ciszaPoMs);
+    QTRY_VERIFY_WITH_TIMEOUT(nasluch.Ile() >= koniec, 5000);
+    u.p = nasluch.Probki(koniec);
+    u.odcinki = TNasluch::Odcinki(u.p, u.start);
+}
+
+// Records what the action makes heard into a new TUslyszane `u`; ends the test function when
+// listening failed.
+#define SLUCHAJ(nasluch, u, ...)                                                                                       \
+    TUslyszane u;                                                                                                      \
+    Sluchaj(nasluch, u, __VA_ARGS__);                                                                                  \
+    if (QTest::currentTestFailed())                                                                                    \
+        return;
+
+// How long the beep sounds above the listener's threshold: the desktop's bell as the player
+// decodes it on this machine, or our own tone where the sound theme is missing.
+inline double DlugoscDzwonkaMs()
+{
+    const QString dzwonek = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                   QStringLiteral("sounds/freedesktop/stereo/bell.oga"));
+    std::unique_ptr<TZrodloDzwieku> zrodlo = TPlikDzwiekowy::Otworz(dzwonek);
+    if (!zrodlo)
+        zrodlo = std::make_unique<TTon>();
+    QAudioFormat format;
+    format.setSampleRate(TNasluch::Probkowanie);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Float);
+    TKonwersja konwersja(std::move(zrodlo), format);
+    std::vector<float> p(size_t(TNasluch::Probkowanie) * 10);
+    const qint64 n = konwersja.Czytaj(reinterpret_cast<char *>(p.data()), qint64(p.size() * sizeof(float)));
+    p.resize(size_t(n / qint64(sizeof(float))));
+    const auto odcinki = TNasluch::Odcinki(p);
+    return odcinki.isEmpty() ? 0 : double(odcinki.last().do_ - odcinki.first().od) * 1000.0 / TNasluch::Probkowanie;
+}
+
+// One beep and nothing else was heard.
+inline bool JedenDzwonek(const TUslyszane &u, QString *opis)
+{
+    const double dzwonek = DlugoscDzwonkaMs();
+    QStringList dlugosci;
+    for (const TNasluch::Odcinek &o : u.odcinki)
+        dlugosci << QString::number(o.Ms());
+    *opis = QStringLiteral("heard [%1] ms, the bell lasts %2 ms").arg(dlugosci.join(QLatin1String(", "))).arg(dzwonek);
+    return u.odcinki.size() == 1 && std::abs(u.odcinki[0].Ms() - dzwonek) <= 15;
+}

@@ -1,0 +1,392 @@
+// The system sound layer played for real through the test run's own PulseAudio server: what the
+// null sink's monitor records is what a child would have heard.
+#include <QtTest>
+
+#include <QAudioDevice>
+#include <QFile>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+
+#include "sluchanie.h"
+#include "testutil.h"
+
+namespace {
+
+// Makes a sound file with sox; `efekty` after the output name, e.g. {"synth", "0.4", "sine", "440"}.
+QString Sox(const QString &sciezka, const QStringList &format, const QStringList &efekty)
+{
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), QStringList{QStringLiteral("-n")} + format + QStringList{sciezka} + efekty);
+    if (!sox.waitForFinished(60000) || sox.exitCode() != 0)
+        qWarning() << "sox failed:" << sox.readAllStandardError();
+    return sciezka;
+}
+
+QStringList Ton(double sekundy, double czestotliwosc)
+{
+    return {QStringLiteral("synth"), QString::number(sekundy), QStringLiteral("sine"), QString::number(czestotliwosc),
+            QStringLiteral("vol"), QStringLiteral("0.5")};
+}
+
+qint64 PamiecRezydentnaKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &linia : status.readAll().split('\n'))
+        if (linia.startsWith("VmRSS:"))
+            return linia.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+} // namespace
+
+class TestDzwiek : public QObject
+{
+    Q_OBJECT
+
+private:
+    TNasluch m_nasluch;
+    QTemporaryDir m_tmp;
+
+    QString Plik(const QString &nazwa) const { return m_tmp.filePath(nazwa); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("PULSE_SERVER"),
+                 "run through ctest: its fixture starts the PulseAudio server and sets PULSE_SERVER");
+        QVERIFY(m_tmp.isValid());
+        QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "no audio output on the test server");
+        QVERIFY2(m_nasluch.Start(), qPrintable(m_nasluch.Blad));
+    }
+
+    void cleanup()
+    {
+        TDzwiekSystemowy::Instancja().Wyjscie()->Zatrzymaj();
+    }
+
+    // Everything Windows' codecs played for the original: each heard whole at its own pitch.
+    void formaty_data()
+    {
+        QTest::addColumn<QStringList>("format");
+        QTest::addColumn<double>("czestotliwosc");
+        QTest::addColumn<int>("kanaly");
+
+        auto wiersz = [](const char *nazwa, const QString &format, double f, int kanaly = 1) {
+            QTest::newRow(nazwa) << format.split(QLatin1Char(' ')) << f << kanaly;
+        };
+        wiersz("pcm16 44.1 kHz", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 440);
+        wiersz("pcm8 unsigned", QStringLiteral("-r 22050 -b 8 -e unsigned-integer"), 523);
+        wiersz("pcm24", QStringLiteral("-r 44100 -b 24 -e signed-integer"), 587);
+        wiersz("pcm32", QStringLiteral("-r 44100 -b 32 -e signed-integer"), 659);
+        wiersz("float32", QStringLiteral("-r 44100 -b 32 -e floating-point"), 698);
+        wiersz("float64", QStringLiteral("-r 44100 -b 64 -e floating-point"), 784);
+        wiersz("u-law 8 kHz", QStringLiteral("-r 8000 -e u-law"), 440);
+        wiersz("A-law 8 kHz", QStringLiteral("-r 8000 -e a-law"), 494);
+        wiersz("IMA ADPCM", QStringLiteral("-r 22050 -e ima-adpcm"), 523);
+        wiersz("MS ADPCM", QStringLiteral("-r 22050 -e ms-adpcm"), 587);
+        wiersz("GSM 6.10", QStringLiteral("-r 8000 -e gsm-full-rate"), 440);
+        wiersz("extensible 24-bit stereo", QStringLiteral("-r 48000 -b 24 -e signed-integer"), 659, 2);
+        wiersz("stereo 48 kHz", QStringLiteral("-r 48000 -b 16 -e signed-integer"), 880, 2);
+        wiersz("pcm16 8 kHz", QStringLiteral("-r 8000 -b 16 -e signed-integer"), 392);
+        wiersz("pcm16 96 kHz", QStringLiteral("-r 96000 -b 16 -e signed-integer"), 1000);
+    }
+
+    void formaty()
+    {
+        QFETCH(QStringList, format);
+        QFETCH(double, czestotliwosc);
+        QFETCH(int, kanaly);
+        const double sekundy = 0.4;
+        const QString sciezka = Sox(Plik(QStringLiteral("%1.wav").arg(QTest::currentDataTag()).replace(' ', '_')),
+                                    format + QStringList{QStringLiteral("-c"), QString::number(kanaly)},
+                                    Ton(sekundy, czestotliwosc));
+        if (QTest::currentDataTag() == QByteArray("extensible 24-bit stereo")) {
+            // sox writes WAVE_FORMAT_EXTENSIBLE for more than 16 bits: make sure the row tests it.
+            QFile f(sciezka);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray naglowek = f.read(64);
+            QCOMPARE(quint8(naglowek.at(20)) | quint8(naglowek.at(21)) << 8, 0xFFFE);
+        }
+
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
+        QCOMPARE(u.odcinki.size(), 1);
+        const TNasluch::Odcinek o = u.odcinki.first();
+        QVERIFY2(std::abs(o.Ms() - sekundy * 1000) <= 25, qPrintable(QStringLiteral("heard %1 ms").arg(o.Ms())));
+        const double f = TNasluch::Czestotliwosc(u.p, o.od, o.do_);
+        QVERIFY2(std::abs(f - czestotliwosc) <= czestotliwosc * 0.01, qPrintable(QStringLiteral("heard %1 Hz").arg(f)));
+        QVERIFY2(u.OpoznienieMs() >= 0 && u.OpoznienieMs() < 250, qPrintable(QString::number(u.OpoznienieMs())));
+    }
+
+    // The end of a word carries its last sound; a player that stops its sink too early loses it.
+    void doOstatniejProbki_data()
+    {
+        QTest::addColumn<double>("sekundy");
+        QTest::newRow("short word") << 0.15;
+        QTest::newRow("word") << 0.6;
+        QTest::newRow("longer than the device buffer") << 2.0;
+    }
+
+    void doOstatniejProbki()
+    {
+        QFETCH(double, sekundy);
+        // The word in one tone, its last 100 ms in another.
+        const QString sciezka = Sox(Plik(QStringLiteral("koniec.wav")), {QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16")},
+                                    Ton(sekundy, 440) + QStringList{QStringLiteral(":")} + Ton(0.1, 880));
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
+        QCOMPARE(u.odcinki.size(), 1);
+        const TNasluch::Odcinek o = u.odcinki.first();
+        QVERIFY2(std::abs(o.Ms() - (sekundy * 1000 + 100)) <= 20, qPrintable(QStringLiteral("heard %1 ms").arg(o.Ms())));
+        // The last 100 ms are there, at their own pitch.
+        const qint64 ogon = TNasluch::ProbkiZ(100);
+        const double f = TNasluch::Czestotliwosc(u.p, o.do_ - ogon, o.do_);
+        QVERIFY2(std::abs(f - 880) <= 10, qPrintable(QStringLiteral("tail at %1 Hz").arg(f)));
+        QVERIFY(TNasluch::Amplituda(u.p, 880, o.do_ - ogon, o.do_) > 0.4);
+        qInfo("%s: heard %.1f ms, started %.1f ms after the call", QTest::currentDataTag(), o.Ms(), u.OpoznienieMs());
+    }
+
+    void najnowszyWygrywa_data()
+    {
+        QTest::addColumn<int>("poMs");
+        QTest::newRow("second start while the first plays") << 200;
+        QTest::newRow("two starts at once") << 0;
+    }
+
+    void najnowszyWygrywa()
+    {
+        QFETCH(int, poMs);
+        const QString pierwszy = Sox(Plik(QStringLiteral("pierwszy.wav")), {}, Ton(1.5, 440));
+        const QString drugi = Sox(Plik(QStringLiteral("drugi.wav")), {}, Ton(0.5, 880));
+        TDzwiekSystemowy &dzwiek = TDzwiekSystemowy::Instancja();
+        TNasluch::Zegar::time_point drugiStart;
+        SLUCHAJ(m_nasluch, u, [&] {
+            dzwiek.Graj(pierwszy);
+            if (poMs > 0) {
+                // Until the first has been heard for a while.
+                const qint64 prog = m_nasluch.Indeks(TNasluch::Zegar::now()) + TNasluch::ProbkiZ(poMs);
+                QTRY_VERIFY_WITH_TIMEOUT(m_nasluch.Ile() >= prog, 5000);
+            }
+            drugiStart = TNasluch::Zegar::now();
+            dzwiek.Graj(drugi);
+        });
+        QVERIFY(!u.odcinki.isEmpty());
+        const TNasluch::Odcinek ostatni = u.odcinki.last();
+        // The second is heard whole, and nothing of the first is heard under or after it.
+        const qint64 odDrugiego = std::max(ostatni.do_ - TNasluch::ProbkiZ(500), m_nasluch.Indeks(drugiStart));
+        QVERIFY2(std::abs(double(ostatni.do_ - odDrugiego) * 1000 / TNasluch::Probkowanie - 500) <= 25,
+                 qPrintable(QString::number(double(ostatni.do_ - odDrugiego) * 1000 / TNasluch::Probkowanie)));
+        const qint64 pewneOd = odDrugiego + TNasluch::ProbkiZ(60);
+        QVERIFY(TNasluch::Amplituda(u.p, 880, pewneOd, ostatni.do_) > 0.4);
+        QVERIFY2(TNasluch::Amplituda(u.p, 440, pewneOd, qint64(u.p.size())) < 0.01, "the first sound goes on");
+        if (poMs > 0) {
+            const double f = TNasluch::Czestotliwosc(u.p, u.odcinki.first().od, u.odcinki.first().od + TNasluch::ProbkiZ(100));
+            QVERIFY2(std::abs(f - 440) <= 5, "the first sound was not heard before the second");
+        } else {
+            // Of two starts in a row only the second is heard (a few ms of the first at most).
+            QVERIFY2(TNasluch::Amplituda(u.p, 440, u.start, qint64(u.p.size())) < 0.05, "the first sound was heard");
+        }
+    }
+
+    // Nothing is cached: the same path with new content plays the new content, whether the file
+    // was rewritten in place or replaced by a rename, as the player's temporary copy is.
+    void zmienionaTresc_data()
+    {
+        QTest::addColumn<bool>("przezZmianeNazwy");
+        QTest::newRow("rewritten in place") << false;
+        QTest::newRow("replaced by rename") << true;
+    }
+
+    void zmienionaTresc()
+    {
+        QFETCH(bool, przezZmianeNazwy);
+        const QString sciezka = Plik(QStringLiteral("ta_sama.wav"));
+        QFile::remove(sciezka);
+        Sox(sciezka, {QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-b"), QStringLiteral("16")}, Ton(0.3, 440));
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
+        QCOMPARE(u.odcinki.size(), 1);
+        QVERIFY(std::abs(TNasluch::Czestotliwosc(u.p, u.odcinki[0].od, u.odcinki[0].do_) - 440) < 5);
+
+        // Same length, same size, same format: only the samples differ.
+        if (przezZmianeNazwy) {
+            const QString nowy = Sox(Plik(QStringLiteral("nowy.wav")), {QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-b"), QStringLiteral("16")}, Ton(0.3, 660));
+            QVERIFY(std::rename(QFile::encodeName(nowy).constData(), QFile::encodeName(sciezka).constData()) == 0);
+        } else {
+            const QString nowy = Sox(Plik(QStringLiteral("nowy.wav")), {QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-b"), QStringLiteral("16")}, Ton(0.3, 660));
+            QFile z(nowy), do_(sciezka);
+            QVERIFY(z.open(QIODevice::ReadOnly) && do_.open(QIODevice::ReadWrite));
+            QVERIFY(do_.write(z.readAll()) > 0);
+        }
+        SLUCHAJ(m_nasluch, u2, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
+        QCOMPARE(u2.odcinki.size(), 1);
+        const double f = TNasluch::Czestotliwosc(u2.p, u2.odcinki[0].od, u2.odcinki[0].do_);
+        QVERIFY2(std::abs(f - 660) < 5, qPrintable(QStringLiteral("heard %1 Hz").arg(f)));
+    }
+
+    // A file that cannot be played gives the beep, once, at once.
+    void zlyPlik_data()
+    {
+        QTest::addColumn<QByteArray>("tresc"); // empty with `brak` true: no file at all
+        QTest::addColumn<bool>("brak");
+
+        const QString dobry = ZapiszWav(m_tmp.path(), QStringLiteral("wzor.wav"), 440, 500);
+        QFile wzor(dobry);
+        wzor.open(QIODevice::ReadOnly);
+        const QByteArray wav = wzor.readAll();
+        QByteArray gigabajty = wav;
+        const quint32 duzo = 0xFFFFFF00u;
+        gigabajty.replace(40, 4, reinterpret_cast<const char *>(&duzo), 4); // data chunk size
+        QByteArray ogromnyNaglowek = wav.left(44);
+        ogromnyNaglowek.replace(40, 4, reinterpret_cast<const char *>(&duzo), 4);
+        QByteArray jpeg;
+        {
+            QFile f(ZapiszJpeg(m_tmp.path(), QStringLiteral("obraz.jpg")));
+            f.open(QIODevice::ReadOnly);
+            jpeg = f.readAll();
+        }
+
+        QTest::newRow("zero bytes") << QByteArray() << false;
+        QTest::newRow("header only") << wav.left(44) << false;
+        QTest::newRow("header cut inside") << wav.left(30) << false;
+        QTest::newRow("data cut short") << wav.left(wav.size() / 2) << false;
+        QTest::newRow("header claims gigabytes") << gigabajty << false;
+        QTest::newRow("header claims gigabytes, no data") << ogromnyNaglowek << false;
+        QTest::newRow("JPEG named .wav") << jpeg << false;
+        QTest::newRow("text named .wav") << QByteArray("kot\npies\n") << false;
+        QTest::newRow("RIFF of another kind") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << false;
+        QTest::newRow("missing file") << QByteArray() << true;
+    }
+
+    void zlyPlik()
+    {
+        QFETCH(QByteArray, tresc);
+        QFETCH(bool, brak);
+        const QString sciezka = Plik(QStringLiteral("zly.wav"));
+        QFile::remove(sciezka);
+        if (!brak) {
+            QFile f(sciezka);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(tresc);
+        }
+        QElapsedTimer czas;
+        SLUCHAJ(m_nasluch, u, [&] {
+            czas.start();
+            TDzwiekSystemowy::Instancja().Graj(sciezka);
+            QVERIFY(czas.elapsed() < 500);
+        });
+        // One beep: the bell once, nothing of the file's 440 Hz.
+        QString opis;
+        QVERIFY2(JedenDzwonek(u, &opis), qPrintable(opis));
+        QVERIFY(TNasluch::Amplituda(u.p, 440, u.odcinki[0].od, u.odcinki[0].do_) < 0.05);
+    }
+
+    void pustaNazwa()
+    {
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(QString()); });
+        QString opis;
+        QVERIFY2(JedenDzwonek(u, &opis), qPrintable(opis));
+    }
+
+    // Without the freedesktop sound theme the beep is a tone of our own, through the same output.
+    void dzwonekBezMotywu()
+    {
+        QTemporaryDir pusty;
+        const QByteArray dirs = qgetenv("XDG_DATA_DIRS"), home = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_DIRS", pusty.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", pusty.path().toLocal8Bit());
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Beep(); });
+        qputenv("XDG_DATA_DIRS", dirs);
+        qputenv("XDG_DATA_HOME", home);
+        if (dirs.isNull())
+            qunsetenv("XDG_DATA_DIRS");
+        if (home.isNull())
+            qunsetenv("XDG_DATA_HOME");
+
+        QCOMPARE(u.odcinki.size(), 1);
+        QVERIFY2(std::abs(u.odcinki[0].Ms() - 150) <= 20, qPrintable(QString::number(u.odcinki[0].Ms())));
+        const double f = TNasluch::Czestotliwosc(u.p, u.odcinki[0].od, u.odcinki[0].do_);
+        QVERIFY2(std::abs(f - 880) <= 9, qPrintable(QString::number(f)));
+    }
+
+    // An hour of sound is played as it is decoded, not loaded first.
+    void godzinaNagrania()
+    {
+        // u-law at 8 kHz: an hour is 29 MB on disk and would be 115 MB of samples in memory.
+        const QString sciezka = Sox(Plik(QStringLiteral("godzina.wav")),
+                                    {QStringLiteral("-r"), QStringLiteral("8000"), QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-e"), QStringLiteral("u-law")},
+                                    Ton(3600, 500));
+        QVERIFY(QFileInfo(sciezka).size() > 28000000);
+        const qint64 przed = PamiecRezydentnaKB();
+        const qint64 start = m_nasluch.Indeks(TNasluch::Zegar::now());
+        QElapsedTimer czas;
+        czas.start();
+        TDzwiekSystemowy::Instancja().Graj(sciezka);
+        QVERIFY2(czas.elapsed() < 200, qPrintable(QString::number(czas.elapsed())));
+        const qint64 prog = m_nasluch.Indeks(TNasluch::Zegar::now()) + TNasluch::ProbkiZ(700);
+        QTRY_VERIFY_WITH_TIMEOUT(m_nasluch.Ile() >= prog, 5000);
+        QVERIFY(TDzwiekSystemowy::Instancja().Wyjscie()->Gra());
+        const std::vector<float> p = m_nasluch.Probki();
+        const auto odcinki = TNasluch::Odcinki(p, start);
+        QCOMPARE(odcinki.size(), 1);
+        QVERIFY(std::abs(TNasluch::Czestotliwosc(p, odcinki[0].od, odcinki[0].do_) - 500) < 5);
+        const qint64 przyrost = PamiecRezydentnaKB() - przed;
+        QVERIFY2(przyrost < 30000, qPrintable(QStringLiteral("memory grew by %1 kB").arg(przyrost)));
+    }
+
+    // The conversion to what a device takes, for devices that do not take the file's own format.
+    void konwersja_data()
+    {
+        QTest::addColumn<int>("zRate");
+        QTest::addColumn<int>("zKanalow");
+        QTest::addColumn<int>("naRate");
+        QTest::addColumn<int>("naKanalow");
+        QTest::addColumn<int>("rodzaj");
+        QTest::newRow("8 kHz mono to 48 kHz stereo int16") << 8000 << 1 << 48000 << 2 << int(QAudioFormat::Int16);
+        QTest::newRow("44.1 kHz to 48 kHz float") << 44100 << 1 << 48000 << 1 << int(QAudioFormat::Float);
+        QTest::newRow("48 kHz stereo to 22.05 kHz mono uint8") << 48000 << 2 << 22050 << 1 << int(QAudioFormat::UInt8);
+        QTest::newRow("22.05 kHz to 44.1 kHz 6 channels int32") << 22050 << 1 << 44100 << 6 << int(QAudioFormat::Int32);
+    }
+
+    void konwersja()
+    {
+        QFETCH(int, zRate);
+        QFETCH(int, zKanalow);
+        QFETCH(int, naRate);
+        QFETCH(int, naKanalow);
+        QFETCH(int, rodzaj);
+        const QString sciezka = Sox(Plik(QStringLiteral("konwersja.wav")),
+                                    {QStringLiteral("-r"), QString::number(zRate), QStringLiteral("-c"), QString::number(zKanalow), QStringLiteral("-b"), QStringLiteral("16")},
+                                    Ton(0.5, 1000));
+        auto plik = TPlikDzwiekowy::Otworz(sciezka);
+        QVERIFY(plik);
+        QAudioFormat format;
+        format.setSampleRate(naRate);
+        format.setChannelCount(naKanalow);
+        format.setSampleFormat(QAudioFormat::SampleFormat(rodzaj));
+        TKonwersja konwersja(std::move(plik), format);
+        QByteArray wynik;
+        char bufor[1000 * 24];
+        for (qint64 n; (n = konwersja.Czytaj(bufor, 999)) > 0;) // odd sizes: whole frames only
+            wynik.append(bufor, int(n));
+        QVERIFY(konwersja.Koniec());
+        QCOMPARE(wynik.size() % format.bytesPerFrame(), 0);
+        const qint64 ramki = wynik.size() / format.bytesPerFrame();
+        QVERIFY2(std::abs(ramki - naRate / 2) <= 2, qPrintable(QString::number(ramki)));
+        // Every channel carries the tone at the device's rate.
+        for (int k = 0; k < naKanalow; ++k) {
+            std::vector<float> kanal(static_cast<size_t>(ramki));
+            for (qint64 i = 0; i < ramki; ++i)
+                kanal[size_t(i)] = format.normalizedSampleValue(wynik.constData() + i * format.bytesPerFrame() + k * format.bytesPerSample());
+            const double f = TNasluch::Czestotliwosc(kanal, 0, ramki) * naRate / TNasluch::Probkowanie;
+            QVERIFY2(std::abs(f - 1000) < 5, qPrintable(QStringLiteral("channel %1: %2 Hz").arg(k).arg(f)));
+            const double a = TNasluch::Amplituda(kanal, 1000.0 * TNasluch::Probkowanie / naRate, 0, ramki);
+            QVERIFY2(std::abs(a - 0.5) < 0.05, qPrintable(QStringLiteral("channel %1: amplitude %2").arg(k).arg(a)));
+        }
+    }
+};
+
+QTEST_MAIN(TestDzwiek)
+#include "tst_dzwiek.moc"
