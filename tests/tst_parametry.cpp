@@ -169,6 +169,7 @@ private Q_SLOTS:
 
     void uklad_data();
     void uklad();
+    void tekstyNieUciete();
     void czcionkiPrzyciskow();
     void stanPoczatkowy();
     void kolejnoscTabulacji();
@@ -283,12 +284,35 @@ void TestParametry::uklad()
     w->ensurePolished();
     if (!tekst.isNull())
         QCOMPARE(w->property(qobject_cast<QGroupBox *>(w) ? "title" : "text").toString(), tekst);
-    if (!polozenie.isNull())
-        QCOMPARE(w->geometry(), polozenie);
+    if (!polozenie.isNull()) {
+        // Labels, check boxes and radio buttons may be wider, as wide as their text needs.
+        const bool rosnie = qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
+        QCOMPARE(w->pos(), polozenie.topLeft());
+        QCOMPARE(w->height(), polozenie.height());
+        QCOMPARE(w->width(), rosnie ? qMax(polozenie.width(), w->sizeHint().width()) : polozenie.width());
+    }
     if (zaznaczony >= 0)
         QCOMPARE(qobject_cast<QAbstractButton *>(w)->isChecked(), zaznaczony == 1);
     QCOMPARE(w->isEnabledTo(FParametry), dostepny);
     QCOMPARE(w->font().bold(), pogrubiony);
+}
+
+void TestParametry::tekstyNieUciete()
+{
+    Pokaz();
+    const QList<QWidget *> kontrolki = FParametry->findChildren<QWidget *>();
+    int sprawdzone = 0;
+    for (QWidget *w : kontrolki) {
+        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLabel *>(w))
+            continue;
+        if (w == FParametry->DEKatalog->Przycisk())
+            continue;
+        ++sprawdzone;
+        QVERIFY2(w->sizeHint().width() <= w->width(),
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(w->objectName()).arg(w->width()).arg(w->sizeHint().width())));
+        QVERIFY2(w->parentWidget()->contentsRect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+    QCOMPARE(sprawdzone, 19);
 }
 
 void TestParametry::czcionkiPrzyciskow()
