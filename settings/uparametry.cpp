@@ -130,8 +130,8 @@ void TFParametry::showEvent(QShowEvent *event)
 void TFParametry::FormShow(QObject *)
 {
     KatalogZmieniony = false;
-    // Placed here rather than left to the dialog: QDialog centres itself over its parent just
-    // before this handler runs, and the settings must open at the main window's corner.
+    // Placed here rather than left to the dialog: QDialog picks its own place just before this
+    // handler runs, and the settings must open at the main window's corner.
     move(FOperacje->x() + 10, FOperacje->y() + 10);
 }
 
@@ -188,7 +188,9 @@ void UstawWielkoscSlowa(int punkty)
 // The three faces are Windows faces. Where one is missing, the list behind it names free faces
 // of the same kind and the style hint lets the system pick one of that kind, so the word still
 // looks as chosen: Times a serif, Arial a plain sans, Arial Black a sans heavier than Arial.
-// The panel's own name of the face stays the chosen one.
+// The panel's own name of the face stays the chosen one. On Debian the stand-ins come from
+// fonts-liberation2 (Times, Arial) and fonts-roboto-unhinted (Roboto Black for Arial Black:
+// the free metric clones have no black weight, and a bold would look just like Arial).
 void UstawKrojSlowa(const QStringList &kroje, QFont::StyleHint rodzaj, QFont::Weight grubosc)
 {
     QLabel *panel = FOperacje->PNazwa;

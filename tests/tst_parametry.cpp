@@ -749,7 +749,8 @@ void TestParametry::kroje()
 
 void TestParametry::krojeWygladajaJakWybrane()
 {
-    // Measured on what the system really draws for each choice, whichever faces it has.
+    // Measured on what the system really draws for each choice, whichever faces it has. Without
+    // Arial Black, the black stand-in must be installed (fonts-roboto-unhinted on Debian).
     FParametry->CBNazwy->setChecked(true);
     Pokaz();
     auto kroj = [](QRadioButton *rb) {
