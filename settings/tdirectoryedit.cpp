@@ -1,8 +1,13 @@
 #include "settings/tdirectoryedit.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <limits>
 
 TDirectoryEdit::TDirectoryEdit(QWidget *parent)
     : QWidget(parent)
@@ -14,10 +19,16 @@ TDirectoryEdit::TDirectoryEdit(QWidget *parent)
     uklad->setSpacing(0);
     uklad->addWidget(m_pole);
     uklad->addWidget(m_przycisk);
+    // A path has no length limit of its own; QLineEdit would quietly cut it at 32767 characters.
+    m_pole->setMaxLength(std::numeric_limits<int>::max());
     m_przycisk->setText(QStringLiteral("…"));
     m_przycisk->setFixedWidth(23);
+    // The button is a mouse shortcut beside the field, not a stop of its own in the tab order.
+    m_przycisk->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_pole);
+    // textChanged, not textEdited: the program's own settings of the path must bind too.
     connect(m_pole, &QLineEdit::textChanged, this, &TDirectoryEdit::Change);
+    connect(m_przycisk, &QToolButton::clicked, this, &TDirectoryEdit::Przegladaj);
 }
 
 QString TDirectoryEdit::text() const
@@ -28,4 +39,21 @@ QString TDirectoryEdit::text() const
 void TDirectoryEdit::setText(const QString &tekst)
 {
     m_pole->setText(tekst);
+}
+
+void TDirectoryEdit::Przegladaj()
+{
+    const QFileInfo biezacy(text());
+    const QString poczatek = !text().isEmpty() && biezacy.isDir() ? biezacy.absoluteFilePath() : QString();
+    const QString wybrany = WyborKatalogu(this, poczatek);
+    if (wybrany.isEmpty())
+        return;
+    setText(QDir::toNativeSeparators(wybrany));
+}
+
+QString TDirectoryEdit::WyborSystemowy(QWidget *rodzic, const QString &poczatek)
+{
+    // Hidden directories are left out: QFileDialog shows them only when asked to.
+    return QFileDialog::getExistingDirectory(rodzic, QStringLiteral("Wybierz katalog z obrazkami"), poczatek,
+                                             QFileDialog::ShowDirsOnly);
 }

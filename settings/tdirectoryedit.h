@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QToolButton;
 
@@ -11,6 +13,10 @@ class TDirectoryEdit : public QWidget
     Q_OBJECT
 
 public:
+    // Asks the user for a directory, starting in `poczatek` (empty: wherever the chooser likes);
+    // returns the chosen path, or the empty text when the user cancelled.
+    using TWyborKatalogu = std::function<QString(QWidget *rodzic, const QString &poczatek)>;
+
     explicit TDirectoryEdit(QWidget *parent = nullptr);
 
     QString text() const;
@@ -19,6 +25,15 @@ public:
 
     QLineEdit *Pole() const { return m_pole; }
     QToolButton *Przycisk() const { return m_przycisk; }
+
+    // The browse button's work: the chooser, then the chosen path into the field.
+    void Przegladaj();
+
+    // The platform's own directory chooser, which the browse button uses unless told otherwise.
+    static QString WyborSystemowy(QWidget *rodzic, const QString &poczatek);
+    // The chooser the browse button asks. Only a test replaces it, where the platform's chooser
+    // cannot be driven.
+    TWyborKatalogu WyborKatalogu = &TDirectoryEdit::WyborSystemowy;
 
 Q_SIGNALS:
     // Once for every change of the text, whoever made it.
