@@ -93,7 +93,7 @@ bool ZapiszZdjecie(const QString &sciezka, int szer, int wys, unsigned ziarno)
 }
 
 // libjpeg-turbo alone: the same file, reduced by the same eighths that Qt picks, to RGB rows.
-bool DekodujLibjpeg(const QString &sciezka, QSize *wynik)
+bool DekodujLibjpeg(const QString &sciezka, qreal dpr, QSize *wynik)
 {
     FILE *plik = std::fopen(QFile::encodeName(sciezka).constData(), "rb");
     if (!plik)
@@ -106,7 +106,7 @@ bool DekodujLibjpeg(const QString &sciezka, QSize *wynik)
     jpeg_read_header(&cinfo, TRUE);
     const QSize surowy(int(cinfo.image_width), int(cinfo.image_height));
     const QRect cel = TObrazek::Polozenie(g_obszar, surowy);
-    cinfo.scale_num = unsigned(TObrazek::SkalaDct(surowy, cel.size()));
+    cinfo.scale_num = unsigned(TObrazek::SkalaDct(surowy, (QSizeF(cel.size()) * dpr).toSize()));
     cinfo.scale_denom = 8;
     jpeg_start_decompress(&cinfo);
     std::vector<unsigned char> obraz(size_t(cinfo.output_width) * cinfo.output_height * cinfo.output_components);
@@ -130,7 +130,7 @@ void BM_Dekoduj(benchmark::State &state)
     QImage obraz;
     QSize rozmiar;
     for (auto _ : state) {
-        if (!TObrazek::Dekoduj(plik, g_obszar, 1.0, &obraz, &rozmiar)) {
+        if (!TObrazek::Dekoduj(plik, g_obszar, qreal(state.range(1)), &obraz, &rozmiar)) {
             state.SkipWithError("decoding failed");
             return;
         }
@@ -146,7 +146,7 @@ void BM_Libjpeg(benchmark::State &state)
     const QString &plik = Zdjecie(int(state.range(0)));
     QSize wynik;
     for (auto _ : state) {
-        if (!DekodujLibjpeg(plik, &wynik)) {
+        if (!DekodujLibjpeg(plik, qreal(state.range(1)), &wynik)) {
             state.SkipWithError("decoding failed");
             return;
         }
@@ -166,16 +166,32 @@ void BM_Naiwnie(benchmark::State &state)
     }
 }
 
-// On a shared machine the wall clock also counts other programs' turns; the CPU time is printed
-// beside it and gives the steadier ratio.
-BENCHMARK(BM_Dekoduj)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_Libjpeg)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_Naiwnie)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
+// On a shared machine the wall clock also counts other programs' turns; the CPU time, of all the
+// process's threads (Qt may shrink a big picture on several), is printed beside it and gives the
+// steadier ratio.
+// Arguments: megapixels, and the screen's pixel ratio (1, or 2 for a high-density screen).
+BENCHMARK(BM_Dekoduj)
+    ->ArgsProduct({{12, 24}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_Libjpeg)
+    ->ArgsProduct({{12, 24}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_Naiwnie)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Remembers every run's time per iteration so that the ratios can be printed at the end.
 class TZapisCzasow : public benchmark::ConsoleReporter
 {
 public:
+    TZapisCzasow()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
     std::map<std::string, double> Czasy;
     std::map<std::string, double> CzasyCpu;
     void ReportRuns(const std::vector<Run> &runs) override
@@ -273,17 +289,23 @@ int main(int argc, char **argv)
     TZapisCzasow zapis;
     benchmark::RunSpecifiedBenchmarks(&zapis);
     std::printf("\nDecoding for the picture area vs libjpeg-turbo at the same DCT scale:\n");
-    for (int mp : {12, 24}) {
-        const std::string arg = "/" + std::to_string(mp) + "/real_time";
-        const auto d = zapis.Czasy.find("BM_Dekoduj" + arg), l = zapis.Czasy.find("BM_Libjpeg" + arg),
-                   n = zapis.Czasy.find("BM_Naiwnie" + arg);
+    for (const auto &[mp, dpr] : {std::pair{12, 1}, {12, 2}, {24, 1}, {24, 2}}) {
+        // Names run on with the run's options ("BM_Dekoduj/12/1/min_time:2.000/real_time").
+        auto znajdz = [&, mp = mp, dpr = dpr](const char *nazwa) {
+            const std::string poczatek = std::string(nazwa) + "/" + std::to_string(mp) + "/"
+                                         + (std::string(nazwa) == "BM_Naiwnie" ? "" : std::to_string(dpr) + "/");
+            auto it = zapis.Czasy.lower_bound(poczatek);
+            return it != zapis.Czasy.end() && it->first.compare(0, poczatek.size(), poczatek) == 0 ? it
+                                                                                                   : zapis.Czasy.end();
+        };
+        const auto d = znajdz("BM_Dekoduj"), l = znajdz("BM_Libjpeg"), n = znajdz("BM_Naiwnie");
         if (d == zapis.Czasy.end() || l == zapis.Czasy.end())
             continue;
         const double dc = zapis.CzasyCpu[d->first], lc = zapis.CzasyCpu[l->first];
-        std::printf("  %d MP: picture area %.2f ms, libjpeg-turbo %.2f ms: ratio %.3f wall clock, %.3f CPU time "
+        std::printf("  %d MP, pixel ratio %d: picture area %.2f ms, libjpeg-turbo %.2f ms: ratio %.3f wall clock, %.3f CPU time "
                     "(%.2f / %.2f ms; target <= 1.25)",
-                    mp, d->second, l->second, d->second / l->second, dc / lc, dc, lc);
-        if (n != zapis.Czasy.end())
+                    mp, dpr, d->second, l->second, d->second / l->second, dc / lc, dc, lc);
+        if (n != zapis.Czasy.end() && dpr == 1)
             std::printf("; naive load-then-scale %.2f ms (%.1fx)", n->second, n->second / d->second);
         std::printf("\n");
     }

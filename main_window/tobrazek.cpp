@@ -1,5 +1,6 @@
 #include "main_window/tobrazek.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -72,8 +73,11 @@ bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QIma
     if (!QFileInfo(plik).isFile())
         return false;
 
+    QFile dane(plik);
+    if (!dane.open(QIODevice::ReadOnly))
+        return false;
     // The extension decides the decoder: a PNG named .jpg is not a picture of this catalogue.
-    QImageReader czytnik(plik, "jpeg");
+    QImageReader czytnik(&dane, "jpeg");
     czytnik.setAutoDetectImageFormat(false);
     czytnik.setAutoTransform(true);
     const QSize surowy = czytnik.size();
