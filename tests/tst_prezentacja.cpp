@@ -294,9 +294,12 @@ void TPrezentacjaTest::dzwiek()
     QCOMPARE(JestDzwiek, jestNagranie);
     // The copy in the picture directory is made with sound on and off alike.
     const QString kopia = zasoby + QLatin1Char('/') + g_kopia;
-    if (jestNagranie)
+    if (jestNagranie) {
         QCOMPARE(Tresc(kopia), Tresc(wav));
-    else if (staraKopia)
+        QVERIFY(!QFileInfo(kopia).isSymLink());
+        // Readable as its original is, not private like a temporary file.
+        QCOMPARE(QFileInfo(kopia).permissions(), QFileInfo(wav).permissions());
+    } else if (staraKopia)
         QCOMPARE(Tresc(kopia), staraTresc);
     else
         QVERIFY(!QFile::exists(kopia));
