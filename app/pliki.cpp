@@ -49,11 +49,18 @@ bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad)
         return false;
     };
 
-    QFile wejscie(zrodlo);
-    if (zrodlo.isEmpty() || !wejscie.open(QIODevice::ReadOnly))
-        return niepowodzenie(zrodlo.isEmpty() ? QStringLiteral("pusta nazwa pliku") : wejscie.errorString());
-    if (QFileInfo(zrodlo).isDir())
+    if (zrodlo.isEmpty())
+        return niepowodzenie(QStringLiteral("pusta nazwa pliku"));
+    const QFileInfo info(zrodlo);
+    if (info.isDir())
         return niepowodzenie(QStringLiteral("to jest katalog"));
+    // Opening a named pipe waits for a writer that never comes, and a device never ends: only
+    // a plain file is copied.
+    if (info.exists() && !info.isFile())
+        return niepowodzenie(QStringLiteral("to nie jest zwykły plik"));
+    QFile wejscie(zrodlo);
+    if (!wejscie.open(QIODevice::ReadOnly))
+        return niepowodzenie(wejscie.errorString());
 
     const QFileInfo docelowy(cel);
     QTemporaryFile tymczasowy(docelowy.absolutePath() + QStringLiteral("/.") + docelowy.fileName()
@@ -73,6 +80,8 @@ bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad)
     }
     if (!tymczasowy.flush())
         return niepowodzenie(tymczasowy.errorString());
+    // A temporary file is private to its owner; the copy is readable as its original was.
+    tymczasowy.setPermissions(info.permissions());
     // Windows renames no file that is still open.
     tymczasowy.close();
 

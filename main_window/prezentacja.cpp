@@ -18,8 +18,13 @@ void TFOperacje::WyswietlajObrazek(const QString &FileName)
     // The separator is appended even when the directory already ends in one: paths are joined,
     // never normalised.
     KatalogObrazkow = FileListBox1->Directory() + QDir::separator();
-    if (!Image1->Wczytaj(KatalogObrazkow + FileName))
+    // A picture that cannot be shown is skipped without a word, whatever the reason.
+    try {
+        if (!Image1->Wczytaj(KatalogObrazkow + FileName))
+            return;
+    } catch (const std::exception &) {
         return;
+    }
 
     const QString Stem = RdzenNazwy();
     PokazNazwe(Stem);

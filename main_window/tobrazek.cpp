@@ -1,24 +1,40 @@
 #include "main_window/tobrazek.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
-#include <atomic>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Qt's JPEG reader fills a file that ends too early with grey and calls it a success; it only
-// says so in a warning. Such a picture counts as one that cannot be loaded.
-std::atomic<bool> g_uciety{false};
-QtMessageHandler g_poprzedniHandler = nullptr;
+// Qt's JPEG reader fills a file that ends too early with grey and calls it a success; only
+// libjpeg's warning ("Corrupt JPEG data: premature end of data segment") tells. Such a picture
+// counts as one that cannot be loaded. The warning is caught for the length of one read.
+bool g_uciety = false;
+QtMessageHandler g_poprzedni = nullptr;
 
 void PilnujOstrzezen(QtMsgType typ, const QMessageLogContext &kontekst, const QString &tekst)
 {
-    if (typ == QtWarningMsg && tekst.contains(QLatin1String("Premature end of JPEG")))
+    if (typ == QtWarningMsg && tekst.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
         g_uciety = true;
-    else if (g_poprzedniHandler)
-        g_poprzedniHandler(typ, kontekst, tekst);
+    else if (g_poprzedni)
+        g_poprzedni(typ, kontekst, tekst);
 }
+
+class TStraznikOstrzezen
+{
+public:
+    TStraznikOstrzezen()
+    {
+        g_uciety = false;
+        g_poprzedni = qInstallMessageHandler(PilnujOstrzezen);
+    }
+    ~TStraznikOstrzezen() { qInstallMessageHandler(g_poprzedni); }
+    bool Uciety() const { return g_uciety; }
+};
 
 } // namespace
 
@@ -42,35 +58,61 @@ QRect TObrazek::Polozenie(const QSize &obszar, const QSize &obraz)
     return QRect(int((W - szer) / 2), int((H - wys) / 2), int(szer), int(wys));
 }
 
+int TObrazek::SkalaDct(const QSize &surowy, const QSize &docelowy)
+{
+    if (surowy.isEmpty() || docelowy.isEmpty())
+        return 8;
+    const double f = std::min(double(surowy.width()) / docelowy.width(),
+                              double(surowy.height()) / docelowy.height());
+    return std::clamp(int(std::ceil(8 / f)), 1, 8);
+}
+
 bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar)
 {
+    // A pipe or a device put in a picture's place would block the reader for ever.
+    if (!QFileInfo(plik).isFile())
+        return false;
+
+    QFile dane(plik);
+    if (!dane.open(QIODevice::ReadOnly))
+        return false;
     // The extension decides the decoder: a PNG named .jpg is not a picture of this catalogue.
-    QImageReader czytnik(plik, "jpeg");
+    QImageReader czytnik(&dane, "jpeg");
     czytnik.setAutoDetectImageFormat(false);
     czytnik.setAutoTransform(true);
     const QSize surowy = czytnik.size();
     if (!surowy.isValid() || surowy.isEmpty())
         return false;
+    // A photo taken with the phone turned is stored on its side; it is fitted as it should stand.
     const bool obrocony = czytnik.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize stojacy = obrocony ? surowy.transposed() : surowy;
 
     const QRect cel = Polozenie(obszar, stojacy);
-    QSize docelowy = (QSizeF(cel.size()) * dpr).toSize().expandedTo(QSize(1, 1));
+    const QSize docelowy = (QSizeF(cel.size()) * dpr).toSize().expandedTo(QSize(1, 1));
+    // The decoder works on the picture as stored, before it is turned.
+    const QSize docelowySurowy = obrocony ? docelowy.transposed() : docelowy;
     // Only shrinking is left to the decoder's DCT scaling; a small picture is decoded whole and
     // enlarged afterwards.
-    const bool zmniejszaj = docelowy.width() < stojacy.width() && docelowy.height() < stojacy.height();
-    if (zmniejszaj)
-        czytnik.setScaledSize(obrocony ? docelowy.transposed() : docelowy);
-
-    g_uciety = false;
-    g_poprzedniHandler = qInstallMessageHandler(PilnujOstrzezen);
-    QImage wynik = czytnik.read();
-    qInstallMessageHandler(g_poprzedniHandler);
-    if (wynik.isNull() || g_uciety)
+    const bool zmniejszaj = docelowySurowy.width() < surowy.width() && docelowySurowy.height() < surowy.height();
+    const int osme = zmniejszaj ? SkalaDct(surowy, docelowySurowy) : 8;
+    const qint64 bajty = (qint64(surowy.width()) * osme + 7) / 8 * ((qint64(surowy.height()) * osme + 7) / 8) * 4;
+    if (bajty > LimitPamieci)
         return false;
+    if (zmniejszaj)
+        czytnik.setScaledSize(docelowySurowy);
+
+    QImage wynik;
+    {
+        TStraznikOstrzezen straznik;
+        wynik = czytnik.read();
+        if (wynik.isNull() || straznik.Uciety())
+            return false;
+    }
 
     if (wynik.size() != docelowy)
         wynik = wynik.scaled(docelowy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (wynik.isNull())
+        return false;
     wynik.setDevicePixelRatio(dpr);
     *obraz = std::move(wynik);
     *rozmiar = stojacy;
@@ -81,11 +123,13 @@ bool TObrazek::Wczytaj(const QString &plik)
 {
     QImage obraz;
     QSize rozmiar;
-    if (!Dekoduj(plik, size(), devicePixelRatioF(), &obraz, &rozmiar))
+    const qreal dpr = devicePixelRatioF();
+    if (!Dekoduj(plik, size(), dpr, &obraz, &rozmiar))
         return false;
     m_obraz = std::move(obraz);
     m_rozmiar = rozmiar;
     m_plik = plik;
+    m_dprProby = dpr;
     update();
     return true;
 }
@@ -94,8 +138,22 @@ void TObrazek::paintEvent(QPaintEvent *)
 {
     if (m_obraz.isNull())
         return;
-    QPainter malarz(this);
+    const qreal dpr = devicePixelRatioF();
+    if (dpr != m_dprProby) {
+        // The window went to a screen of another pixel density: the picture is rendered afresh
+        // for it rather than its old pixels stretched. One try per density.
+        m_dprProby = dpr;
+        QImage obraz;
+        QSize rozmiar;
+        if (Dekoduj(m_plik, size(), dpr, &obraz, &rozmiar) && rozmiar == m_rozmiar)
+            m_obraz = std::move(obraz);
+    }
     const QRect cel = Prostokat();
-    if (!cel.isEmpty())
-        malarz.drawImage(cel, m_obraz);
+    if (cel.isEmpty())
+        return;
+    QPainter malarz(this);
+    // The image carries its pixel ratio, so it fills the rectangle with one pixel per device
+    // pixel; should it have been made for another density, it is stretched smoothly.
+    malarz.setRenderHint(QPainter::SmoothPixmapTransform);
+    malarz.drawImage(cel, m_obraz);
 }

@@ -29,6 +29,15 @@ public:
     // the benchmark, which measures it against the bare decoder.
     static bool Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar);
 
+    // The JPEG decoder's own reduction, in eighths, that Qt picks to bring a picture of size
+    // `surowy` down to at least `docelowy`: the benchmark decodes at the same scale.
+    static int SkalaDct(const QSize &surowy, const QSize &docelowy);
+
+    // The most a single decoding may hold at once. The largest real photo reduced by the decoder
+    // needs a few MiB; a header that claims a giant picture must not make the program allocate
+    // hundreds of MiB before the data turns out to be missing.
+    static constexpr qint64 LimitPamieci = 64 * 1024 * 1024;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -36,4 +45,7 @@ private:
     QImage m_obraz;
     QSize m_rozmiar;
     QString m_plik;
+    // The pixel ratio the picture was last rendered for, also when that render failed, so that
+    // a file that has gone missing is not tried again at every paint.
+    qreal m_dprProby = 0;
 };

@@ -1,0 +1,716 @@
+#include <QtTest>
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
+
+#include "app/aplikacja.h"
+#include "app/okna.h"
+#include "catalogue/tfilelistbox.h"
+#include "main_window/tobrazek.h"
+#include "main_window/tzegar.h"
+#include "main_window/uoperacje.h"
+#include "settings/uparametry.h"
+#include "sound/u_pudlo.h"
+#include "testutil.h"
+
+namespace {
+
+const QString g_kopia = QStringLiteral("kopia_ansii.wav");
+
+QByteArray Tresc(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+bool Zapisz(const QString &sciezka, const QByteArray &tresc)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && plik.write(tresc) == tresc.size();
+}
+
+// Everything in a directory, hidden files included: a stray temporary file would show here.
+QStringList Wpisy(const QString &katalog)
+{
+    return QDir(katalog).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name);
+}
+
+// What navigation does: select the picture in the catalogue, then present it.
+void Pokaz(const QString &nazwa)
+{
+    TFileListBox *lista = FOperacje->FileListBox1;
+    for (int i = 0; i < lista->Count(); ++i)
+        if (lista->Items(i) == nazwa) {
+            lista->setItemIndex(i);
+            break;
+        }
+    FOperacje->WyswietlajObrazek(nazwa);
+}
+
+bool Zablokowane()
+{
+    return !FOperacje->BDalej->isEnabled() && !FOperacje->BWstecz->isEnabled() && !FOperacje->BGrajAgain->isEnabled();
+}
+
+bool Odblokowane()
+{
+    return FOperacje->BDalej->isEnabled() && FOperacje->BWstecz->isEnabled() && FOperacje->BGrajAgain->isEnabled();
+}
+
+// The picture directory as presentation builds paths from it.
+QString Katalog()
+{
+    return FOperacje->FileListBox1->Directory() + QDir::separator();
+}
+
+// A photo-like JPEG (grain all over), so that a cut lands in the compressed picture data.
+QByteArray ZdjecieJpeg(QSize rozmiar)
+{
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    quint32 stan = 12345;
+    for (int y = 0; y < rozmiar.height(); ++y)
+        for (int x = 0; x < rozmiar.width(); ++x) {
+            stan = stan * 1664525u + 1013904223u;
+            obraz.setPixel(x, y, qRgb(x % 256, y % 256, int(stan >> 24)));
+        }
+    QByteArray jpeg;
+    QBuffer bufor(&jpeg);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, "JPEG", 90);
+    return jpeg;
+}
+
+// kB from /proc/self/status; -1 where there is none.
+long PamiecKb(const char *pole)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray klucz = QByteArray(pole) + ':';
+    for (const QByteArray &linia : status.readAll().split('\n'))
+        if (linia.startsWith(klucz))
+            return linia.mid(klucz.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Sets the peak resident size back to the present one (Linux); false where it cannot.
+bool ZerujSzczyt()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && PamiecKb("VmHWM") > 0;
+}
+
+// Root reads and writes whatever the mode bits say, and these tests run as root. For a while
+// the process gives up the two capabilities that let root pass the mode bits (from its effective
+// set only, so it can take them back), and a mode 000 file or a read-only directory then stops
+// it as it stops any user.
+class TBezPrzywilejow
+{
+public:
+    TBezPrzywilejow()
+    {
+#if defined(Q_OS_LINUX)
+        if (geteuid() != 0) {
+            m_dziala = true;
+            return;
+        }
+        if (syscall(SYS_capget, &m_naglowek, m_dane) != 0)
+            return;
+        __user_cap_data_struct nowe[2] = {m_dane[0], m_dane[1]};
+        nowe[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_zmienione = m_dziala = syscall(SYS_capset, &m_naglowek, nowe) == 0;
+#elif defined(Q_OS_UNIX)
+        m_dziala = geteuid() != 0;
+#endif
+    }
+    ~TBezPrzywilejow()
+    {
+#if defined(Q_OS_LINUX)
+        if (m_zmienione)
+            syscall(SYS_capset, &m_naglowek, m_dane);
+#endif
+    }
+    bool Dziala() const { return m_dziala; }
+
+private:
+    bool m_dziala = false;
+    bool m_zmienione = false;
+#if defined(Q_OS_LINUX)
+    __user_cap_header_struct m_naglowek{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_dane[2] = {};
+#endif
+};
+
+bool UtworzPotok(const QString &sciezka)
+{
+#ifdef Q_OS_UNIX
+    return mkfifo(QFile::encodeName(sciezka).constData(), 0644) == 0;
+#else
+    Q_UNUSED(sciezka);
+    return false;
+#endif
+}
+
+} // namespace
+
+class TPrezentacjaTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void nazwy_data();
+    void nazwy();
+    void dzwiek_data();
+    void dzwiek();
+    void obrazekZerowejSzerokosci();
+    void katalogZSeparatorem();
+    void powtorka_data();
+    void powtorka();
+    void powtorkaPoNieudanym();
+    void drugiPokaz_data();
+    void drugiPokaz();
+    void nieudanaKopia_data();
+    void nieudanaKopia();
+    void kopiaNaSiebie();
+    void dowiazanie_data();
+    void dowiazanie();
+    void zleObrazki_data();
+    void zleObrazki();
+
+private:
+    // The player's own temporary copy: what it was last asked to play.
+    QString KopiaTemp() const { return m_temp.filePath(g_kopia); }
+    QTemporaryDir m_temp;
+};
+
+void TPrezentacjaTest::initTestCase()
+{
+    QVERIFY(m_temp.isValid());
+    qputenv("TEMP", QFile::encodeName(m_temp.path()));
+}
+
+void TPrezentacjaTest::init()
+{
+    QFile::remove(KopiaTemp());
+}
+
+void TPrezentacjaTest::nazwy_data()
+{
+    QTest::addColumn<bool>("nazwy");
+    QTest::newRow("names on") << true;
+    QTest::newRow("names off") << false;
+}
+
+void TPrezentacjaTest::nazwy()
+{
+    QFETCH(bool, nazwy);
+    TProgram program({QStringLiteral("Żółw.JPG"), QStringLiteral("b.jpg")});
+    FParametry->CBNazwy->setChecked(nazwy);
+    // As navigation leaves it before every presentation.
+    FOperacje->PNazwa->setText(QStringLiteral("poprzedni napis"));
+    FOperacje->PNazwa->hide();
+
+    Pokaz(QStringLiteral("Żółw.JPG"));
+
+    QCOMPARE(FOperacje->PNazwa->isHidden(), !nazwy);
+    QCOMPARE(FOperacje->PNazwa->text(), nazwy ? QStringLiteral("Żółw") : QStringLiteral("poprzedni napis"));
+}
+
+void TPrezentacjaTest::dzwiek_data()
+{
+    QTest::addColumn<bool>("glos");
+    QTest::addColumn<QString>("obrazek");
+    QTest::addColumn<QString>("nagranie"); // "wav", "text" (not a WAV) or "" (none)
+    QTest::addColumn<bool>("staraKopia");  // kopia_ansii.wav is there from before
+
+    const QString a = QStringLiteral("a.jpg");
+    QTest::newRow("sound on, recording") << true << a << "wav" << false;
+    QTest::newRow("sound on, no recording") << true << a << "" << false;
+    QTest::newRow("sound off, recording") << false << a << "wav" << false;
+    QTest::newRow("sound off, no recording") << false << a << "" << false;
+    QTest::newRow("sound on, recording, old copy replaced") << true << a << "wav" << true;
+    QTest::newRow("sound off, recording, old copy replaced") << false << a << "wav" << true;
+    QTest::newRow("sound on, no recording, old copy left") << true << a << "" << true;
+    QTest::newRow("sound on, Polish letters") << true << QStringLiteral("Źrebię.jpg") << "wav" << false;
+    QTest::newRow("sound on, recording that is no WAV") << true << a << "text" << false;
+}
+
+void TPrezentacjaTest::dzwiek()
+{
+    QFETCH(bool, glos);
+    QFETCH(QString, obrazek);
+    QFETCH(QString, nagranie);
+    QFETCH(bool, staraKopia);
+
+    TProgram program({obrazek, QStringLiteral("z.jpg")});
+    const QString zasoby = program.Zasoby();
+    const QString rdzen = RdzenNazwy(obrazek);
+    const QString wav = Katalog() + rdzen + QStringLiteral(".wav");
+    if (nagranie == QLatin1String("wav"))
+        ZapiszWav(zasoby, rdzen + QStringLiteral(".wav"), 523.0);
+    else if (nagranie == QLatin1String("text"))
+        QVERIFY(Zapisz(wav, "to nie jest nagranie\n"));
+    const QByteArray staraTresc("stara kopia");
+    if (staraKopia)
+        QVERIFY(Zapisz(zasoby + QLatin1Char('/') + g_kopia, staraTresc));
+    const bool jestNagranie = !nagranie.isEmpty();
+
+    FParametry->CBGlos->setChecked(glos);
+    // The unlock gives Back back only when navigation allows it.
+    WsteczDozwolone = false;
+    QElapsedTimer zegar;
+    qint64 chwilaSlowa = -1;
+    QObject kontekst;
+    connect(FOperacje->TimerOpozniacz, &QTimer::timeout, &kontekst, [&] { chwilaSlowa = zegar.elapsed(); });
+    QSignalSpy odblokowanie(FOperacje->Timer1, &QTimer::timeout);
+    zegar.start();
+
+    Pokaz(obrazek);
+
+    QCOMPARE(KatalogObrazkow, Katalog());
+    QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize(40, 30));
+    QCOMPARE(JestDzwiek, jestNagranie);
+    // The copy in the picture directory is made with sound on and off alike.
+    const QString kopia = zasoby + QLatin1Char('/') + g_kopia;
+    if (jestNagranie) {
+        QCOMPARE(Tresc(kopia), Tresc(wav));
+        QVERIFY(!QFileInfo(kopia).isSymLink());
+        // Readable as its original is, not private like a temporary file.
+        QCOMPARE(QFileInfo(kopia).permissions(), QFileInfo(wav).permissions());
+    } else if (staraKopia)
+        QCOMPARE(Tresc(kopia), staraTresc);
+    else
+        QVERIFY(!QFile::exists(kopia));
+
+    if (!glos) {
+        QVERIFY(Odblokowane());
+        QVERIFY(!FOperacje->Timer1->isActive());
+        QVERIFY(!FOperacje->TimerOpozniacz->isActive());
+        QVERIFY(Pudlo->NazwaPliku.isEmpty());
+        return;
+    }
+
+    QVERIFY(Zablokowane());
+    QVERIFY(FOperacje->Timer1->isActive());
+    QCOMPARE(FOperacje->TimerOpozniacz->isActive(), jestNagranie);
+    QCOMPARE(Pudlo->NazwaPliku, jestNagranie ? wav : QString());
+    if (jestNagranie)
+        QVERIFY(Pudlo->Opoznienie);
+
+    QVERIFY(odblokowanie.wait(5000));
+    QVERIFY2(zegar.elapsed() >= 1490, qPrintable(QString::number(zegar.elapsed())));
+    QCOMPARE(odblokowanie.count(), 1);
+    QVERIFY(!FOperacje->Timer1->isActive());
+    QVERIFY(FOperacje->BDalej->isEnabled());
+    QVERIFY(FOperacje->BGrajAgain->isEnabled());
+    QVERIFY(!FOperacje->BWstecz->isEnabled());
+
+    // The word: 750 ms after the picture, once, and this picture's recording.
+    QVERIFY(!FOperacje->TimerOpozniacz->isActive());
+    if (jestNagranie) {
+        QVERIFY2(chwilaSlowa >= 745, qPrintable(QString::number(chwilaSlowa)));
+        QCOMPARE(Tresc(KopiaTemp()), Tresc(wav));
+    } else {
+        QCOMPARE(chwilaSlowa, qint64(-1));
+        QVERIFY(!QFile::exists(KopiaTemp()));
+    }
+}
+
+void TPrezentacjaTest::obrazekZerowejSzerokosci()
+{
+    TProgram program({QStringLiteral("a.jpg")}, {QStringLiteral("a.wav")});
+    ZapiszJpeg(program.Zasoby(), QStringLiteral("a.jpg"), QSize(1, 1000));
+    FParametry->CBNazwy->setChecked(true);
+
+    Pokaz(QStringLiteral("a.jpg"));
+
+    // Drawn 0 pixels wide, but loaded: the presentation goes on.
+    QCOMPARE(FOperacje->Image1->Prostokat(), QRect(281, 0, 0, 472));
+    QVERIFY(!FOperacje->PNazwa->isHidden());
+    QCOMPARE(FOperacje->PNazwa->text(), QStringLiteral("a"));
+    QVERIFY(FOperacje->Timer1->isActive());
+    QVERIFY(FOperacje->TimerOpozniacz->isActive());
+    QVERIFY(QFile::exists(program.Zasoby() + QLatin1Char('/') + g_kopia));
+    FOperacje->Image1->repaint();
+}
+
+void TPrezentacjaTest::katalogZSeparatorem()
+{
+    TProgram program({QStringLiteral("a.jpg")}, {QStringLiteral("a.wav")});
+    const QString zasoby = FOperacje->FileListBox1->Directory();
+    FOperacje->FileListBox1->setDirectory(zasoby + QDir::separator());
+
+    Pokaz(QStringLiteral("a.jpg"));
+
+    // Joined, never normalised: two separators before the file name.
+    const QString podwojny = zasoby + QDir::separator() + QDir::separator();
+    QCOMPARE(KatalogObrazkow, podwojny);
+    QCOMPARE(Pudlo->NazwaPliku, podwojny + QStringLiteral("a.wav"));
+    QVERIFY(QFile::exists(program.Zasoby() + QLatin1Char('/') + g_kopia));
+}
+
+void TPrezentacjaTest::powtorka_data()
+{
+    QTest::addColumn<bool>("glos");
+    QTest::addColumn<bool>("nagranie");
+    QTest::newRow("sound on, recording") << true << true;
+    QTest::newRow("sound off, recording") << false << true;
+    QTest::newRow("sound on, no recording") << true << false;
+    QTest::newRow("sound off, no recording") << false << false;
+}
+
+void TPrezentacjaTest::powtorka()
+{
+    QFETCH(bool, glos);
+    QFETCH(bool, nagranie);
+    TProgram program({QStringLiteral("a.jpg")});
+    if (nagranie)
+        ZapiszWav(program.Zasoby(), QStringLiteral("a.wav"), 660.0);
+    const QString kopia = program.Zasoby() + QLatin1Char('/') + g_kopia;
+    // A silent presentation first, which locks nothing; its copy is taken away again.
+    FParametry->CBGlos->setChecked(false);
+    Pokaz(QStringLiteral("a.jpg"));
+    QFile::remove(kopia);
+    FParametry->CBGlos->setChecked(glos);
+    QSignalSpy odblokowanie(FOperacje->Timer1, &QTimer::timeout);
+    QElapsedTimer zegar;
+    zegar.start();
+
+    FOperacje->BGrajAgain->click();
+
+    QVERIFY(Zablokowane());
+    QVERIFY(FOperacje->Timer1->isActive());
+    // At once, whatever the sound option says: the delay timer is not involved.
+    QVERIFY(!FOperacje->TimerOpozniacz->isActive());
+    if (nagranie) {
+        QCOMPARE(Pudlo->NazwaPliku, Katalog() + QStringLiteral("a.wav"));
+        QVERIFY(!Pudlo->Opoznienie);
+        QCOMPARE(Tresc(KopiaTemp()), Tresc(Pudlo->NazwaPliku));
+    } else {
+        QVERIFY(Pudlo->NazwaPliku.isEmpty());
+        QVERIFY(!QFile::exists(KopiaTemp()));
+    }
+    QVERIFY(!QFile::exists(kopia));
+
+    QVERIFY(odblokowanie.wait(5000));
+    QVERIFY2(zegar.elapsed() >= 1490, qPrintable(QString::number(zegar.elapsed())));
+    QVERIFY(Odblokowane());
+    QVERIFY(!FOperacje->Timer1->isActive());
+}
+
+void TPrezentacjaTest::powtorkaPoNieudanym()
+{
+    TProgram program({QStringLiteral("a.jpg"), QStringLiteral("x.jpg")});
+    ZapiszWav(program.Zasoby(), QStringLiteral("a.wav"), 440.0);
+    ZapiszWav(program.Zasoby(), QStringLiteral("x.wav"), 880.0);
+    QVERIFY(Zapisz(program.Zasoby() + QStringLiteral("/x.jpg"), QByteArray()));
+    FParametry->CBGlos->setChecked(false);
+    Pokaz(QStringLiteral("a.jpg"));
+    Pokaz(QStringLiteral("x.jpg"));
+
+    FOperacje->BGrajAgain->click();
+
+    // The replay follows the catalogue's selection, which is the picture that failed.
+    QCOMPARE(Pudlo->NazwaPliku, Katalog() + QStringLiteral("x.wav"));
+    QCOMPARE(Tresc(KopiaTemp()), Tresc(Katalog() + QStringLiteral("x.wav")));
+}
+
+void TPrezentacjaTest::drugiPokaz_data()
+{
+    QTest::addColumn<bool>("drugiZNagraniem");
+    QTest::newRow("the second picture has a recording") << true;
+    QTest::newRow("the second picture has none") << false;
+}
+
+void TPrezentacjaTest::drugiPokaz()
+{
+    QFETCH(bool, drugiZNagraniem);
+    TProgram program({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+    ZapiszWav(program.Zasoby(), QStringLiteral("a.wav"), 440.0);
+    if (drugiZNagraniem)
+        ZapiszWav(program.Zasoby(), QStringLiteral("b.wav"), 880.0);
+    QSignalSpy slowo(FOperacje->TimerOpozniacz, &QTimer::timeout);
+
+    Pokaz(QStringLiteral("a.jpg"));
+    QVERIFY(FOperacje->TimerOpozniacz->isActive());
+    // Some of the delay goes by: a restarted delay would show as more time left afterwards.
+    QTRY_VERIFY_WITH_TIMEOUT(FOperacje->TimerOpozniacz->remainingTime() <= 700, 2000);
+    QCOMPARE(slowo.count(), 0);
+    const int doSlowa = FOperacje->TimerOpozniacz->remainingTime();
+    const int doOdblokowania = FOperacje->Timer1->remainingTime();
+
+    // A pick in the picture list, which the lock does not stop.
+    Pokaz(QStringLiteral("b.jpg"));
+
+    QVERIFY(FOperacje->TimerOpozniacz->isActive());
+    QVERIFY(FOperacje->TimerOpozniacz->remainingTime() <= doSlowa);
+    QVERIFY(FOperacje->Timer1->remainingTime() <= doOdblokowania);
+    QVERIFY(slowo.wait(3000));
+    const QString grane = Katalog() + (drugiZNagraniem ? QStringLiteral("b.wav") : QStringLiteral("a.wav"));
+    QCOMPARE(Pudlo->NazwaPliku, grane);
+    QCOMPARE(Tresc(KopiaTemp()), Tresc(grane));
+    QCOMPARE(Tresc(program.Zasoby() + QLatin1Char('/') + g_kopia), Tresc(grane));
+    QVERIFY(!FOperacje->TimerOpozniacz->isActive());
+    QCOMPARE(slowo.count(), 1);
+}
+
+void TPrezentacjaTest::nieudanaKopia_data()
+{
+    QTest::addColumn<QString>("przypadek");
+    // Each of these makes the copy fail also for root (these tests run as root).
+    // A file cannot be renamed over a directory that holds something, whoever asks.
+    QTest::newRow("kopia_ansii.wav is a non-empty directory") << "katalog";
+    QTest::newRow("picture directory not writable") << "tylko-do-odczytu";
+    QTest::newRow("recording unreadable (mode 000)") << "nieczytelne";
+    // A copy that opened it would wait for a writer for ever.
+    QTest::newRow("recording is a named pipe") << "potok";
+}
+
+void TPrezentacjaTest::nieudanaKopia()
+{
+    QFETCH(QString, przypadek);
+    TProgram program({QStringLiteral("a.jpg")});
+    const QString zasoby = program.Zasoby();
+    const QString wav = zasoby + QStringLiteral("/a.wav");
+    std::optional<TBezPrzywilejow> bezPrzywilejow;
+    auto sprzatanie = qScopeGuard([&] {
+        bezPrzywilejow.reset();
+        QFile::setPermissions(zasoby, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(wav, QFile::ReadOwner | QFile::WriteOwner);
+    });
+    if (przypadek == QLatin1String("potok")) {
+        if (!UtworzPotok(wav))
+            QSKIP("no named pipes here");
+    } else {
+        ZapiszWav(zasoby, QStringLiteral("a.wav"));
+    }
+    if (przypadek == QLatin1String("katalog")) {
+        QVERIFY(QDir(zasoby).mkpath(g_kopia));
+        QVERIFY(Zapisz(zasoby + QLatin1Char('/') + g_kopia + QStringLiteral("/w_srodku.txt"), "zostaje"));
+    }
+    if (przypadek == QLatin1String("tylko-do-odczytu") || przypadek == QLatin1String("nieczytelne")) {
+        if (przypadek == QLatin1String("nieczytelne"))
+            QVERIFY(QFile::setPermissions(wav, QFileDevice::Permissions()));
+        else
+            QVERIFY(QFile::setPermissions(zasoby, QFile::ReadOwner | QFile::ExeOwner));
+        bezPrzywilejow.emplace();
+        if (!bezPrzywilejow->Dziala())
+            QSKIP("running as root without a way to give up its capabilities: the mode bits would not stop it");
+    }
+    FParametry->CBNazwy->setChecked(true);
+    const QStringList przed = Wpisy(zasoby);
+    TOdpowiadacz odpowiadacz;
+
+    // From the event loop, as a click would: the error escapes the handler to the report.
+    QTimer::singleShot(0, FOperacje, [] { Pokaz(QStringLiteral("a.jpg")); });
+    QTRY_COMPARE_WITH_TIMEOUT(odpowiadacz.Teksty.size(), 1, 10000);
+    bezPrzywilejow.reset();
+
+    const QString tekst = odpowiadacz.Teksty.first();
+    QVERIFY2(tekst.contains(g_kopia), qPrintable(tekst));
+    QVERIFY2(tekst.endsWith(QStringLiteral(".\n\nPress OK to ignore and risk data corruption.\n"
+                                           "Press Cancel to kill the program.")),
+             qPrintable(tekst));
+    QCOMPARE(odpowiadacz.Tytuly.first(), QCoreApplication::applicationName());
+    // The picture and its name stay; nothing is locked, armed or played.
+    QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize(40, 30));
+    QVERIFY(!FOperacje->PNazwa->isHidden());
+    QCOMPARE(FOperacje->PNazwa->text(), QStringLiteral("a"));
+    QVERIFY(Odblokowane());
+    QVERIFY(!FOperacje->Timer1->isActive());
+    QVERIFY(!FOperacje->TimerOpozniacz->isActive());
+    QVERIFY(Pudlo->NazwaPliku.isEmpty());
+    // No temporary file is left behind, and what was there stays.
+    QCOMPARE(Wpisy(zasoby), przed);
+    if (przypadek == QLatin1String("katalog"))
+        QCOMPARE(Tresc(zasoby + QLatin1Char('/') + g_kopia + QStringLiteral("/w_srodku.txt")), QByteArray("zostaje"));
+    // OK in the report: the program goes on.
+    QVERIFY(FOperacje->isEnabled());
+}
+
+void TPrezentacjaTest::kopiaNaSiebie()
+{
+    TProgram program({QStringLiteral("a.jpg"), QStringLiteral("kopia_ansii.jpg")});
+    const QString nagranie = ZapiszWav(program.Zasoby(), g_kopia, 660.0, 400);
+    const QByteArray przed = Tresc(nagranie);
+    QVERIFY(przed.size() > 1000);
+    const QStringList wpisy = Wpisy(program.Zasoby());
+    QSignalSpy slowo(FOperacje->TimerOpozniacz, &QTimer::timeout);
+
+    // The picture's own recording is the copy's name: copied onto itself, twice.
+    Pokaz(QStringLiteral("kopia_ansii.jpg"));
+    QVERIFY(JestDzwiek);
+    QCOMPARE(Tresc(nagranie), przed);
+    QVERIFY(slowo.wait(3000));
+    QCOMPARE(Pudlo->NazwaPliku, Katalog() + g_kopia);
+    QCOMPARE(Tresc(KopiaTemp()), przed);
+    Pokaz(QStringLiteral("kopia_ansii.jpg"));
+    QCOMPARE(Tresc(nagranie), przed);
+    QCOMPARE(Wpisy(program.Zasoby()), wpisy);
+}
+
+void TPrezentacjaTest::dowiazanie_data()
+{
+    QTest::addColumn<bool>("celIstnieje");
+    QTest::newRow("link to someone else's file") << true;
+    QTest::newRow("link to a name that does not exist") << false;
+}
+
+void TPrezentacjaTest::dowiazanie()
+{
+    QFETCH(bool, celIstnieje);
+    TProgram program({QStringLiteral("a.jpg")}, {QStringLiteral("a.wav")});
+    QTemporaryDir obcy;
+    const QString cel = obcy.filePath(QStringLiteral("cudzy.wav"));
+    const QByteArray cudze("cudze dane, nie ruszać");
+    if (celIstnieje)
+        QVERIFY(Zapisz(cel, cudze));
+    const QString kopia = program.Zasoby() + QLatin1Char('/') + g_kopia;
+    QVERIFY(QFile::link(cel, kopia));
+
+    Pokaz(QStringLiteral("a.jpg"));
+
+    // The link itself is replaced; nothing is written through it.
+    QVERIFY(!QFileInfo(kopia).isSymLink());
+    QCOMPARE(Tresc(kopia), Tresc(program.Zasoby() + QStringLiteral("/a.wav")));
+    if (celIstnieje)
+        QCOMPARE(Tresc(cel), cudze);
+    else
+        QVERIFY(!QFile::exists(cel));
+}
+
+void TPrezentacjaTest::zleObrazki_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<double>("ulamek");
+
+    QTest::newRow("zero-byte file") << "pusty" << 0.0;
+    QTest::newRow("truncated JPEG, 10% left") << "uciety" << 0.1;
+    QTest::newRow("truncated JPEG, 50% left") << "uciety" << 0.5;
+    QTest::newRow("truncated JPEG, 95% left") << "uciety" << 0.95;
+    QTest::newRow("truncated JPEG, header only") << "naglowek" << 0.0;
+    QTest::newRow("PNG named .jpg") << "png" << 0.0;
+    QTest::newRow("text named .jpg") << "tekst" << 0.0;
+    QTest::newRow("header claims 65000x65000") << "olbrzym" << 65000.0;
+    // Qt's own limit would let this one through, into a 100 MB picture of grey.
+    QTest::newRow("header claims 40000x40000") << "olbrzym" << 40000.0;
+    QTest::newRow("unreadable (mode 000)") << "nieczytelny" << 0.0;
+    QTest::newRow("deleted after the scan") << "usuniety" << 0.0;
+    QTest::newRow("named pipe put in its place after the scan") << "potok" << 0.0;
+}
+
+void TPrezentacjaTest::zleObrazki()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(double, ulamek);
+
+    // Both pictures are in the catalogue; x.jpg is spoilt after the scan, and has a recording of
+    // its own, so that a presentation that went on would lock, copy and play.
+    TProgram program({QStringLiteral("a.jpg"), QStringLiteral("x.jpg")});
+    const QString zasoby = program.Zasoby();
+    const QString x = zasoby + QStringLiteral("/x.jpg");
+    ZapiszWav(zasoby, QStringLiteral("x.wav"), 880.0);
+
+    // The previous picture, shown silently.
+    FParametry->CBGlos->setChecked(false);
+    Pokaz(QStringLiteral("a.jpg"));
+    const qint64 poprzedni = FOperacje->Image1->Obraz().cacheKey();
+    QVERIFY(!FOperacje->Image1->Obraz().isNull());
+    FParametry->CBGlos->setChecked(true);
+    FParametry->CBNazwy->setChecked(true);
+    FOperacje->PNazwa->setText(QStringLiteral("a"));
+    FOperacje->PNazwa->hide();
+
+    const QByteArray zdjecie = ZdjecieJpeg(QSize(400, 300));
+    std::optional<TBezPrzywilejow> bezPrzywilejow;
+    if (rodzaj == QLatin1String("pusty")) {
+        QVERIFY(Zapisz(x, QByteArray()));
+    } else if (rodzaj == QLatin1String("uciety")) {
+        QVERIFY(Zapisz(x, zdjecie.left(int(zdjecie.size() * ulamek))));
+    } else if (rodzaj == QLatin1String("naglowek")) {
+        QVERIFY(Zapisz(x, zdjecie.left(zdjecie.indexOf("\xFF\xDA"))));
+    } else if (rodzaj == QLatin1String("png")) {
+        QVERIFY(QImage(QSize(40, 30), QImage::Format_RGB32).save(x, "PNG"));
+    } else if (rodzaj == QLatin1String("tekst")) {
+        QVERIFY(Zapisz(x, "To nie jest obrazek.\n"));
+    } else if (rodzaj == QLatin1String("olbrzym")) {
+        // The frame header gives height and width, 16 bits each, 5 bytes after its marker.
+        QByteArray olbrzym = zdjecie;
+        const int sof = olbrzym.indexOf("\xFF\xC0");
+        QVERIFY(sof > 0);
+        const int bok = int(ulamek);
+        olbrzym[sof + 5] = char(bok >> 8);
+        olbrzym[sof + 6] = char(bok & 0xFF);
+        olbrzym[sof + 7] = char(bok >> 8);
+        olbrzym[sof + 8] = char(bok & 0xFF);
+        QVERIFY(Zapisz(x, olbrzym));
+        QImageReader naglowek(x, "jpeg");
+        QCOMPARE(naglowek.size(), QSize(bok, bok));
+    } else if (rodzaj == QLatin1String("nieczytelny")) {
+        QVERIFY(QFile::setPermissions(x, QFileDevice::Permissions()));
+        bezPrzywilejow.emplace();
+        if (!bezPrzywilejow->Dziala())
+            QSKIP("running as root without a way to give up its capabilities: mode 000 would not stop it");
+    } else if (rodzaj == QLatin1String("usuniety")) {
+        QVERIFY(QFile::remove(x));
+    } else if (rodzaj == QLatin1String("potok")) {
+        QVERIFY(QFile::remove(x));
+        if (!UtworzPotok(x))
+            QSKIP("no named pipes here");
+    }
+    const bool szczytZerowany = ZerujSzczyt();
+    const long przed = PamiecKb("VmHWM");
+
+    Pokaz(QStringLiteral("x.jpg"));
+
+    const long szczyt = PamiecKb("VmHWM");
+    bezPrzywilejow.reset();
+    QCOMPARE(KatalogObrazkow, Katalog());
+    QCOMPARE(FOperacje->Image1->Obraz().cacheKey(), poprzedni);
+    QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize(40, 30));
+    QVERIFY(FOperacje->PNazwa->isHidden());
+    QCOMPARE(FOperacje->PNazwa->text(), QStringLiteral("a"));
+    QVERIFY(!JestDzwiek);
+    QVERIFY(Odblokowane());
+    QVERIFY(!FOperacje->Timer1->isActive());
+    QVERIFY(!FOperacje->TimerOpozniacz->isActive());
+    QVERIFY(Pudlo->NazwaPliku.isEmpty());
+    QVERIFY(!QFile::exists(zasoby + QLatin1Char('/') + g_kopia));
+    if (szczytZerowany)
+        QVERIFY2(szczyt - przed < TObrazek::LimitPamieci / 1024,
+                 qPrintable(QStringLiteral("peak grew by %1 kB").arg(szczyt - przed)));
+}
+
+int main(int argc, char **argv)
+{
+    // The error report belongs to the program's own application object, so these tests run
+    // under it rather than under the plain one that QTEST_MAIN would make.
+    TAplikacja aplikacja(argc, argv);
+    aplikacja.setAttribute(Qt::AA_Use96Dpi, true);
+    TPrezentacjaTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_prezentacja.moc"
