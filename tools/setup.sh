@@ -10,7 +10,7 @@ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
 libsndfile1-dev libjpeg-dev libbenchmark-dev
 pulseaudio pulseaudio-utils sound-theme-freedesktop
 xvfb xauth x11-utils xdotool imagemagick python3
-fonts-liberation2 fonts-dejavu-core
+fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
 desktop-file-utils appstream"
 
 missing=""
