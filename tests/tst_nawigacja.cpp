@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include <map>
-#include <memory>
+#include <stdexcept>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -873,14 +873,21 @@ void tst_Nawigacja::losowanieZawszeSieKonczy()
     QFETCH(QString, unikana);
     QFETCH(QList<int>, dozwolone);
 
-    const auto nazwa = [&nazwy](int i) { return PrzytnijNazwe(nazwy.at(i)); };
+    // A draw that cannot end fails here instead of hanging the test run.
+    qint64 odczytow = 0;
+    const auto nazwa = [&nazwy, &odczytow](int i) {
+        if (++odczytow > 1000000)
+            throw std::runtime_error("the draw does not end");
+        return PrzytnijNazwe(nazwy.at(i));
+    };
     QSet<int> wylosowane;
     for (quint32 ziarno = 1; ziarno <= 200; ++ziarno) {
         RandSeed(ziarno);
+        odczytow = 0;
         QString wybrana;
         const int p = LosujPozycje(int(nazwy.size()), nazwa, unikana, &wybrana);
         QVERIFY2(dozwolone.contains(p), qPrintable(QString::number(p)));
-        QCOMPARE(wybrana, nazwa(p));
+        QCOMPARE(wybrana, PrzytnijNazwe(nazwy.at(p)));
         wylosowane.insert(p);
     }
     // Where several positions may come, the draw reaches them all.
