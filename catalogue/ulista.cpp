@@ -69,27 +69,34 @@ int KolejnyIndeks()
     return wynik;
 }
 
+int LosujPozycje(int n, const std::function<QString(int)> &nazwa, const QString &unikana,
+                 QString *wylosowana)
+{
+    for (int proby = 1;; ++proby) {
+        const int p = Random(n);
+        QString c = nazwa(p);
+        bool bierz = n == 1 || c != unikana;
+        // Rarely reached: with any other name at hand, 64 misses in a row are all but impossible.
+        // Only when every name agrees with the avoided one can no draw ever differ.
+        if (!bierz && proby % 64 == 0) {
+            bierz = true;
+            for (int i = 0; i < n && bierz; ++i)
+                bierz = nazwa(i) == unikana;
+        }
+        if (bierz) {
+            *wylosowana = std::move(c);
+            return p;
+        }
+    }
+}
+
 int LosowyIndeks()
 {
     TFileListBox *katalog = Katalog();
-    const int n = katalog->Count();
-    int p = 0;
+    // Compared cut as a node keeps them: a drawn name is recorded in that form.
+    const auto nazwa = [katalog](int i) { return PrzytnijNazwe(katalog->Items(i)); };
     QString c;
-    for (int proby = 1;; ++proby) {
-        p = Random(n);
-        c = PrzytnijNazwe(katalog->Items(p));
-        if (c != OstatniaNazwa || n == 1)
-            break;
-        // Names longer than 255 bytes can all agree in what a node keeps; then no draw can
-        // differ and the one at hand is taken rather than looping for ever.
-        if (proby % 64 == 0) {
-            bool innaMozliwa = false;
-            for (int i = 0; i < n && !innaMozliwa; ++i)
-                innaMozliwa = PrzytnijNazwe(katalog->Items(i)) != OstatniaNazwa;
-            if (!innaMozliwa)
-                break;
-        }
-    }
+    const int p = LosujPozycje(katalog->Count(), nazwa, OstatniaNazwa, &c);
     OstatniaNazwa = c;
     return p;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // One entry of the random order's history.
 struct TWezel
 {
@@ -43,6 +45,13 @@ extern bool KierunekNaprzod;
 
 int KolejnyIndeks();
 int LosowyIndeks();
+
+// The draw behind LosowyIndeks over n >= 1 positions whose names `nazwa` gives: uniform, drawn
+// again while the name equals `unikana`, unless no name can differ from it (a single picture, or
+// names longer than a node keeps that agree in what it keeps); then the draw at hand is taken, so
+// it always ends. Returns the position and its name in *wylosowana.
+int LosujPozycje(int n, const std::function<QString(int)> &nazwa, const QString &unikana,
+                 QString *wylosowana);
 
 // A history node keeps at most 255 bytes of a name, cut at a character boundary.
 QString PrzytnijNazwe(const QString &nazwa);
