@@ -136,7 +136,7 @@ void PokazOkno()
 void KliknijPozycje(int i)
 {
     TFileListBox *k = Katalog();
-    QTest::mouseClick(k->viewport(), Qt::LeftButton, {}, k->visualItemRect(k->item(i)).center());
+    QTest::mouseClick(k->viewport(), Qt::LeftButton, {}, k->visualRect(k->model()->index(i, 0)).center());
 }
 
 QString Bajty(int n, char znak = 'x')
@@ -463,7 +463,7 @@ void tst_Nawigacja::wyborZListyPoWstecz()
     const QStringList historia = Historia();
     TWezel *biezacy = Lista->Biezacy;
     const QPoint puste(Katalog()->viewport()->width() / 2, Katalog()->viewport()->height() - 5);
-    QVERIFY(!Katalog()->itemAt(puste));
+    QVERIFY(!Katalog()->indexAt(puste).isValid());
     QSignalSpy klikniecia(Katalog(), &TFileListBox::OnClick);
     QTest::mouseClick(Katalog()->viewport(), Qt::LeftButton, {}, puste);
     QCOMPARE(klikniecia.count(), 1);
@@ -751,7 +751,7 @@ void tst_Nawigacja::dziesiecTysiecyKrokow()
         QVERIFY(h[i] != h[i - 1]);
     QCOMPARE(Lista->Biezacy, Lista->Ostatni);
     QCOMPARE(Katalog()->Count(), 3);
-    QCOMPARE(Katalog()->count(), 3);
+    QCOMPARE(Katalog()->model()->rowCount(), 3);
     SprawdzLancuch();
 
     if (przed < 0)
