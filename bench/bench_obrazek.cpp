@@ -22,6 +22,7 @@
 #include <jpeglib.h>
 
 #include "main_window/tobrazek.h"
+#include "testutil.h"
 
 namespace {
 
@@ -204,26 +205,6 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
-
-// kB from /proc/self/status, VmRSS (now) or VmHWM (peak since the last reset).
-long PamiecKb(const char *pole)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray klucz = QByteArray(pole) + ':';
-    for (const QByteArray &linia : status.readAll().split('\n'))
-        if (linia.startsWith(klucz))
-            return linia.mid(klucz.size()).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-// The peak is reset to what is resident now (Linux 4.0 and later).
-bool ZerujSzczyt()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
 
 void PrzegladPamieci()
 {

@@ -9,6 +9,12 @@
 
 #include <cmath>
 
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "app/okna.h"
 
 QString ZapiszJpeg(const QString &katalog, const QString &nazwa, QSize rozmiar, QColor kolor)
@@ -90,4 +96,60 @@ TProgram::~TProgram()
 {
     ZniszczOkna();
     QDir::setCurrent(m_poprzedni);
+}
+
+#ifdef Q_OS_LINUX
+struct TBezPrzywilejow::Stan
+{
+    __user_cap_header_struct naglowek{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct przedtem[2] = {};
+    bool zmienione = false;
+};
+
+TBezPrzywilejow::TBezPrzywilejow()
+    : m_stan(std::make_unique<Stan>())
+{
+    if (geteuid() != 0) {
+        m_dziala = true;
+        return;
+    }
+    if (syscall(SYS_capget, &m_stan->naglowek, m_stan->przedtem) != 0)
+        return;
+    __user_cap_data_struct nowe[2] = {m_stan->przedtem[0], m_stan->przedtem[1]};
+    nowe[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    m_stan->zmienione = m_dziala = syscall(SYS_capset, &m_stan->naglowek, nowe) == 0;
+}
+
+TBezPrzywilejow::~TBezPrzywilejow()
+{
+    if (m_stan->zmienione)
+        syscall(SYS_capset, &m_stan->naglowek, m_stan->przedtem);
+}
+#else
+struct TBezPrzywilejow::Stan
+{
+};
+
+TBezPrzywilejow::TBezPrzywilejow() = default;
+TBezPrzywilejow::~TBezPrzywilejow() = default;
+#endif
+
+long PamiecKb(const char *pole)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray klucz = QByteArray(pole) + ':';
+    const QList<QByteArray> linie = status.readAll().split('\n');
+    for (const QByteArray &linia : linie) {
+        if (linia.startsWith(klucz))
+            return linia.mid(klucz.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+bool ZerujSzczyt()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && PamiecKb("VmHWM") > 0;
 }

@@ -35,6 +35,31 @@ private:
     QTimer m_zegar;
 };
 
+// Root reads and writes whatever the mode bits say, and the tests run as root in CI. For as long
+// as it lives this gives up the two capabilities that let root pass the mode bits (from the
+// effective set of the calling thread only, so they can be taken back), and a mode 000 file or a
+// read-only directory then stops it as it stops any user. Dziala() says whether the mode bits
+// now hold; for a user who is not root they always do.
+class TBezPrzywilejow
+{
+public:
+    TBezPrzywilejow();
+    ~TBezPrzywilejow();
+    TBezPrzywilejow(const TBezPrzywilejow &) = delete;
+    TBezPrzywilejow &operator=(const TBezPrzywilejow &) = delete;
+    bool Dziala() const { return m_dziala; }
+
+private:
+    struct Stan;
+    std::unique_ptr<Stan> m_stan;
+    bool m_dziala = false;
+};
+
+// kB from /proc/self/status, e.g. "VmRSS" (now) or "VmHWM" (peak); -1 where there is none.
+long PamiecKb(const char *pole);
+// Sets the peak resident size back to the present one (Linux); false where it cannot.
+bool ZerujSzczyt();
+
 // A fresh program in a temporary current directory whose "Zasoby" holds the given pictures
 // (each with a recording when its name is listed in `zNagraniem`). Destroys the windows and
 // restores the current directory at the end.

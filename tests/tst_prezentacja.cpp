@@ -17,10 +17,6 @@
 #include <sys/types.h>
 #include <unistd.h>
 #endif
-#ifdef Q_OS_LINUX
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#endif
 
 #include "app/aplikacja.h"
 #include "app/okna.h"
@@ -100,66 +96,6 @@ QByteArray ZdjecieJpeg(QSize rozmiar)
     return jpeg;
 }
 
-// kB from /proc/self/status; -1 where there is none.
-long PamiecKb(const char *pole)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray klucz = QByteArray(pole) + ':';
-    for (const QByteArray &linia : status.readAll().split('\n'))
-        if (linia.startsWith(klucz))
-            return linia.mid(klucz.size()).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-// Sets the peak resident size back to the present one (Linux); false where it cannot.
-bool ZerujSzczyt()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && PamiecKb("VmHWM") > 0;
-}
-
-// Root reads and writes whatever the mode bits say, and these tests run as root. For a while
-// the process gives up the two capabilities that let root pass the mode bits (from its effective
-// set only, so it can take them back), and a mode 000 file or a read-only directory then stops
-// it as it stops any user.
-class TBezPrzywilejow
-{
-public:
-    TBezPrzywilejow()
-    {
-#if defined(Q_OS_LINUX)
-        if (geteuid() != 0) {
-            m_dziala = true;
-            return;
-        }
-        if (syscall(SYS_capget, &m_naglowek, m_dane) != 0)
-            return;
-        __user_cap_data_struct nowe[2] = {m_dane[0], m_dane[1]};
-        nowe[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_zmienione = m_dziala = syscall(SYS_capset, &m_naglowek, nowe) == 0;
-#elif defined(Q_OS_UNIX)
-        m_dziala = geteuid() != 0;
-#endif
-    }
-    ~TBezPrzywilejow()
-    {
-#if defined(Q_OS_LINUX)
-        if (m_zmienione)
-            syscall(SYS_capset, &m_naglowek, m_dane);
-#endif
-    }
-    bool Dziala() const { return m_dziala; }
-
-private:
-    bool m_dziala = false;
-    bool m_zmienione = false;
-#if defined(Q_OS_LINUX)
-    __user_cap_header_struct m_naglowek{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_dane[2] = {};
-#endif
-};
 
 bool UtworzPotok(const QString &sciezka)
 {

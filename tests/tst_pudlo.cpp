@@ -11,8 +11,6 @@
 #include <QTemporaryDir>
 
 #include <cstring>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "app/okna.h"
@@ -36,34 +34,6 @@ void Zapisz(const QString &sciezka, const QByteArray &tresc)
     if (f.open(QIODevice::WriteOnly))
         f.write(tresc);
 }
-
-// Root reads and writes whatever it likes; CI runs as root. For as long as it lives, this
-// thread (the GUI thread, where the copy runs) loses the capabilities that override file
-// permissions, so a file of mode 000 is unreadable and a directory of mode 555 unwritable for
-// it as for any user.
-class TBezObejsciaUprawnien
-{
-public:
-    TBezObejsciaUprawnien()
-    {
-        if (syscall(SYS_capget, &m_naglowek, m_przedtem) != 0)
-            return;
-        __user_cap_data_struct teraz[2];
-        memcpy(teraz, m_przedtem, sizeof teraz);
-        teraz[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_zmienione = syscall(SYS_capset, &m_naglowek, teraz) == 0;
-    }
-    ~TBezObejsciaUprawnien()
-    {
-        if (m_zmienione)
-            syscall(SYS_capset, &m_naglowek, m_przedtem);
-    }
-
-private:
-    __user_cap_header_struct m_naglowek{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_przedtem[2]{};
-    bool m_zmienione = false;
-};
 
 // TEMP for the time of one test, put back afterwards.
 class TZmienna
@@ -348,9 +318,9 @@ private Q_SLOTS:
         QElapsedTimer czas;
         qint64 trwalo = -1;
         SLUCHAJ(m_nasluch, u, [&] {
-            std::unique_ptr<TBezObejsciaUprawnien> bez;
+            std::unique_ptr<TBezPrzywilejow> bez;
             if (bezObejscia)
-                bez = std::make_unique<TBezObejsciaUprawnien>();
+                bez = std::make_unique<TBezPrzywilejow>();
             Pudlo->NazwaPliku = nazwa;
             Pudlo->Opoznienie = true;
             czas.start();
