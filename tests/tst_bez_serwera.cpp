@@ -69,6 +69,20 @@ private:
         return false;
     }
 
+    // Starts the server, waits until the output has found it, then checks that one start is
+    // heard whole, at the recording's pitch.
+    void SerwerWracaIGra()
+    {
+        QVERIFY(Serwer("start"));
+        QVERIFY(GrajGdyJestWyjscie(m_nagranie));
+        TDzwiekSystemowy::Instancja().Wyjscie()->Zatrzymaj();
+        TNasluch nasluch;
+        QVERIFY2(nasluch.Start(), qPrintable(nasluch.Blad));
+        SLUCHAJ(nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(m_nagranie); });
+        QCOMPARE(u.odcinki.size(), 1);
+        QVERIFY(std::abs(u.Czestotliwosc() - 440) < 5);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -118,15 +132,7 @@ private Q_SLOTS:
     // The server comes up while the program runs: a later start plays through it.
     void serwerPrzychodzi()
     {
-        QVERIFY(Serwer("start"));
-        QVERIFY(GrajGdyJestWyjscie(m_nagranie));
-        TDzwiekSystemowy::Instancja().Wyjscie()->Zatrzymaj();
-
-        TNasluch nasluch;
-        QVERIFY2(nasluch.Start(), qPrintable(nasluch.Blad));
-        SLUCHAJ(nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(m_nagranie); });
-        QCOMPARE(u.odcinki.size(), 1);
-        QVERIFY(std::abs(u.Czestotliwosc() - 440) < 5);
+        SerwerWracaIGra();
     }
 
     // The server goes away in the middle of a sound and comes back: nothing hangs or crashes,
@@ -148,14 +154,7 @@ private Q_SLOTS:
         QVERIFY(!TDzwiekSystemowy::Instancja().Wyjscie()->Gra());
         QCOMPARE(NaszeLinie(), 1);
 
-        QVERIFY(Serwer("start"));
-        QVERIFY(GrajGdyJestWyjscie(m_nagranie));
-        TDzwiekSystemowy::Instancja().Wyjscie()->Zatrzymaj();
-        TNasluch nasluch;
-        QVERIFY2(nasluch.Start(), qPrintable(nasluch.Blad));
-        SLUCHAJ(nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(m_nagranie); });
-        QCOMPARE(u.odcinki.size(), 1);
-        QVERIFY(std::abs(u.Czestotliwosc() - 440) < 5);
+        SerwerWracaIGra();
     }
 };
 
