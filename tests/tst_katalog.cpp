@@ -26,6 +26,7 @@ private Q_SLOTS:
     void porzadek_data();
     void porzadek();
     void nazwyNietypowe();
+    void dziesiecTysiecy();
     void ponownyOdczytTylkoPrzyInnymTekscie();
     void katalogBezObrazkow_data();
     void katalogBezObrazkow();
@@ -120,6 +121,31 @@ void TestKatalog::nazwyNietypowe()
     for (const QString &n : zwykle)
         QVERIFY2(wynik.contains(n), qPrintable(wynik.join('|')));
     QCOMPARE(wynik.size(), zwykle.size() + 1);
+}
+
+void TestKatalog::dziesiecTysiecy()
+{
+    QTemporaryDir tmp;
+    const QStringList slowa{"żaba", "Słońce", "jabłko", "kot", "Ćma", "łódź", "pies", "Źrebak"};
+    for (int i = 0; i < 10000; ++i) {
+        QFile plik(tmp.path() + QStringLiteral("/%1 %2.%3").arg(slowa[i % slowa.size()]).arg(i).arg(i % 3 ? "jpg" : "JPG"));
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+    }
+    ZapiszJpeg(tmp.path(), "inny.png");
+
+    TFileListBox katalog;
+    katalog.setDirectory(tmp.path());
+    QCOMPARE(katalog.Count(), 10000);
+    // Listed in the catalogue's order: sorting the listed names again changes nothing.
+    QStringList nazwy;
+    for (int i = 0; i < katalog.Count(); ++i)
+        nazwy << katalog.Items(i);
+    QStringList posortowane = nazwy;
+    std::reverse(posortowane.begin(), posortowane.end());
+    TFileListBox::Sortuj(posortowane);
+    QCOMPARE(posortowane, nazwy);
+    katalog.setItemIndex(9999);
+    QCOMPARE(katalog.ItemIndex(), 9999);
 }
 
 void TestKatalog::ponownyOdczytTylkoPrzyInnymTekscie()
