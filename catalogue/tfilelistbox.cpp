@@ -84,11 +84,6 @@ void TFileListBox::setItemIndex(int p)
     scrollTo(indeks);
 }
 
-bool TFileListBox::PasujeDoMaski(const QString &nazwa)
-{
-    return nazwa.toLower().endsWith(QLatin1String(".jpg"));
-}
-
 void TFileListBox::Sortuj(QStringList &nazwy)
 {
     QCollator kolator{QLocale()};
@@ -123,7 +118,6 @@ void TFileListBox::Sortuj(QStringList &nazwy)
 
 void TFileListBox::Rescan()
 {
-
     // An empty directory text lists the root, as a bare separator pattern does.
     m_nazwy = PlikiJpg(m_katalog.isEmpty() ? QStringLiteral("/") : m_katalog);
     Sortuj(m_nazwy);

@@ -30,8 +30,6 @@ public:
 
     // The order of the catalogue; exposed for tests and the benchmark.
     static void Sortuj(QStringList &nazwy);
-    // Whether a file name is taken by the "*.jpg" mask.
-    static bool PasujeDoMaski(const QString &nazwa);
 
 Q_SIGNALS:
     // The user's pick: each click inside the list, and each key that moves the selection.

@@ -14,9 +14,17 @@
 #include <cstring>
 #endif
 
-#include "catalogue/tfilelistbox.h"
-
 #ifdef Q_OS_WIN
+
+namespace {
+
+// The mask "*.jpg": both lower-cased, Unicode-aware, the name's last four characters decide.
+bool PasujeDoMaski(const QString &nazwa)
+{
+    return nazwa.toLower().endsWith(QLatin1String(".jpg"));
+}
+
+} // namespace
 
 QStringList PlikiJpg(const QString &katalog)
 {
@@ -25,7 +33,7 @@ QStringList PlikiJpg(const QString &katalog)
     while (it.hasNext()) {
         it.next();
         const QString nazwa = it.fileName();
-        if (!TFileListBox::PasujeDoMaski(nazwa))
+        if (!PasujeDoMaski(nazwa))
             continue;
         const DWORD atrybuty = GetFileAttributesW(reinterpret_cast<const wchar_t *>(it.filePath().utf16()));
         if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))

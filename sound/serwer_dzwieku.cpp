@@ -7,6 +7,9 @@
 #include <QString>
 
 #if defined(Q_OS_LINUX)
+#include <cerrno>
+#include <cstring>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>

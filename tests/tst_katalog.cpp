@@ -13,6 +13,18 @@
 #include "catalogue/tfilelistbox.h"
 #include "testutil.h"
 
+namespace {
+
+QStringList Pozycje(const TFileListBox &katalog)
+{
+    QStringList nazwy;
+    for (int i = 0; i < katalog.Count(); ++i)
+        nazwy << katalog.Items(i);
+    return nazwy;
+}
+
+} // namespace
+
 // The picture catalogue: which files are pictures, their order, the selection and the user's pick.
 class TestKatalog : public QObject
 {
@@ -59,9 +71,7 @@ void TestKatalog::przyjmowanie()
 
     TFileListBox katalog;
     katalog.setDirectory(tmp.path());
-    QStringList wynik;
-    for (int i = 0; i < katalog.Count(); ++i)
-        wynik << katalog.Items(i);
+    const QStringList wynik = Pozycje(katalog);
     QCOMPARE(wynik, lista);
 }
 
@@ -88,9 +98,7 @@ void TestKatalog::porzadek()
 
     TFileListBox katalog;
     katalog.setDirectory(tmp.path());
-    QStringList wynik;
-    for (int i = 0; i < katalog.Count(); ++i)
-        wynik << katalog.Items(i);
+    const QStringList wynik = Pozycje(katalog);
     QCOMPARE(wynik, oczekiwany);
 }
 
@@ -114,9 +122,7 @@ void TestKatalog::nazwyNietypowe()
 
     TFileListBox katalog;
     katalog.setDirectory(tmp.path());
-    QStringList wynik;
-    for (int i = 0; i < katalog.Count(); ++i)
-        wynik << katalog.Items(i);
+    const QStringList wynik = Pozycje(katalog);
     QFile::setPermissions(tmp.path() + "/r.jpg", QFile::ReadOwner | QFile::WriteOwner);
     for (const QString &n : zwykle)
         QVERIFY2(wynik.contains(n), qPrintable(wynik.join('|')));
@@ -137,9 +143,7 @@ void TestKatalog::dziesiecTysiecy()
     katalog.setDirectory(tmp.path());
     QCOMPARE(katalog.Count(), 10000);
     // Listed in the catalogue's order: sorting the listed names again changes nothing.
-    QStringList nazwy;
-    for (int i = 0; i < katalog.Count(); ++i)
-        nazwy << katalog.Items(i);
+    const QStringList nazwy = Pozycje(katalog);
     QStringList posortowane = nazwy;
     std::reverse(posortowane.begin(), posortowane.end());
     TFileListBox::Sortuj(posortowane);
