@@ -21,7 +21,7 @@
 #include "nasluch.h"
 #include "sound/dzwiek_systemowy.h"
 #include "sound/u_pudlo.h"
-#include "sound/wyjscie_dzwieku.h"
+#include "platform/wyjscie_dzwieku.h"
 #include "testutil.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
-#include "sound/wyjscie_dzwieku.h"
+#include "platform/wyjscie_dzwieku.h"
 #include "sound/zrodlo_dzwieku.h"
 
 Q_LOGGING_CATEGORY(lcDzwiek, "zobrilo.dzwiek", QtWarningMsg)
@@ -19,9 +19,19 @@ TDzwiekSystemowy &TDzwiekSystemowy::Instancja()
 TWyjscieDzwieku *TDzwiekSystemowy::Wyjscie()
 {
     // Owned by the application, so that the audio sink goes before the application does.
-    if (!m_wyjscie)
+    if (!m_wyjscie) {
         m_wyjscie = new TWyjscieDzwieku(QCoreApplication::instance());
+        QObject::connect(m_wyjscie, &TWyjscieDzwieku::Odrzucony, m_wyjscie, [this] { Odrzucony(); });
+    }
     return m_wyjscie;
+}
+
+// A recording that the output cannot play, for whatever reason, gives the beep like a damaged
+// file; a beep that cannot be played is only logged.
+void TDzwiekSystemowy::Odrzucony()
+{
+    if (!m_graDzwonek)
+        Beep();
 }
 
 void TDzwiekSystemowy::Graj(const QString &plikWav)
@@ -33,7 +43,9 @@ void TDzwiekSystemowy::Graj(const QString &plikWav)
         Beep();
         return;
     }
-    Wyjscie()->Graj(std::move(plik));
+    m_graDzwonek = false;
+    if (Wyjscie()->Graj(std::move(plik)) == TWyjscieDzwieku::TWynik::Odrzucony)
+        Beep();
 }
 
 void TDzwiekSystemowy::Beep()
@@ -46,5 +58,7 @@ void TDzwiekSystemowy::Beep()
         zrodlo = TPlikDzwiekowy::Otworz(dzwonek);
     if (!zrodlo)
         zrodlo = std::make_unique<TTon>();
-    Wyjscie()->Graj(std::move(zrodlo));
+    TWyjscieDzwieku *wyjscie = Wyjscie();
+    m_graDzwonek = true;
+    wyjscie->Graj(std::move(zrodlo));
 }

@@ -22,6 +22,8 @@ public:
 
 private:
     TDzwiekSystemowy() = default;
+    void Odrzucony();
 
     QPointer<TWyjscieDzwieku> m_wyjscie;
+    bool m_graDzwonek = false; // the output's sound is the beep (which has nothing to fall back on)
 };

@@ -14,18 +14,21 @@ constexpr qint64 RamekWBloku = 4096;
 
 // libsndfile plays what a WAV holds even when its data chunk claims more than the file has; a
 // recording cut short (a recorder that died, a copy that broke off) is a damaged file, and a
-// damaged file gets the beep rather than a word with its end missing.
+// damaged file gets the beep rather than a word with its end missing. Only the chunk headers are
+// read, each by a seek, so a file of any number of chunks is judged in a moment; the walk ends,
+// since every step moves forward by at least a header.
 bool DaneWavCale(const QString &sciezka, QString *blad)
 {
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
+    // Unbuffered: a buffered file would read a block at every seek.
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return true; // libsndfile has just read it; let it decide
     const qint64 rozmiar = plik.size();
     char naglowek[12];
     if (plik.read(naglowek, 12) != 12 || memcmp(naglowek, "RIFF", 4) != 0 || memcmp(naglowek + 8, "WAVE", 4) != 0)
         return true; // RF64, Wave64 and other containers keep their sizes elsewhere
     qint64 pozycja = 12;
-    for (int i = 0; i < 1000 && pozycja + 8 <= rozmiar; ++i) {
+    while (pozycja + 8 <= rozmiar) {
         char kawalek[8];
         if (!plik.seek(pozycja) || plik.read(kawalek, 8) != 8)
             break;
@@ -126,11 +129,11 @@ qint64 TTon::Czytaj(float *cel, qint64 ramki)
     return std::max<qint64>(n, 0);
 }
 
-TKonwersja::TKonwersja(std::unique_ptr<TZrodloDzwieku> zrodlo, const QAudioFormat &format)
+TKonwersja::TKonwersja(std::unique_ptr<TZrodloDzwieku> zrodlo, const TFormatDzwieku &format)
     : m_zrodlo(std::move(zrodlo))
     , m_format(format)
     , m_kanalyWe(m_zrodlo->Kanaly())
-    , m_krok(double(m_zrodlo->Probkowanie()) / format.sampleRate())
+    , m_krok(double(m_zrodlo->Probkowanie()) / format.probkowanie)
 {
 }
 
@@ -153,7 +156,7 @@ bool TKonwersja::Doczytaj()
 
 void TKonwersja::Zapisz(const float *ramka, char *cel) const
 {
-    const int kanalyWy = m_format.channelCount();
+    const int kanalyWy = m_format.kanaly;
     for (int k = 0; k < kanalyWy; ++k) {
         float v;
         if (kanalyWy == 1 && m_kanalyWe > 1) {
@@ -167,17 +170,17 @@ void TKonwersja::Zapisz(const float *ramka, char *cel) const
             v = k < m_kanalyWe ? ramka[k] : 0.0f;
         }
         v = std::clamp(v, -1.0f, 1.0f);
-        switch (m_format.sampleFormat()) {
-        case QAudioFormat::UInt8:
+        switch (m_format.rodzaj) {
+        case TFormatDzwieku::UInt8:
             cel[k] = char(quint8(std::lround(v * 127.0f + 128.0f)));
             break;
-        case QAudioFormat::Int16:
+        case TFormatDzwieku::Int16:
             reinterpret_cast<qint16 *>(cel)[k] = qint16(std::lround(v * 32767.0f));
             break;
-        case QAudioFormat::Int32:
+        case TFormatDzwieku::Int32:
             reinterpret_cast<qint32 *>(cel)[k] = qint32(std::llround(double(v) * 2147483647.0));
             break;
-        default:
+        case TFormatDzwieku::Float:
             reinterpret_cast<float *>(cel)[k] = v;
             break;
         }
@@ -186,7 +189,7 @@ void TKonwersja::Zapisz(const float *ramka, char *cel) const
 
 qint64 TKonwersja::Czytaj(char *cel, qint64 bajty)
 {
-    const int naRamke = m_format.bytesPerFrame();
+    const int naRamke = m_format.BajtyNaRamke();
     const qint64 ramkiWy = bajty / naRamke;
     std::vector<float> ramka(static_cast<size_t>(m_kanalyWe));
     qint64 n = 0;

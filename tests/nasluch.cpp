@@ -16,7 +16,7 @@ TNasluch::~TNasluch()
     Stop();
 }
 
-bool TNasluch::Start()
+bool TNasluch::Start(const QString &zrodlo)
 {
     int rura[2];
     if (pipe(rura) != 0) {
@@ -30,7 +30,7 @@ bool TNasluch::Start()
     const std::string szybkosc = std::to_string(Probkowanie);
     std::vector<std::string> argumenty = {"parec",          "--raw",    "--format=float32le",
                                           "--channels=1",   "--rate=" + szybkosc, "--latency-msec=10",
-                                          "--device=@DEFAULT_MONITOR@"};
+                                          "--device=" + zrodlo.toStdString()};
     std::vector<char *> argv;
     for (std::string &a : argumenty)
         argv.push_back(a.data());

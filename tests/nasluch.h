@@ -24,8 +24,9 @@ public:
     TNasluch(const TNasluch &) = delete;
     TNasluch &operator=(const TNasluch &) = delete;
 
-    // Starts recording and returns once samples flow; false with the reason in Blad otherwise.
-    bool Start();
+    // Starts recording (the default sink's monitor, or the source named) and returns once
+    // samples flow; false with the reason in Blad otherwise.
+    bool Start(const QString &zrodlo = QStringLiteral("@DEFAULT_MONITOR@"));
     void Stop();
     QString Blad;
 

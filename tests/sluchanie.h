@@ -4,14 +4,13 @@
 
 #include <QtTest>
 
-#include <QAudioFormat>
 #include <QStandardPaths>
 
 #include <functional>
 
 #include "nasluch.h"
 #include "sound/dzwiek_systemowy.h"
-#include "sound/wyjscie_dzwieku.h"
+#include "platform/wyjscie_dzwieku.h"
 #include "sound/zrodlo_dzwieku.h"
 
 struct TUslyszane
@@ -59,10 +58,10 @@ inline double DlugoscDzwonkaMs()
     std::unique_ptr<TZrodloDzwieku> zrodlo = TPlikDzwiekowy::Otworz(dzwonek);
     if (!zrodlo)
         zrodlo = std::make_unique<TTon>();
-    QAudioFormat format;
-    format.setSampleRate(TNasluch::Probkowanie);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Float);
+    TFormatDzwieku format;
+    format.probkowanie = TNasluch::Probkowanie;
+    format.kanaly = 1;
+    format.rodzaj = TFormatDzwieku::Float;
     TKonwersja konwersja(std::move(zrodlo), format);
     std::vector<float> p(size_t(TNasluch::Probkowanie) * 10);
     const qint64 n = konwersja.Czytaj(reinterpret_cast<char *>(p.data()), qint64(p.size() * sizeof(float)));

@@ -1,9 +1,8 @@
 // The system sound without a sound server, and when the server comes and goes. The test runs a
-// PulseAudio server of its own (not the shared one of the other sound tests), since it stops it.
+// server of its own (not the shared one of the other sound tests), since it stops it: PulseAudio,
+// or PipeWire with pipewire-pulse, as the script that ctest names says.
 #include <QtTest>
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -53,34 +52,31 @@ private:
         return ok;
     }
 
-    // Starts `sciezka` over and over until a start gets an output: Qt's PulseAudio engine
-    // looks for a server that went away every few seconds, and the first start after it has
-    // found one plays.
-    bool GrajGdyJestWyjscie(const QString &sciezka)
-    {
-        QElapsedTimer czas;
-        czas.start();
-        while (czas.elapsed() < 15000) {
-            TDzwiekSystemowy::Instancja().Graj(sciezka);
-            if (TDzwiekSystemowy::Instancja().Wyjscie()->Gra())
-                return true;
-            QTest::qWait(200);
-        }
-        return false;
-    }
-
-    // Starts the server, waits until the output has found it, then checks that one start is
-    // heard whole, at the recording's pitch.
+    // Starts the server, then checks that the very first start after it is heard whole, at the
+    // recording's pitch.
     void SerwerWracaIGra()
     {
         QVERIFY(Serwer("start"));
-        QVERIFY(GrajGdyJestWyjscie(m_nagranie));
-        TDzwiekSystemowy::Instancja().Wyjscie()->Zatrzymaj();
         TNasluch nasluch;
         QVERIFY2(nasluch.Start(), qPrintable(nasluch.Blad));
+        g_komunikaty.clear();
         SLUCHAJ(nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(m_nagranie); });
         QCOMPARE(u.odcinki.size(), 1);
+        QVERIFY2(std::abs(u.odcinki[0].Ms() - 300) <= 25, qPrintable(QString::number(u.odcinki[0].Ms())));
         QVERIFY(std::abs(u.Czestotliwosc() - 440) < 5);
+        QCOMPARE(NaszeLinie(), 0);
+    }
+
+    // A start while no server answers: returns at once, plays nothing, and says so in one line.
+    void StartBezSerwera(const QString &sciezka, int linie)
+    {
+        g_komunikaty.clear();
+        QElapsedTimer czas;
+        czas.start();
+        TDzwiekSystemowy::Instancja().Graj(sciezka);
+        QVERIFY2(czas.elapsed() < 100, qPrintable(QString::number(czas.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(!TDzwiekSystemowy::Instancja().Wyjscie()->Gra(), 5000);
+        QTRY_COMPARE(NaszeLinie(), linie);
     }
 
 private Q_SLOTS:
@@ -109,51 +105,51 @@ private Q_SLOTS:
         qInstallMessageHandler(g_poprzedni);
     }
 
-    // No server at all: a start returns at once, logs one line and plays nothing; a beep too.
+    // No server at all when the program starts: a start returns at once, logs one line and
+    // plays nothing; a beep too.
     void bezSerwera()
     {
-        // Nothing here asks Qt for its audio devices: the program must find the server that
-        // comes later even though it had none at its first start.
-        g_komunikaty.clear();
-        QElapsedTimer czas;
-        czas.start();
-        TDzwiekSystemowy::Instancja().Graj(m_nagranie);
-        QVERIFY2(czas.elapsed() < 500, qPrintable(QString::number(czas.elapsed())));
-        QCOMPARE(NaszeLinie(), 1);
-        QVERIFY(!TDzwiekSystemowy::Instancja().Wyjscie()->Gra());
-
-        czas.restart();
-        TDzwiekSystemowy::Instancja().Graj(m_katalog.filePath(QStringLiteral("nie_ma.wav"))); // the beep
-        QVERIFY(czas.elapsed() < 500);
-        QCOMPARE(NaszeLinie(), 2);
-        QVERIFY(!TDzwiekSystemowy::Instancja().Wyjscie()->Gra());
+        StartBezSerwera(m_nagranie, 1);
+        StartBezSerwera(m_katalog.filePath(QStringLiteral("nie_ma.wav")), 1); // the beep
     }
 
-    // The server comes up while the program runs: a later start plays through it.
+    // The server comes up while the program runs: the first start after it plays.
     void serwerPrzychodzi()
     {
         SerwerWracaIGra();
     }
 
-    // The server goes away in the middle of a sound and comes back: nothing hangs or crashes,
-    // the broken sound is let go with one line, and a start after the return plays.
+    // The server goes away in the middle of a sound and comes back after a while (a restart, a
+    // crash with a slow restart, a resume): nothing hangs or crashes, the broken sound is let go
+    // with one line, starts meanwhile are not played, and the first start after the return plays.
+    void serwerZnikaIWraca_data()
+    {
+        QTest::addColumn<int>("nieobecnoscMs");
+        QTest::newRow("back at once") << 0;
+        QTest::newRow("back after 5 s") << 5000;
+        QTest::newRow("back after 30 s") << 30000;
+    }
+
     void serwerZnikaIWraca()
     {
+        QFETCH(int, nieobecnoscMs);
         TDzwiekSystemowy::Instancja().Graj(m_dlugie);
-        QVERIFY(TDzwiekSystemowy::Instancja().Wyjscie()->Gra());
+        QTRY_VERIFY(TDzwiekSystemowy::Instancja().Wyjscie()->Gra());
+        QSignalSpy rozpoczety(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Rozpoczety);
+        QVERIFY(rozpoczety.wait(5000));
         g_komunikaty.clear();
+        QElapsedTimer nieobecnosc;
         QVERIFY(Serwer("stop"));
+        nieobecnosc.start();
         QTRY_VERIFY_WITH_TIMEOUT(!TDzwiekSystemowy::Instancja().Wyjscie()->Gra(), 10000);
         QCOMPARE(NaszeLinie(), 1);
 
-        g_komunikaty.clear();
-        QElapsedTimer czas;
-        czas.start();
-        TDzwiekSystemowy::Instancja().Graj(m_nagranie);
-        QVERIFY(czas.elapsed() < 500);
-        QVERIFY(!TDzwiekSystemowy::Instancja().Wyjscie()->Gra());
-        QCOMPARE(NaszeLinie(), 1);
-
+        StartBezSerwera(m_nagranie, 1);
+        // The absence itself is what is tested here; a start at its end must still not play.
+        if (nieobecnoscMs > 0) {
+            QTest::qWait(int(std::max<qint64>(0, nieobecnoscMs - nieobecnosc.elapsed())));
+            StartBezSerwera(m_nagranie, 1);
+        }
         SerwerWracaIGra();
     }
 };

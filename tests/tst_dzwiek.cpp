@@ -2,10 +2,10 @@
 // null sink's monitor records is what a child would have heard.
 #include <QtTest>
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -30,6 +30,52 @@ QStringList Ton(double sekundy, double czestotliwosc)
 {
     return {QStringLiteral("synth"), QString::number(sekundy), QStringLiteral("sine"), QString::number(czestotliwosc),
             QStringLiteral("vol"), QStringLiteral("0.5")};
+}
+
+// `wav` (a plain 44-byte header) with `ile` small chunks between its format and its data, and
+// its data cut to half of what the data chunk claims.
+QByteArray WavZKawalkami(const QByteArray &wav, int ile)
+{
+    QByteArray wynik = wav.left(36);
+    const QByteArray kawalek("junk\x02\0\0\0\0\0", 10);
+    wynik.reserve(36 + ile * kawalek.size() + wav.size());
+    for (int i = 0; i < ile; ++i)
+        wynik += kawalek;
+    wynik += wav.mid(36, 8); // the data chunk's header, claiming all of it
+    wynik += wav.mid(44, (wav.size() - 44) / 2);
+    const quint32 riff = quint32(wynik.size() - 8);
+    wynik.replace(4, 4, reinterpret_cast<const char *>(&riff), 4);
+    return wynik;
+}
+
+// A WAV of more channels than the player takes.
+QByteArray Sox33Kanaly(const QString &katalog)
+{
+    const QString sciezka = katalog + QStringLiteral("/33.wav");
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
+                                      QStringLiteral("-c"), QStringLiteral("33"), QStringLiteral("-b"), QStringLiteral("16"),
+                                      sciezka, QStringLiteral("synth"), QStringLiteral("0.3"), QStringLiteral("sine"),
+                                      QStringLiteral("440")});
+    sox.waitForFinished(60000);
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("sox failed");
+}
+
+// One sample of an output format as a value in [-1, 1].
+float Probka(const TFormatDzwieku &format, const char *p)
+{
+    switch (format.rodzaj) {
+    case TFormatDzwieku::UInt8:
+        return (float(quint8(*p)) - 128.0f) / 127.0f;
+    case TFormatDzwieku::Int16:
+        return float(*reinterpret_cast<const qint16 *>(p)) / 32767.0f;
+    case TFormatDzwieku::Int32:
+        return float(double(*reinterpret_cast<const qint32 *>(p)) / 2147483647.0);
+    case TFormatDzwieku::Float:
+        return *reinterpret_cast<const float *>(p);
+    }
+    return 0;
 }
 
 qint64 PamiecRezydentnaKB()
@@ -60,7 +106,6 @@ private Q_SLOTS:
         QVERIFY2(!qEnvironmentVariableIsEmpty("PULSE_SERVER"),
                  "run through ctest: its fixture starts the PulseAudio server and sets PULSE_SERVER");
         QVERIFY(m_tmp.isValid());
-        QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "no audio output on the test server");
         QVERIFY2(m_nasluch.Start(), qPrintable(m_nasluch.Blad));
     }
 
@@ -94,6 +139,13 @@ private Q_SLOTS:
         wiersz("stereo 48 kHz", QStringLiteral("-r 48000 -b 16 -e signed-integer"), 880, 2);
         wiersz("pcm16 8 kHz", QStringLiteral("-r 8000 -b 16 -e signed-integer"), 392);
         wiersz("pcm16 96 kHz", QStringLiteral("-r 96000 -b 16 -e signed-integer"), 1000);
+        // More channels than the output takes are mixed down.
+        wiersz("3 channels", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 440, 3);
+        wiersz("6 channels", QStringLiteral("-r 48000 -b 24 -e signed-integer"), 523, 6);
+        wiersz("31 channels", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 587, 31);
+        wiersz("32 channels", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 659, 32);
+        // Above the protocol's highest rate: converted first.
+        wiersz("pcm16 500 kHz", QStringLiteral("-r 500000 -b 16 -e signed-integer"), 1000);
     }
 
     void formaty()
@@ -257,6 +309,10 @@ private Q_SLOTS:
         QTest::newRow("JPEG named .wav") << jpeg << false;
         QTest::newRow("text named .wav") << QByteArray("kot\npies\n") << false;
         QTest::newRow("RIFF of another kind") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << false;
+        // A damaged file with many chunks before its data: the check has no chunk limit.
+        QTest::newRow("2000 chunks, data cut short") << WavZKawalkami(wav, 2000) << false;
+        QTest::newRow("100000 chunks, data cut short") << WavZKawalkami(wav, 100000) << false;
+        QTest::newRow("33 channels") << Sox33Kanaly(m_tmp.path()) << false;
         QTest::newRow("missing file") << QByteArray() << true;
     }
 
@@ -336,6 +392,84 @@ private Q_SLOTS:
         QVERIFY2(przyrost < 30000, qPrintable(QStringLiteral("memory grew by %1 kB").arg(przyrost)));
     }
 
+    // A GUI thread that is busy for half a second in the middle of a word (a large picture
+    // decoding) leaves no gap in it: the samples are written from the output's own thread.
+    void zajetyWatekGui()
+    {
+        const QString sciezka = Sox(Plik(QStringLiteral("trzy.wav")), {QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-b"), QStringLiteral("16")}, Ton(3, 523));
+        SLUCHAJ(m_nasluch, u, [&] {
+            TDzwiekSystemowy::Instancja().Graj(sciezka);
+            // Until a second of the word has been heard.
+            QTRY_VERIFY_WITH_TIMEOUT(!TNasluch::Odcinki(m_nasluch.Probki(), u.start).isEmpty(), 5000);
+            const qint64 prog = TNasluch::Odcinki(m_nasluch.Probki(), u.start).first().od + TNasluch::ProbkiZ(1000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_nasluch.Ile() >= prog, 5000);
+            // The stall itself, not a wait: nothing of the event loop runs.
+            QThread::msleep(500);
+        });
+        // Gaps of more than 3 ms would split the word.
+        const auto odcinki = TNasluch::Odcinki(u.p, u.start, 0.02, 3.0);
+        QStringList dlugosci;
+        for (const TNasluch::Odcinek &o : odcinki)
+            dlugosci << QString::number(o.Ms());
+        QVERIFY2(odcinki.size() == 1, qPrintable(dlugosci.join(QLatin1String(", "))));
+        QVERIFY2(std::abs(odcinki[0].Ms() - 3000) <= 25, qPrintable(QString::number(odcinki[0].Ms())));
+    }
+
+    // With two outputs and the default switched between words, each word is heard on the
+    // default of its moment (headphones plugged in, a Bluetooth speaker paired).
+    void domyslneWyjscie()
+    {
+        auto pactl = [](const QStringList &argumenty, QString *wynik = nullptr) {
+            QProcess p;
+            p.start(QStringLiteral("pactl"), argumenty);
+            const bool ok = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            if (!ok)
+                qWarning() << "pactl" << argumenty << p.readAllStandardError();
+            if (wynik)
+                *wynik = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+            return ok;
+        };
+        QString modul;
+        QVERIFY(pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                       QStringLiteral("sink_name=zobrilo_drugi"), QStringLiteral("rate=48000"), QStringLiteral("channels=2")},
+                      &modul));
+        const auto sprzatanie = qScopeGuard([&] {
+            pactl({QStringLiteral("set-default-sink"), QStringLiteral("zobrilo_test")});
+            pactl({QStringLiteral("unload-module"), modul});
+        });
+        // The listeners stay where they are put only while the default source is set: left to
+        // itself it follows the default sink, and the server moves every recording along.
+        QVERIFY(pactl({QStringLiteral("set-default-source"), QStringLiteral("zobrilo_test.monitor")}));
+        TNasluch pierwsze, drugie;
+        QVERIFY2(pierwsze.Start(QStringLiteral("zobrilo_test.monitor")), qPrintable(pierwsze.Blad));
+        QVERIFY2(drugie.Start(QStringLiteral("zobrilo_drugi.monitor")), qPrintable(drugie.Blad));
+
+        const QList<double> tony = {440, 660, 880, 523, 587, 698};
+        for (int i = 0; i < tony.size(); ++i) {
+            const bool naDrugim = i % 2 == 1;
+            QVERIFY(pactl({QStringLiteral("set-default-sink"),
+                           naDrugim ? QStringLiteral("zobrilo_drugi") : QStringLiteral("zobrilo_test")}));
+            const QString sciezka = Sox(Plik(QStringLiteral("slowo%1.wav").arg(i)), {QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-b"), QStringLiteral("16")}, Ton(0.3, tony[i]));
+            const qint64 odA = pierwsze.Indeks(TNasluch::Zegar::now()), odB = drugie.Indeks(TNasluch::Zegar::now());
+            TDzwiekSystemowy::Instancja().Graj(sciezka);
+            QTRY_VERIFY_WITH_TIMEOUT(!TDzwiekSystemowy::Instancja().Wyjscie()->Gra(), 5000);
+            const qint64 doA = pierwsze.Indeks(TNasluch::Zegar::now()) + TNasluch::ProbkiZ(200);
+            const qint64 doB = drugie.Indeks(TNasluch::Zegar::now()) + TNasluch::ProbkiZ(200);
+            QTRY_VERIFY_WITH_TIMEOUT(pierwsze.Ile() >= doA && drugie.Ile() >= doB, 5000);
+            const std::vector<float> a = pierwsze.Probki(doA), b = drugie.Probki(doB);
+            const auto slyszanyA = TNasluch::Odcinki(a, odA), slyszanyB = TNasluch::Odcinki(b, odB);
+            const auto &tam = naDrugim ? slyszanyB : slyszanyA;
+            const auto &gdzieIndziej = naDrugim ? slyszanyA : slyszanyB;
+            const std::vector<float> &p = naDrugim ? b : a;
+            QVERIFY2(tam.size() == 1 && gdzieIndziej.isEmpty(),
+                     qPrintable(QStringLiteral("word %1: %2 stretches on the default, %3 on the other")
+                                    .arg(i).arg(tam.size()).arg(gdzieIndziej.size())));
+            QVERIFY2(std::abs(tam[0].Ms() - 300) <= 25, qPrintable(QString::number(tam[0].Ms())));
+            const double f = TNasluch::Czestotliwosc(p, tam[0].od, tam[0].do_);
+            QVERIFY2(std::abs(f - tony[i]) <= tony[i] * 0.01, qPrintable(QString::number(f)));
+        }
+    }
+
     // The conversion to what a device takes, for devices that do not take the file's own format.
     void konwersja_data()
     {
@@ -344,10 +478,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("naRate");
         QTest::addColumn<int>("naKanalow");
         QTest::addColumn<int>("rodzaj");
-        QTest::newRow("8 kHz mono to 48 kHz stereo int16") << 8000 << 1 << 48000 << 2 << int(QAudioFormat::Int16);
-        QTest::newRow("44.1 kHz to 48 kHz float") << 44100 << 1 << 48000 << 1 << int(QAudioFormat::Float);
-        QTest::newRow("48 kHz stereo to 22.05 kHz mono uint8") << 48000 << 2 << 22050 << 1 << int(QAudioFormat::UInt8);
-        QTest::newRow("22.05 kHz to 44.1 kHz 6 channels int32") << 22050 << 1 << 44100 << 6 << int(QAudioFormat::Int32);
+        QTest::newRow("8 kHz mono to 48 kHz stereo int16") << 8000 << 1 << 48000 << 2 << int(TFormatDzwieku::Int16);
+        QTest::newRow("44.1 kHz to 48 kHz float") << 44100 << 1 << 48000 << 1 << int(TFormatDzwieku::Float);
+        QTest::newRow("48 kHz stereo to 22.05 kHz mono uint8") << 48000 << 2 << 22050 << 1 << int(TFormatDzwieku::UInt8);
+        QTest::newRow("22.05 kHz to 44.1 kHz 6 channels int32") << 22050 << 1 << 44100 << 6 << int(TFormatDzwieku::Int32);
     }
 
     void konwersja()
@@ -362,24 +496,24 @@ private Q_SLOTS:
                                     Ton(0.5, 1000));
         auto plik = TPlikDzwiekowy::Otworz(sciezka);
         QVERIFY(plik);
-        QAudioFormat format;
-        format.setSampleRate(naRate);
-        format.setChannelCount(naKanalow);
-        format.setSampleFormat(QAudioFormat::SampleFormat(rodzaj));
+        TFormatDzwieku format;
+        format.probkowanie = naRate;
+        format.kanaly = naKanalow;
+        format.rodzaj = TFormatDzwieku::TRodzaj(rodzaj);
         TKonwersja konwersja(std::move(plik), format);
         QByteArray wynik;
         char bufor[1000 * 24];
         for (qint64 n; (n = konwersja.Czytaj(bufor, 999)) > 0;) // odd sizes: whole frames only
             wynik.append(bufor, int(n));
         QVERIFY(konwersja.Koniec());
-        QCOMPARE(wynik.size() % format.bytesPerFrame(), 0);
-        const qint64 ramki = wynik.size() / format.bytesPerFrame();
+        QCOMPARE(wynik.size() % format.BajtyNaRamke(), 0);
+        const qint64 ramki = wynik.size() / format.BajtyNaRamke();
         QVERIFY2(std::abs(ramki - naRate / 2) <= 2, qPrintable(QString::number(ramki)));
         // Every channel carries the tone at the device's rate.
         for (int k = 0; k < naKanalow; ++k) {
             std::vector<float> kanal(static_cast<size_t>(ramki));
             for (qint64 i = 0; i < ramki; ++i)
-                kanal[size_t(i)] = format.normalizedSampleValue(wynik.constData() + i * format.bytesPerFrame() + k * format.bytesPerSample());
+                kanal[size_t(i)] = Probka(format, wynik.constData() + i * format.BajtyNaRamke() + k * format.BajtyNaProbke());
             const double f = TNasluch::Czestotliwosc(kanal, 0, ramki) * naRate / TNasluch::Probkowanie;
             QVERIFY2(std::abs(f - 1000) < 5, qPrintable(QStringLiteral("channel %1: %2 Hz").arg(k).arg(f)));
             const double a = TNasluch::Amplituda(kanal, 1000.0 * TNasluch::Probkowanie / naRate, 0, ramki);

@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -88,7 +86,6 @@ private Q_SLOTS:
         QVERIFY2(!qEnvironmentVariableIsEmpty("PULSE_SERVER"),
                  "run through ctest: its fixture starts the PulseAudio server and sets PULSE_SERVER");
         QVERIFY(m_nagrania.isValid() && m_temp.isValid());
-        QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "no audio output on the test server");
         QVERIFY2(m_nasluch.Start(), qPrintable(m_nasluch.Blad));
     }
 
