@@ -36,8 +36,9 @@ constexpr int CalyDoMs = 4000;
 // How far the decoder of a long file keeps ahead of what has been written.
 constexpr int NaprzodMs = 1000;
 // The part of the decoded sound that the server holds: what carries the sound over a main loop
-// thread that is late (it never waits on anything but the server).
-constexpr int BuforSerweraMs = 200;
+// thread that the machine is slow to run. It does not delay the start, which writes it full at
+// once, nor a stop, which drops it.
+constexpr int BuforSerweraMs = 500;
 // While a long file plays: how often a stream that found nothing decoded asks again.
 constexpr int DokarmianieMs = 20;
 // A server that takes this long to accept a connection counts as absent.
@@ -343,8 +344,9 @@ struct TWyjscieDzwieku::TStan
         bufor.prebuf = uint32_t(-1);
         bufor.minreq = uint32_t(-1);
         bufor.fragsize = uint32_t(-1);
-        // No device: the server's default, followed when it changes.
-        if (pa_stream_connect_playback(strumien, nullptr, &bufor, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+        // No device: the server's default, followed when it changes. No latency of our own
+        // either: the output runs at what the server and its other clients ask for.
+        if (pa_stream_connect_playback(strumien, nullptr, &bufor, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
             qCDebug(lcWyjscie) << "pa_stream_connect_playback:" << pa_strerror(pa_context_errno(kontekst));
             SerwerOdrzuc();
             return;

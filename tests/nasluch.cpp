@@ -35,7 +35,20 @@ bool TNasluch::Start(const QString &zrodlo)
     for (std::string &a : argumenty)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int wynik = posix_spawnp(&m_pid, "parec", &akcje, nullptr, argv.data(), environ);
+    // A recording of a named source stays there: PipeWire's session manager would otherwise
+    // link it anew to the default output's monitor when the default changes (PulseAudio keeps it
+    // where it is once the default source is set).
+    std::vector<std::string> srodowisko;
+    for (char **e = environ; *e; ++e)
+        if (strncmp(*e, "PULSE_PROP=", 11) != 0)
+            srodowisko.emplace_back(*e);
+    if (!zrodlo.startsWith(QLatin1Char('@')))
+        srodowisko.emplace_back("PULSE_PROP=node.dont-move=true node.dont-reconnect=true");
+    std::vector<char *> envp;
+    for (std::string &e : srodowisko)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const int wynik = posix_spawnp(&m_pid, "parec", &akcje, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&akcje);
     close(rura[1]);
     if (wynik != 0) {

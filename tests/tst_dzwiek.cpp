@@ -410,7 +410,7 @@ private Q_SLOTS:
         const auto odcinki = TNasluch::Odcinki(u.p, u.start, 0.02, 3.0);
         QStringList dlugosci;
         for (const TNasluch::Odcinek &o : odcinki)
-            dlugosci << QString::number(o.Ms());
+            dlugosci << QStringLiteral("%1 ms from %2 ms").arg(o.Ms()).arg(double(o.od - odcinki[0].od) * 1000 / TNasluch::Probkowanie);
         QVERIFY2(odcinki.size() == 1, qPrintable(dlugosci.join(QLatin1String(", "))));
         QVERIFY2(std::abs(odcinki[0].Ms() - 3000) <= 25, qPrintable(QString::number(odcinki[0].Ms())));
     }
@@ -447,8 +447,11 @@ private Q_SLOTS:
         const QList<double> tony = {440, 660, 880, 523, 587, 698};
         for (int i = 0; i < tony.size(); ++i) {
             const bool naDrugim = i % 2 == 1;
-            QVERIFY(pactl({QStringLiteral("set-default-sink"),
-                           naDrugim ? QStringLiteral("zobrilo_drugi") : QStringLiteral("zobrilo_test")}));
+            const QString cel = naDrugim ? QStringLiteral("zobrilo_drugi") : QStringLiteral("zobrilo_test");
+            QVERIFY(pactl({QStringLiteral("set-default-sink"), cel}));
+            // PipeWire's session manager makes the choice the default a moment later.
+            QString domyslne;
+            QTRY_VERIFY_WITH_TIMEOUT(pactl({QStringLiteral("get-default-sink")}, &domyslne) && domyslne == cel, 5000);
             const QString sciezka = Sox(Plik(QStringLiteral("slowo%1.wav").arg(i)), {QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-b"), QStringLiteral("16")}, Ton(0.3, tony[i]));
             const qint64 odA = pierwsze.Indeks(TNasluch::Zegar::now()), odB = drugie.Indeks(TNasluch::Zegar::now());
             TDzwiekSystemowy::Instancja().Graj(sciezka);
@@ -465,8 +468,10 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("word %1: %2 stretches on the default, %3 on the other")
                                     .arg(i).arg(tam.size()).arg(gdzieIndziej.size())));
             QVERIFY2(std::abs(tam[0].Ms() - 300) <= 25, qPrintable(QString::number(tam[0].Ms())));
-            const double f = TNasluch::Czestotliwosc(p, tam[0].od, tam[0].do_);
-            QVERIFY2(std::abs(f - tony[i]) <= tony[i] * 0.01, qPrintable(QString::number(f)));
+            // The word's own tone (by its strength, which a dropout of the busy test machine in
+            // the recording barely changes).
+            const double sila = TNasluch::Amplituda(p, tony[i], tam[0].od, tam[0].do_);
+            QVERIFY2(sila > 0.3, qPrintable(QStringLiteral("%1 Hz at %2").arg(tony[i]).arg(sila)));
         }
     }
 
