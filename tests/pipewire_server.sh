@@ -45,8 +45,13 @@ start)
     mkdir -p "$katalog/runtime" "$katalog/home" "$katalog/state" "$(dirname "$gniazdo")" \
         "$katalog/config/pipewire/pipewire.conf.d" "$katalog/config/pipewire/pipewire-pulse.conf.d"
     chmod 700 "$katalog/runtime"
-    # The monitor ports are what the tests record; a null sink has none unless asked.
+    # The monitor ports are what the tests record; a null sink has none unless asked. The graph
+    # runs no faster than a desktop's default period (1024 frames): the listeners ask for 10 ms,
+    # and a period that short drops out on a machine busy with other work.
     cat >"$katalog/config/pipewire/pipewire.conf.d/zobrilo.conf" <<PW
+context.properties = {
+    default.clock.min-quantum = 1024
+}
 context.objects = [
     { factory = adapter
         args = {

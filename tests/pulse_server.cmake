@@ -64,7 +64,10 @@ endfunction()
 function(zobrilo_own_server_test name)
     target_link_libraries(tst_${name} PRIVATE zobrilo_nasluch)
     add_test(NAME ${name}_pipewire COMMAND tst_${name})
-    set_tests_properties(${name}_pipewire PROPERTIES TIMEOUT 300)
+    # Not beside the other sound tests: starting and stopping servers loads the machine, and what
+    # those hear would suffer.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK pulse_sink)
+    set_tests_properties(${name}_pipewire PROPERTIES TIMEOUT 300 RESOURCE_LOCK pulse_sink)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ZOBRILO_PULSE_SKRYPT=${ZOBRILO_PULSE_SCRIPT}")
     set_property(TEST ${name}_pipewire APPEND PROPERTY ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen" "ZOBRILO_PULSE_SKRYPT=${ZOBRILO_PIPEWIRE_SCRIPT}")
