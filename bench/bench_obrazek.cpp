@@ -193,18 +193,28 @@ public:
         : ConsoleReporter(OO_Tabular)
     {
     }
-    std::map<std::string, double> Czasy;
-    std::map<std::string, double> CzasyCpu;
+    // Every repetition's time, so that ratios compare medians rather than the last repetitions.
+    std::map<std::string, std::vector<double>> Czasy;
+    std::map<std::string, std::vector<double>> CzasyCpu;
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs)
             if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
-                Czasy[r.benchmark_name()] = r.GetAdjustedRealTime();
-                CzasyCpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
+                Czasy[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
+                CzasyCpu[r.benchmark_name()].push_back(r.GetAdjustedCPUTime());
             }
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+double Mediana(std::vector<double> czasy)
+{
+    if (czasy.empty())
+        return 0;
+    std::sort(czasy.begin(), czasy.end());
+    const size_t n = czasy.size();
+    return n % 2 ? czasy[n / 2] : (czasy[n / 2 - 1] + czasy[n / 2]) / 2;
+}
 
 void PrzegladPamieci()
 {
@@ -282,12 +292,13 @@ int main(int argc, char **argv)
         const auto d = znajdz("BM_Dekoduj"), l = znajdz("BM_Libjpeg"), n = znajdz("BM_Naiwnie");
         if (d == zapis.Czasy.end() || l == zapis.Czasy.end())
             continue;
-        const double dc = zapis.CzasyCpu[d->first], lc = zapis.CzasyCpu[l->first];
-        std::printf("  %d MP, pixel ratio %d: picture area %.2f ms, libjpeg-turbo %.2f ms: ratio %.3f wall clock, %.3f CPU time "
-                    "(%.2f / %.2f ms; target <= 1.25)",
-                    mp, dpr, d->second, l->second, d->second / l->second, dc / lc, dc, lc);
+        const double dm = Mediana(d->second), lm = Mediana(l->second);
+        const double dc = Mediana(zapis.CzasyCpu[d->first]), lc = Mediana(zapis.CzasyCpu[l->first]);
+        std::printf("  %d MP, pixel ratio %d, medians of %d runs: picture area %.2f ms, libjpeg-turbo %.2f ms: ratio %.3f "
+                    "wall clock, %.3f CPU time (%.2f / %.2f ms; target <= 1.25)",
+                    mp, dpr, int(d->second.size()), dm, lm, dm / lm, dc / lc, dc, lc);
         if (n != zapis.Czasy.end() && dpr == 1)
-            std::printf("; naive load-then-scale %.2f ms (%.1fx)", n->second, n->second / d->second);
+            std::printf("; naive load-then-scale %.2f ms (%.1fx)", Mediana(n->second), Mediana(n->second) / dm);
         std::printf("\n");
     }
     benchmark::Shutdown();

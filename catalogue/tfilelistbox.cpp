@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QStringListModel>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "catalogue/wyliczanie.h"
 
 namespace {
+
+int g_liczbaListowan = 0;
 
 [[noreturn]] void BladIndeksu(int i)
 {
@@ -53,7 +56,22 @@ void TFileListBox::setDirectory(const QString &katalog)
     if (katalog == m_katalog)
         return;
     m_katalog = katalog;
-    Rescan();
+    m_doWczytania = true;
+    if (isVisible())
+        Wczytaj();
+}
+
+void TFileListBox::Wczytaj() const
+{
+    // The listing is the catalogue's state, made late; to a reader it is as if made at once.
+    if (m_doWczytania)
+        const_cast<TFileListBox *>(this)->Rescan();
+}
+
+int TFileListBox::Count() const
+{
+    Wczytaj();
+    return int(m_nazwy.size());
 }
 
 QString TFileListBox::Items(int i) const
@@ -65,12 +83,14 @@ QString TFileListBox::Items(int i) const
 
 int TFileListBox::ItemIndex() const
 {
+    Wczytaj();
     const QModelIndex biezacy = currentIndex();
     return biezacy.isValid() && selectionModel()->isSelected(biezacy) ? biezacy.row() : -1;
 }
 
 void TFileListBox::setItemIndex(int p)
 {
+    Wczytaj();
     if (p >= Count())
         BladIndeksu(p);
     if (p == ItemIndex())
@@ -116,12 +136,25 @@ void TFileListBox::Sortuj(QStringList &nazwy)
         nazwy[int(i)] = wpisy[kolejnosc[i]].nazwa;
 }
 
+int TFileListBox::LiczbaListowan()
+{
+    return g_liczbaListowan;
+}
+
 void TFileListBox::Rescan()
 {
+    m_doWczytania = false;
+    ++g_liczbaListowan;
     // An empty directory text lists the root, as a bare separator pattern does.
     m_nazwy = PlikiJpg(m_katalog.isEmpty() ? QStringLiteral("/") : m_katalog);
     Sortuj(m_nazwy);
     m_model->setStringList(m_nazwy);
+}
+
+void TFileListBox::showEvent(QShowEvent *event)
+{
+    Wczytaj();
+    QListView::showEvent(event);
 }
 
 void TFileListBox::mouseReleaseEvent(QMouseEvent *event)
@@ -133,6 +166,7 @@ void TFileListBox::mouseReleaseEvent(QMouseEvent *event)
 
 void TFileListBox::keyPressEvent(QKeyEvent *event)
 {
+    Wczytaj();
     const int przed = ItemIndex();
     QListView::keyPressEvent(event);
     if (ItemIndex() != przed)

@@ -17,11 +17,13 @@ public:
 
     QString Directory() const { return m_katalog; }
     // Rescans only when the text differs, letter case included: another spelling of the same
-    // directory rescans, the same text never does.
+    // directory rescans, the same text never does. A hidden catalogue lists the directory when
+    // it is first read or shown: the main window's layout names "Zasoby" and the start binds
+    // the absolute path straight after, so the start lists its folder once, not twice.
     void setDirectory(const QString &katalog);
 
     QString Mask() const { return QStringLiteral("*.jpg"); }
-    int Count() const { return int(m_nazwy.size()); }
+    int Count() const;
     // Throws std::out_of_range outside 0 .. Count() - 1, as the list's index error.
     QString Items(int i) const;
     int ItemIndex() const;
@@ -30,19 +32,25 @@ public:
 
     // The order of the catalogue; exposed for tests and the benchmark.
     static void Sortuj(QStringList &nazwy);
+    // How many directory listings all catalogues of the process have made; for tests.
+    static int LiczbaListowan();
 
 Q_SIGNALS:
     // The user's pick: each click inside the list, and each key that moves the selection.
     void OnClick();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Rescan();
+    // Makes a listing that setDirectory left for later; every reader calls it first.
+    void Wczytaj() const;
 
     QString m_katalog;
+    bool m_doWczytania = false;
     QStringList m_nazwy;
     QStringListModel *m_model;
 };

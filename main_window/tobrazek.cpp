@@ -3,12 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcStart, "zobrilo.start", QtWarningMsg)
 
 // Qt's JPEG reader fills a file that ends too early with grey and calls it a success; only
 // libjpeg's warning ("Corrupt JPEG data: premature end of data segment") tells. Such a picture
@@ -156,4 +159,11 @@ void TObrazek::paintEvent(QPaintEvent *)
     // pixel; should it have been made for another density, it is stretched smoothly.
     malarz.setRenderHint(QPainter::SmoothPixmapTransform);
     malarz.drawImage(cel, m_obraz);
+    // The start-up benchmark times a start up to this line; tests and benchmarks switch it on with
+    // QT_LOGGING_RULES="zobrilo.start.debug=true".
+    static bool pierwszy = true;
+    if (pierwszy) {
+        pierwszy = false;
+        qCDebug(lcStart, "first picture painted");
+    }
 }

@@ -8,8 +8,7 @@ set -u
 source=$1
 script=$source/tools/make_base.py
 python=$(python3 -c "import sys; print(sys.executable)" 2>/dev/null) && [ -x "$python" ] || exit 77
-for tool in espeak-ng sox convert identify; do command -v $tool >/dev/null || exit 77; done
-[ -f /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf ] || exit 77
+for tool in espeak-ng sox convert identify rsvg-convert; do command -v $tool >/dev/null || exit 77; done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -31,18 +30,29 @@ good=$(fingerprint "$tmp/Zasoby")
 
 # Only some of the tools on PATH.
 mkdir "$tmp/bin"
-for tool in espeak-ng convert identify; do ln -s "$(command -v $tool)" "$tmp/bin/$tool"; done
+for tool in espeak-ng convert identify rsvg-convert; do ln -s "$(command -v $tool)" "$tmp/bin/$tool"; done
 PATH=$tmp/bin "$python" "$script" --out "$tmp/Zasoby" 2>"$tmp/err"
 check "stops without sox" test $? -eq 1
-check "names the missing package" grep -q 'apt-get install sox' "$tmp/err"
+check "names the missing package" grep -q 'apt-get install sox$' "$tmp/err"
 check "the base is kept without sox" test "$(fingerprint "$tmp/Zasoby")" = "$good"
 
-"$python" "$script" --out "$tmp/Zasoby" --font "$tmp/none.ttf" 2>"$tmp/err"
-check "stops without the font" test $? -eq 1
-check "names the font's package" grep -q 'fonts-noto-color-emoji' "$tmp/err"
+ln -s "$(command -v sox)" "$tmp/bin/sox"
+rm "$tmp/bin/rsvg-convert"
+PATH=$tmp/bin "$python" "$script" --out "$tmp/Zasoby" 2>"$tmp/err"
+check "stops without the SVG renderer" test $? -eq 1
+check "names the renderer's package" grep -q 'apt-get install librsvg2-bin$' "$tmp/err"
+ln -s "$(command -v rsvg-convert)" "$tmp/bin/rsvg-convert"
+
+# The drawings are kept in the repository; one missing stops the run before anything is made.
+cp -R "$source/tools/base-sources" "$tmp/sources"
+rm "$tmp/sources/emoji_u1f415.svg"
+"$python" "$script" --out "$tmp/Zasoby" --sources "$tmp/sources" 2>"$tmp/err"
+check "stops without a drawing" test $? -eq 1
+check "names the missing drawing" grep -q 'emoji_u1f415.svg (pies)' "$tmp/err"
+check "the base is kept without a drawing" test "$(fingerprint "$tmp/Zasoby")" = "$good"
+check "no half-made base is left" no_leftovers
 
 # espeak-ng that fails on its third word: two pairs are made, then the run breaks off.
-ln -s "$(command -v sox)" "$tmp/bin/sox"
 rm "$tmp/bin/espeak-ng"
 cat >"$tmp/bin/espeak-ng" <<FAKE
 #!/bin/sh

@@ -75,6 +75,33 @@ int Roznica(QRgb a, QRgb b)
     return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
 }
 
+// Width in pixels of the 10-90 % rise of the first edge met going along a line of colour
+// distances from the background, or a negative number where the line meets no clear edge.
+double SzerokoscKrawedzi(const std::vector<int> &odleglosc)
+{
+    constexpr int Glebokosc = 12; // how far inside the object its own colour is read
+    const int n = int(odleglosc.size());
+    int x = 8;
+    while (x < n - Glebokosc - 1 && odleglosc[size_t(x)] <= 30)
+        ++x;
+    if (x >= n - Glebokosc - 1)
+        return -1;
+    const double obiekt = odleglosc[size_t(x + Glebokosc)];
+    if (obiekt < 80)
+        return -1;
+    auto przejscie = [&](double ulamek) {
+        const double prog = ulamek * obiekt;
+        for (int i = qMax(0, x - Glebokosc); i < x + Glebokosc; ++i) {
+            const double a = odleglosc[size_t(i)], b = odleglosc[size_t(i + 1)];
+            if (a <= prog && prog < b)
+                return i + (prog - a) / (b - a);
+        }
+        return -1.0;
+    };
+    const double od = przejscie(0.1), do_ = przejscie(0.9);
+    return od < 0 || do_ < 0 ? -1 : do_ - od;
+}
+
 } // namespace
 
 class TBaza : public QObject
@@ -86,6 +113,8 @@ private Q_SLOTS:
     void nazwy();
     void obrazki_data();
     void obrazki();
+    void ostreKrawedzie_data();
+    void ostreKrawedzie();
     void nagrania_data();
     void nagrania();
     void rownaGlosnosc();
@@ -175,6 +204,39 @@ void TBaza::obrazki()
         }
     }
     QVERIFY2(obiekt * 5 > probek, "the middle of the picture is mostly background");
+}
+
+void TBaza::ostreKrawedzie_data()
+{
+    obrazki_data();
+}
+
+void TBaza::ostreKrawedzie()
+{
+    // Drawn at its own size, an object's outline rises from the background within a pixel or
+    // two (JPEG's halved colour resolution adds a little); a small bitmap enlarged to this size
+    // fades over 5-8 pixels. Edges met along rows, from both sides, are measured; the sharper
+    // quarter of them tells the picture's sharpness, as curves crossed at a slant are wider.
+    QFETCH(QString, plik);
+    const QImage obraz = QImage(KatalogBazy() + QLatin1Char('/') + plik).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!obraz.isNull());
+    const QRgb tlo = obraz.pixel(2, 2);
+    std::vector<double> szerokosci;
+    for (int y = obraz.height() / 4; y < 3 * obraz.height() / 4; y += 8) {
+        std::vector<int> odleglosc;
+        for (int x = 0; x < obraz.width(); ++x)
+            odleglosc.push_back(Roznica(obraz.pixel(x, y), tlo));
+        for (int strona = 0; strona < 2; ++strona) {
+            const double s = SzerokoscKrawedzi(odleglosc);
+            if (s >= 0)
+                szerokosci.push_back(s);
+            std::reverse(odleglosc.begin(), odleglosc.end());
+        }
+    }
+    QVERIFY2(szerokosci.size() >= 40, "too few edges between the object and the background");
+    std::sort(szerokosci.begin(), szerokosci.end());
+    const double cwiartka = szerokosci[szerokosci.size() / 4];
+    QVERIFY2(cwiartka <= 3.5, qPrintable(QStringLiteral("edges %1 px wide").arg(cwiartka)));
 }
 
 void TBaza::nagrania_data()

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void nazwyNietypowe();
     void dziesiecTysiecy();
     void ponownyOdczytTylkoPrzyInnymTekscie();
+    void ukrytyListujePrzyOdczycie();
     void katalogBezObrazkow_data();
     void katalogBezObrazkow();
     void zaznaczenie();
@@ -170,6 +171,39 @@ void TestKatalog::ponownyOdczytTylkoPrzyInnymTekscie()
     QCOMPARE(katalog.Count(), 2);
     QCOMPARE(katalog.ItemIndex(), -1);
     QCOMPARE(katalog.Directory(), tmp.path() + "/");
+}
+
+void TestKatalog::ukrytyListujePrzyOdczycie()
+{
+    QTemporaryDir pierwszy, drugi;
+    ZapiszJpeg(pierwszy.path(), "a.jpg");
+    ZapiszJpeg(drugi.path(), "x.jpg");
+    ZapiszJpeg(drugi.path(), "y.jpg");
+    TFileListBox katalog;
+    katalog.setDirectory(pierwszy.path());
+    katalog.setItemIndex(0);
+    const int poczatek = TFileListBox::LiczbaListowan();
+
+    // A hidden catalogue given one text and then another lists only the last one, and a reader
+    // finds it as if each had been listed at once: the names, the count, no selection.
+    katalog.setDirectory(drugi.path() + "/nie-ma");
+    katalog.setDirectory(drugi.path());
+    QCOMPARE(TFileListBox::LiczbaListowan(), poczatek);
+    QCOMPARE(katalog.ItemIndex(), -1);
+    QCOMPARE(katalog.Count(), 2);
+    QCOMPARE(katalog.Items(1), "y.jpg");
+    QCOMPARE(TFileListBox::LiczbaListowan(), poczatek + 1);
+    QCOMPARE(katalog.Count(), 2);
+    QCOMPARE(TFileListBox::LiczbaListowan(), poczatek + 1);
+
+    // Shown, the list holds the names of its text without any reader asking for them.
+    katalog.setDirectory(pierwszy.path());
+    katalog.show();
+    QCOMPARE(katalog.model()->rowCount(), 1);
+    // Visible, it lists at once.
+    katalog.setDirectory(drugi.path());
+    QCOMPARE(TFileListBox::LiczbaListowan(), poczatek + 3);
+    QCOMPARE(katalog.model()->rowCount(), 2);
 }
 
 void TestKatalog::katalogBezObrazkow_data()

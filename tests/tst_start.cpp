@@ -65,6 +65,7 @@ private Q_SLOTS:
     void startKatalogNieczytelny();
     void startUdany();
     void stanPrzedPokazaniem();
+    void startListujeKatalogRaz();
     void pierwszePokazanie();
     void uklad_data();
     void uklad();
@@ -165,6 +166,25 @@ void TestStart::stanPrzedPokazaniem()
     QVERIFY(FOperacje->BDalej->isEnabled() && FOperacje->BWstecz->isEnabled() && FOperacje->BGrajAgain->isEnabled());
     QVERIFY(FOperacje->FileListBox1->isEnabled());
     QVERIFY(!FOperacje->Timer1->isEnabled() && !FOperacje->TimerOpozniacz->isEnabled());
+}
+
+void TestStart::startListujeKatalogRaz()
+{
+    // The layout's "Zasoby" and the binding's absolute path name one folder: the start lists and
+    // sorts it once. Later bindings list as before.
+    const int przed = TFileListBox::LiczbaListowan();
+    TProgram program({"a.jpg", "b.jpg"});
+    QCOMPARE(TFileListBox::LiczbaListowan() - przed, 1);
+    FOperacje->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+    QVERIFY(FOperacje->FileListBox1->ItemIndex() >= 0);
+    QCOMPARE(FOperacje->FileListBox1->Count(), 2);
+    QCOMPARE(TFileListBox::LiczbaListowan() - przed, 1);
+
+    FParametry->DEKatalog->setText(QStringLiteral("Zasoby"));
+    QCOMPARE(FOperacje->FileListBox1->Directory(), "Zasoby");
+    QCOMPARE(LiczbaObrazkow, 2);
+    QCOMPARE(TFileListBox::LiczbaListowan() - przed, 2);
 }
 
 void TestStart::pierwszePokazanie()

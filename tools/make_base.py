@@ -1,25 +1,24 @@
 #!/usr/bin/env python3
 """Makes Zobrilo's bundled picture base: Zasoby/ with 30 pairs NAME.jpg + NAME.wav.
 
-Pictures are the colour glyphs of the Noto Color Emoji font (Debian: fonts-noto-color-emoji)
-drawn large and centred on a plain light background, 1024 x 768 JPEG. Recordings are the word
-spoken by espeak-ng's Polish voice, trimmed of silence at both ends and brought to one loudness,
-16-bit PCM mono WAV. The font is a bitmap (CBDT) font that ImageMagick cannot draw, so its PNG
-glyphs are read straight out of the font file here.
+Pictures are the Noto emoji drawings (the vector sources of the Noto Color Emoji font), kept as
+SVG files in tools/base-sources/, rendered by librsvg straight at the picture's size and centred
+on a plain light background, 1024 x 768 JPEG: drawn at their final size, their edges are as
+sharp as the picture's pixels allow. Recordings are the word spoken by espeak-ng's Polish voice,
+trimmed of silence at both ends and brought to one loudness, 16-bit PCM mono WAV.
 
 Everything is made in a temporary folder beside the target; the target is replaced only when
 all pairs were made and checked, so a failed run leaves a good base as it was.
 
-    python3 tools/make_base.py [--out DIR] [--font FILE]
+    python3 tools/make_base.py [--out DIR] [--sources DIR]
 
 To extend the base, add a line to SLOWA: the word as it is written (lower case, Polish letters)
-and the code point of an emoji that the font has.
+and the code point of a Noto emoji, then fetch its drawing with tools/base-sources/extract.py.
 """
 
 import argparse
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
@@ -69,10 +68,13 @@ SLOWA = [
     ("księżyc", 0x1F319, "przyroda"),
 ]
 
-CZCIONKA = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+ZRODLA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "base-sources")
 SZEROKOSC, WYSOKOSC = 1024, 768
 # The object fills most of the picture but keeps a margin, so that scaling never crops it.
-POLE_OBIEKTU = "700x600"
+POLE_OBIEKTU = (700, 600)
+# The drawing is rendered once this many times its own size only to find where it has ink,
+# which gives its outline to a small fraction of a pixel of the final picture.
+SKALA_POMIARU = 8
 # Slower than espeak-ng's default, as one speaks to a small child.
 TEMPO_MOWY = "135"
 # Silence below this level (of full scale) is cut at both ends; low enough to keep "s" and "sz".
@@ -86,17 +88,18 @@ LICENCJA = """\
 Zobrilo's bundled picture base
 ==============================
 
-30 pairs NAME.jpg + NAME.wav, made by tools/make_base.py from two Debian packages; run the
-script again to remake or extend the base.
+30 pairs NAME.jpg + NAME.wav, made by tools/make_base.py; run the script again to remake
+or extend the base.
 
 Pictures (*.jpg)
-  The colour emoji of the Noto Color Emoji font, Debian package fonts-noto-color-emoji
-  (upstream: the noto-emoji project by Google), drawn enlarged and centred on a plain light
-  background. Copyright 2013-2017 Google Inc. The emoji artwork is licensed by Google under
-  the Apache License, Version 2.0; the font itself is under the SIL Open Font License 1.1,
-  which does not extend to documents or pictures made with the font. On Debian the licence
-  texts are in /usr/share/common-licenses/Apache-2.0 and
-  /usr/share/doc/fonts-noto-color-emoji/copyright.
+  The Noto emoji drawings (the vector sources of the Noto Color Emoji font; upstream: the
+  noto-emoji project by Google, https://github.com/googlefonts/noto-emoji), taken as SVG from
+  the npm package %(wersja)s, rendered with librsvg at the picture's size and
+  centred on a plain light background. Copyright 2013-2017 Google Inc. The drawings are
+  licensed by Google under the Apache License, Version 2.0
+  (https://www.apache.org/licenses/LICENSE-2.0; the text is in tools/base-sources/LICENSE in
+  the source repository and, on Debian, in /usr/share/common-licenses/Apache-2.0). The
+  pictures here are changed from the drawings: rendered to JPEG on a coloured background.
 
 Recordings (*.wav)
   Each word spoken by the eSpeak NG speech synthesiser with its Polish voice (Debian package
@@ -113,97 +116,42 @@ class Blad(Exception):
     pass
 
 
-def sprawdz_narzedzia(czcionka):
+def plik_zrodla(znak):
+    """The name of an emoji's drawing, as the noto-emoji project names its SVG files."""
+    return "emoji_u%04x.svg" % znak
+
+
+def wersja_zrodel(zrodla):
+    """The package and version that SOURCE names, for the licence note."""
+    try:
+        with open(os.path.join(zrodla, "SOURCE"), encoding="utf-8") as plik:
+            for linia in plik:
+                if linia.startswith("Package:"):
+                    return linia.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    raise Blad("%s has no SOURCE file naming the drawings' package and version" % zrodla)
+
+
+def sprawdz_narzedzia(zrodla, slowa):
     """Names every missing Debian package at once, so one apt-get line fixes them all."""
     brak = []
     for polecenie, pakiet in (("espeak-ng", "espeak-ng"), ("sox", "sox"),
-                              ("convert", "imagemagick"), ("identify", "imagemagick")):
+                              ("convert", "imagemagick"), ("identify", "imagemagick"),
+                              ("rsvg-convert", "librsvg2-bin")):
         if shutil.which(polecenie) is None and pakiet not in brak:
             brak.append(pakiet)
-    if not os.path.isfile(czcionka) and "fonts-noto-color-emoji" not in brak:
-        brak.append("fonts-noto-color-emoji")
     if brak:
         raise Blad("missing Debian package(s): %s\n  install with: apt-get install %s"
                    % (", ".join(brak), " ".join(brak)))
+    brak_rysunkow = ["%s (%s)" % (plik_zrodla(znak), slowo) for slowo, znak, _ in slowa
+                     if not os.path.isfile(os.path.join(zrodla, plik_zrodla(znak)))]
+    if brak_rysunkow:
+        raise Blad("%s lacks the drawing(s) %s; tools/base-sources/extract.py fetches them"
+                   % (zrodla, ", ".join(brak_rysunkow)))
     glosy = subprocess.run(["espeak-ng", "--voices=pl"], capture_output=True, text=True)
     if glosy.returncode != 0 or " pl " not in glosy.stdout:
         raise Blad("espeak-ng has no Polish voice (package espeak-ng-data)")
-
-
-class CzcionkaEmoji:
-    """Reads the PNG glyphs of a CBDT/CBLC colour font such as Noto Color Emoji."""
-
-    def __init__(self, sciezka):
-        with open(sciezka, "rb") as plik:
-            self.d = plik.read()
-        try:
-            self.tabele = self._tabele()
-            self.cmap = self._cmap(self.tabele["cmap"])
-            self.cblc = self.tabele["CBLC"]
-            self.cbdt = self.tabele["CBDT"]
-        except (KeyError, struct.error) as e:
-            raise Blad("%s is not a CBDT colour font (%s)" % (sciezka, e))
-
-    def _u16(self, o):
-        return struct.unpack_from(">H", self.d, o)[0]
-
-    def _u32(self, o):
-        return struct.unpack_from(">I", self.d, o)[0]
-
-    def _tabele(self):
-        tabele = {}
-        for i in range(self._u16(4)):
-            rekord = 12 + 16 * i
-            tabele[self.d[rekord:rekord + 4].decode("latin-1")] = self._u32(rekord + 8)
-        return tabele
-
-    def _cmap(self, poczatek):
-        # Format 12 is the subtable that reaches beyond the Basic Multilingual Plane.
-        mapa = {}
-        for i in range(self._u16(poczatek + 2)):
-            podtabela = poczatek + self._u32(poczatek + 8 + 8 * i)
-            if self._u16(podtabela) != 12:
-                continue
-            for g in range(self._u32(podtabela + 12)):
-                od, do, glif = struct.unpack_from(">III", self.d, podtabela + 16 + 12 * g)
-                for znak in range(od, do + 1):
-                    mapa[znak] = glif + znak - od
-        return mapa
-
-    def png(self, znak):
-        glif = self.cmap.get(znak)
-        if glif is None:
-            raise Blad("the font has no glyph for U+%04X" % znak)
-        # The first strike is the font's only size (109 ppem).
-        rozmiar = self.cblc + 8
-        tablica = self.cblc + self._u32(rozmiar)
-        for k in range(self._u32(rozmiar + 8)):
-            pierwszy, ostatni, przesuniecie = struct.unpack_from(">HHI", self.d, tablica + 8 * k)
-            if not pierwszy <= glif <= ostatni:
-                continue
-            indeks = tablica + przesuniecie
-            format_indeksu, format_obrazu, dane = (self._u16(indeks), self._u16(indeks + 2),
-                                                   self._u32(indeks + 4))
-            if format_indeksu == 1:
-                gdzie = self._u32(indeks + 8 + 4 * (glif - pierwszy))
-            elif format_indeksu == 3:
-                gdzie = self._u16(indeks + 8 + 2 * (glif - pierwszy))
-            else:
-                raise Blad("unsupported CBLC index format %d" % format_indeksu)
-            p = self.cbdt + dane + gdzie
-            if format_obrazu == 17:      # small metrics, then the PNG's length and data
-                dlugosc, p = self._u32(p + 5), p + 9
-            elif format_obrazu == 18:    # big metrics
-                dlugosc, p = self._u32(p + 8), p + 12
-            elif format_obrazu == 19:    # metrics in the index
-                dlugosc, p = self._u32(p), p + 4
-            else:
-                raise Blad("unsupported CBDT image format %d" % format_obrazu)
-            dane_png = self.d[p:p + dlugosc]
-            if not dane_png.startswith(b"\x89PNG"):
-                raise Blad("glyph of U+%04X is not a PNG" % znak)
-            return dane_png
-        raise Blad("the font has no bitmap for U+%04X" % znak)
 
 
 def uruchom(*polecenie):
@@ -225,15 +173,37 @@ def statystyki(wav):
     return wynik
 
 
-def zrob_obrazek(czcionka, znak, tlo, roboczy, cel):
-    glif = os.path.join(roboczy, "glif.png")
-    with open(glif, "wb") as plik:
-        plik.write(czcionka.png(znak))
-    # The glyph is 136 x 128 pixels: enlarging it with Lanczos and a light unsharp mask keeps
-    # its edges clean rather than blocky.
-    uruchom("convert", glif, "-trim", "+repage", "-filter", "Lanczos", "-resize", POLE_OBIEKTU,
-            "-unsharp", "0x1.2+0.6+0.02", "-background", tlo, "-gravity", "center",
-            "-flatten", "-extent", "%dx%d" % (SZEROKOSC, WYSOKOSC), "-strip",
+def obrys(svg, roboczy):
+    """Where the drawing has ink, in its own units: (x, y, width, height)."""
+    miara = os.path.join(roboczy, "miara.png")
+    uruchom("rsvg-convert", "--zoom", str(SKALA_POMIARU), "--format", "png",
+            "--output", miara, svg)
+    opis = uruchom("convert", miara, "-format", "%@", "info:").strip()
+    try:
+        wymiary, x, y = opis.split("+")
+        szer, wys = wymiary.split("x")
+        ramka = [int(v) / SKALA_POMIARU for v in (x, y, szer, wys)]
+    except ValueError:
+        raise Blad("%s: no outline (%s)" % (svg, opis))
+    if ramka[2] <= 0 or ramka[3] <= 0:
+        raise Blad("%s draws nothing" % svg)
+    return ramka
+
+
+def zrob_obrazek(svg, tlo, roboczy, cel):
+    # Like the old glyph pictures, the drawing's inked part (not its padded square) fills the
+    # object's field; being vector, it is drawn at that size and never enlarged from pixels.
+    x, y, szer, wys = obrys(svg, roboczy)
+    skala = min(POLE_OBIEKTU[0] / szer, POLE_OBIEKTU[1] / wys)
+    lewo = (SZEROKOSC - szer * skala) / 2 - x * skala
+    gora = (WYSOKOSC - wys * skala) / 2 - y * skala
+    obraz = os.path.join(roboczy, "obraz.png")
+    uruchom("rsvg-convert", "--zoom", "%.6f" % skala,
+            "--page-width", str(SZEROKOSC), "--page-height", str(WYSOKOSC),
+            # Joined to their options: an offset may be negative where the padding is cut off.
+            "--left=%.4f" % lewo, "--top=%.4f" % gora,
+            "--background-color", tlo, "--format", "png", "--output", obraz, svg)
+    uruchom("convert", obraz, "-background", tlo, "-flatten", "-strip",
             "-sampling-factor", "4:2:0", "-quality", "90", "jpeg:" + cel)
 
 
@@ -259,9 +229,8 @@ def sprawdz_pare(katalog, nazwa):
         raise Blad("%s is %.2f s long" % (wav, dlugosc))
 
 
-def zrob_baze(cel, czcionka_sciezka, ile=None):
-    czcionka = CzcionkaEmoji(czcionka_sciezka)
-    slowa = SLOWA if ile is None else SLOWA[:ile]
+def zrob_baze(cel, zrodla, slowa):
+    wersja = wersja_zrodel(zrodla)
     nazwy = [unicodedata.normalize("NFC", s) for s, _, _ in slowa]
     if len(set(nazwy)) != len(nazwy):
         raise Blad("a word is listed twice")
@@ -275,7 +244,8 @@ def zrob_baze(cel, czcionka_sciezka, ile=None):
         os.mkdir(roboczy)
         przyciete = {}
         for (slowo, znak, grupa), nazwa in zip(slowa, nazwy):
-            zrob_obrazek(czcionka, znak, TLO[grupa], roboczy, os.path.join(nowy, nazwa + ".jpg"))
+            zrob_obrazek(os.path.join(zrodla, plik_zrodla(znak)), TLO[grupa], roboczy,
+                         os.path.join(nowy, nazwa + ".jpg"))
             przyciete[nazwa] = nagraj(slowo, roboczy, nazwa)
             print("make_base: %s" % nazwa)
 
@@ -292,7 +262,7 @@ def zrob_baze(cel, czcionka_sciezka, ile=None):
         for nazwa in nazwy:
             sprawdz_pare(nowy, nazwa)
         with open(os.path.join(nowy, "LICENSE"), "w", encoding="utf-8") as plik:
-            plik.write(LICENCJA)
+            plik.write(LICENCJA % {"wersja": wersja})
         os.chmod(nowy, 0o755)
         zamien(nowy, cel, nazwy)
     except BaseException:
@@ -332,7 +302,8 @@ def main():
     domyslny = os.path.join(korzen, "Zasoby")
     parser.add_argument("--out", default=domyslny,
                         help="the base folder to make or replace (default: Zasoby in the repository)")
-    parser.add_argument("--font", default=CZCIONKA, help="the Noto Color Emoji font file")
+    parser.add_argument("--sources", default=ZRODLA,
+                        help="the folder of the emoji drawings (default: tools/base-sources)")
     parser.add_argument("--first", type=int, default=None, metavar="N",
                         help="make only the first N pairs, into another folder than the "
                              "repository's (for trying the script out)")
@@ -340,8 +311,9 @@ def main():
     if args.first is not None and (args.first < 1 or os.path.realpath(args.out) == os.path.realpath(domyslny)):
         parser.error("--first needs N >= 1 and an --out folder other than the repository's")
     try:
-        sprawdz_narzedzia(args.font)
-        zrob_baze(args.out, args.font, args.first)
+        slowa = SLOWA if args.first is None else SLOWA[:args.first]
+        sprawdz_narzedzia(args.sources, slowa)
+        zrob_baze(args.out, args.sources, slowa)
     except Blad as e:
         print("make_base: %s" % e, file=sys.stderr)
         return 1

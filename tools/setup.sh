@@ -10,7 +10,7 @@ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
 libsndfile1-dev libjpeg-dev libbenchmark-dev
 libpulse-dev pulseaudio pulseaudio-utils sound-theme-freedesktop sox libsox-fmt-all
 pipewire pipewire-pulse wireplumber dbus-daemon
-xvfb xauth x11-utils xdotool imagemagick python3 espeak-ng fonts-noto-color-emoji
+xvfb xauth x11-utils xdotool imagemagick librsvg2-bin python3 espeak-ng
 fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
 desktop-file-utils appstream"
 
