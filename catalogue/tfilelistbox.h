@@ -22,6 +22,8 @@ public:
 
     QString Mask() const { return QStringLiteral("*.jpg"); }
     int Count() const { return int(m_nazwy.size()); }
+    // All the items, in order; a list that is still the same shares its data with this one.
+    const QStringList &Nazwy() const { return m_nazwy; }
     // Throws std::out_of_range outside 0 .. Count() - 1, as the list's index error.
     QString Items(int i) const;
     int ItemIndex() const;
