@@ -64,12 +64,15 @@ void TDekoderZgory::Przewiduj(const QStringList &sciezki, const QSize &obszar, q
             m_dpr = dpr;
         }
         m_zyczenia = sciezki.mid(0, NajwiecejZyczen);
+        m_wstrzymany = false;
         ++m_pokolenie;
         m_wpisy.erase(std::remove_if(m_wpisy.begin(), m_wpisy.end(),
                                      [this](const TWpis &w) {
                                          return w.Sciezka != m_pokazany && !m_zyczenia.contains(w.Sciezka);
                                      }),
                       m_wpisy.end());
+        if (!m_wToku.isEmpty() && !m_zyczenia.contains(m_wToku))
+            m_przerwij = true;
     }
     if (!m_watek && !sciezki.isEmpty()) {
         m_watek.reset(QThread::create([this] { Praca(); }));
@@ -95,8 +98,12 @@ bool TDekoderZgory::Wez(const QString &sciezka, const QSize &obszar, qreal dpr, 
                 return false;
         }
         const TWpis *w = Znajdz(sciezka);
-        if (!w || w->Obraz.isNull())
+        if (!w || w->Obraz.isNull()) {
+            if (!m_wToku.isEmpty())
+                m_przerwij = true;
+            m_wstrzymany = true;
             return false;
+        }
         znaleziony = w->Obraz;
         jegoRozmiar = w->Rozmiar;
         stan = w->Stan;
@@ -158,6 +165,7 @@ void TDekoderZgory::Zatrzymaj()
     {
         std::lock_guard<std::mutex> zamek(m_zamek);
         m_koniec = true;
+        m_przerwij = true;
         m_wpisy.clear();
         m_zyczenia.clear();
     }
@@ -178,6 +186,8 @@ void TDekoderZgory::Praca()
         // The first wished picture not yet looked at since the wish was made.
         QString sciezka;
         for (const QString &s : std::as_const(m_zyczenia)) {
+            if (m_wstrzymany)
+                break;
             const TWpis *w = Znajdz(s);
             if (!w || w->Pokolenie != m_pokolenie) {
                 sciezka = s;
@@ -195,6 +205,7 @@ void TDekoderZgory::Praca()
         const bool byl = stary != nullptr;
         const TStanPliku staryStan = byl ? stary->Stan : TStanPliku();
         m_wToku = sciezka;
+        m_przerwij = false;
         zamek.unlock();
 
         // A file unchanged since it was decoded (or failed) is not decoded again.
@@ -204,7 +215,7 @@ void TDekoderZgory::Praca()
         QSize rozmiar;
         bool wczytany = false;
         if (dekoduj) {
-            wczytany = TObrazek::Dekoduj(sciezka, obszar, dpr, &obraz, &rozmiar, &m_koniec);
+            wczytany = TObrazek::Dekoduj(sciezka, obszar, dpr, &obraz, &rozmiar, &m_przerwij);
             if (!wczytany && m_koniec)
                 ++g_przerwane;
         }
@@ -212,7 +223,9 @@ void TDekoderZgory::Praca()
         zamek.lock();
         m_wToku.clear();
         ++m_ukonczone;
-        if (!m_koniec && obszar == m_obszar && dpr == m_dpr
+        // A decoding cut short says nothing of the file: it is tried again when its turn comes.
+        const bool przerwany = !wczytany && m_przerwij;
+        if (!m_koniec && !przerwany && obszar == m_obszar && dpr == m_dpr
             && (m_zyczenia.contains(sciezka) || sciezka == m_pokazany)) {
             TWpis *w = Znajdz(sciezka);
             if (!w && int(m_wpisy.size()) < NajwiecejObrazkow) {
@@ -260,6 +273,8 @@ bool TDekoderZgory::Bezczynny() const
         return true;
     if (!m_wToku.isEmpty())
         return false;
+    if (m_wstrzymany)
+        return true;
     for (const QString &s : m_zyczenia) {
         const TWpis *w = Znajdz(s);
         if (!w || w->Pokolenie != m_pokolenie)

@@ -55,7 +55,9 @@ public:
 
     // The picture decoded ahead for this file, area and ratio, when it loaded and the file is
     // still the one that was decoded and still opens for reading. A decoding of that very file
-    // that is under way is awaited: it has a head start on any decoding begun now.
+    // that is under way is awaited: it has a head start on any decoding begun now. A decoding of
+    // another file is cut short, and no other begins until the next wish, since the caller is
+    // about to decode this one itself.
     bool Wez(const QString &sciezka, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar);
 
     // The picture now on screen, decoded on the GUI thread from the file in state `stan`: kept
@@ -73,7 +75,7 @@ public:
     // For tests and the benchmark.
     int Liczba() const;
     qint64 Bajty() const;
-    // No wished picture left to look at, or stopped.
+    // No wished picture left to look at, or waiting for the next wish, or stopped.
     bool Bezczynny() const;
     // A decoding is under way on the thread.
     bool Dekoduje() const;
@@ -106,8 +108,12 @@ private:
     qreal m_dpr = 0;
     quint64 m_pokolenie = 0;
     QString m_wToku;         // the file the thread works on, empty when none
+    bool m_wstrzymany = false; // the GUI thread decodes a picture itself; the thread waits for the next wish
     quint64 m_ukonczone = 0; // jobs the thread has finished
     std::atomic<bool> m_koniec{false};
+    // Cuts the thread's decoding under way: at the end, or when the GUI thread needs the processor
+    // for a picture that is not ready, or when the picture is no longer wished.
+    std::atomic<bool> m_przerwij{false};
     std::atomic<int> m_trafienia{0};
     std::unique_ptr<QThread> m_watek;
 };

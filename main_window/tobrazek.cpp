@@ -21,6 +21,8 @@ namespace {
 // message handler, which belongs to the whole process, is put in place once and stays.
 thread_local bool t_pilnuj = false;
 thread_local bool t_uciety = false;
+// This thread's decoding was called off: what libjpeg then says of the missing data is no news.
+thread_local bool t_odwolany = false;
 std::atomic<QtMessageHandler> g_poprzedni{nullptr};
 
 void PilnujOstrzezen(QtMsgType typ, const QMessageLogContext &kontekst, const QString &tekst)
@@ -29,6 +31,8 @@ void PilnujOstrzezen(QtMsgType typ, const QMessageLogContext &kontekst, const QS
         t_uciety = true;
         return;
     }
+    if (t_odwolany && typ == QtWarningMsg)
+        return;
     if (const QtMessageHandler poprzedni = g_poprzedni.load())
         poprzedni(typ, kontekst, tekst);
     else
@@ -38,13 +42,17 @@ void PilnujOstrzezen(QtMsgType typ, const QMessageLogContext &kontekst, const QS
 class TStraznikOstrzezen
 {
 public:
-    TStraznikOstrzezen()
+    static void Zaloz()
     {
         static const bool zalozony = [] {
             g_poprzedni.store(qInstallMessageHandler(PilnujOstrzezen));
             return true;
         }();
         Q_UNUSED(zalozony);
+    }
+    TStraznikOstrzezen()
+    {
+        Zaloz();
         t_uciety = false;
         t_pilnuj = true;
     }
@@ -52,9 +60,10 @@ public:
     bool Uciety() const { return t_uciety; }
 };
 
-// The file as the decoder reads it on the decoding ahead's thread: once the program ends, every
-// read fails, and libjpeg, finding the data at an end, finishes the picture at once with grey
-// and a warning that marks it as cut.
+// The file as the decoder reads it on the decoding ahead's thread: once the decoding is called
+// off (the program ends, or the GUI thread needs the processor), every read fails, and libjpeg,
+// finding the data at an end, finishes the picture at once with grey and a warning that marks
+// it as cut.
 class TPrzerywanyOdczyt : public QIODevice
 {
 public:
@@ -69,8 +78,10 @@ public:
 protected:
     qint64 readData(char *dane, qint64 ile) override
     {
-        if (m_przerwij->load(std::memory_order_relaxed))
+        if (m_przerwij->load(std::memory_order_relaxed)) {
+            t_odwolany = true;
             return -1;
+        }
         return m_plik->read(dane, ile);
     }
     qint64 writeData(const char *, qint64) override { return -1; }
@@ -144,6 +155,9 @@ bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QIma
     TPrzerywanyOdczyt przerywany(&dane, przerwij);
     QIODevice *zrodlo = &dane;
     if (przerwij) {
+        // The handler is needed from the header on, should the decoding be called off there.
+        TStraznikOstrzezen::Zaloz();
+        t_odwolany = false;
         przerywany.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         zrodlo = &przerywany;
     }
