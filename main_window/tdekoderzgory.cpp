@@ -62,6 +62,8 @@ void TDekoderZgory::Przewiduj(const QStringList &sciezki, const QSize &obszar, q
             m_pokazany.clear();
             m_obszar = obszar;
             m_dpr = dpr;
+            if (!m_wToku.isEmpty())
+                m_przerwij = true;
         }
         m_zyczenia = sciezki.mid(0, NajwiecejZyczen);
         m_wstrzymany = false;
@@ -71,8 +73,18 @@ void TDekoderZgory::Przewiduj(const QStringList &sciezki, const QSize &obszar, q
                                          return w.Sciezka != m_pokazany && !m_zyczenia.contains(w.Sciezka);
                                      }),
                       m_wpisy.end());
-        if (!m_wToku.isEmpty() && !m_zyczenia.contains(m_wToku))
-            m_przerwij = true;
+        // The thread turns to the most likely picture at once: what it decodes now is given up
+        // when it is no longer wished, or when a more likely picture has nothing decoded yet.
+        if (!m_wToku.isEmpty()) {
+            const qsizetype wToku = m_zyczenia.indexOf(m_wToku);
+            qsizetype pierwszyBrakujacy = -1;
+            for (qsizetype i = 0; i < m_zyczenia.size() && pierwszyBrakujacy < 0; ++i) {
+                if (!Znajdz(m_zyczenia[i]))
+                    pierwszyBrakujacy = i;
+            }
+            if (wToku < 0 || (pierwszyBrakujacy >= 0 && pierwszyBrakujacy < wToku))
+                m_przerwij = true;
+        }
     }
     if (!m_watek && !sciezki.isEmpty()) {
         m_watek.reset(QThread::create([this] { Praca(); }));
@@ -158,6 +170,9 @@ void TDekoderZgory::Wyczysc()
     m_obszar = QSize();
     m_dpr = 0;
     ++m_pokolenie;
+    // What is being decoded is for the old size and would be thrown away.
+    if (!m_wToku.isEmpty())
+        m_przerwij = true;
 }
 
 void TDekoderZgory::Zatrzymaj()
