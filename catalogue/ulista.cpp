@@ -136,8 +136,8 @@ QString LosujZgory()
     zgory.Jest = false;
     if (katalog->Count() == 0)
         return QString();
-    // The same draw as LosowyIndeks, from a copy of the generator: the real one stays put until
-    // the click takes this draw.
+    // The same draw as LosowyIndeks; the generator is then put back as it was and moves on only
+    // when a click takes this draw.
     const std::mt19937 przed = Generator();
     const auto nazwa = [katalog](int i) { return PrzytnijNazwe(katalog->Items(i)); };
     QString c;

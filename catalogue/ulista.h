@@ -46,7 +46,7 @@ extern bool KierunekNaprzod;
 int KolejnyIndeks();
 int LosowyIndeks();
 
-// The draw that LosowyIndeks makes next, made ahead on a copy of the generator so that the
+// The draw that LosowyIndeks makes next, made ahead (the generator put back as it was) so that the
 // picture can be decoded before the click; returns its name as a node keeps it, or an empty text
 // for an empty catalogue. LosowyIndeks then takes this draw when the generator, OstatniaNazwa and
 // the catalogue's names are all as they were; else it draws afresh. Either way the generator
