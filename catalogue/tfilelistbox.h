@@ -24,6 +24,12 @@ public:
 
     QString Mask() const { return QStringLiteral("*.jpg"); }
     int Count() const;
+    // All the items, in order; a list that is still the same shares its data with this one.
+    const QStringList &Nazwy() const
+    {
+        Wczytaj();
+        return m_nazwy;
+    }
     // Throws std::out_of_range outside 0 .. Count() - 1, as the list's index error.
     QString Items(int i) const;
     int ItemIndex() const;

@@ -24,6 +24,24 @@ TFileListBox *Katalog()
     return FOperacje->FileListBox1;
 }
 
+// A draw made before its click, with all that it was drawn from.
+struct TLosowanieZgory
+{
+    bool Jest = false;
+    std::mt19937 Przed; // the generator as the draw found it
+    std::mt19937 Po;    // and as it left it
+    QString Unikana;
+    QStringList Nazwy;
+    int Pozycja = -1;
+    QString Nazwa;
+};
+
+TLosowanieZgory &Zgory()
+{
+    static TLosowanieZgory zgory;
+    return zgory;
+}
+
 } // namespace
 
 void Randomize()
@@ -93,12 +111,51 @@ int LosujPozycje(int n, const std::function<QString(int)> &nazwa, const QString 
 int LosowyIndeks()
 {
     TFileListBox *katalog = Katalog();
+    TLosowanieZgory &zgory = Zgory();
+    if (zgory.Jest && zgory.Unikana == OstatniaNazwa && zgory.Nazwy == katalog->Nazwy() && zgory.Przed == Generator()) {
+        zgory.Jest = false;
+        Generator() = zgory.Po;
+        OstatniaNazwa = zgory.Nazwa;
+        return zgory.Pozycja;
+    }
+    zgory.Jest = false;
     // Compared cut as a node keeps them: a drawn name is recorded in that form.
     const auto nazwa = [katalog](int i) { return PrzytnijNazwe(katalog->Items(i)); };
     QString c;
     const int p = LosujPozycje(katalog->Count(), nazwa, OstatniaNazwa, &c);
     OstatniaNazwa = c;
     return p;
+}
+
+QString LosujZgory()
+{
+    TFileListBox *katalog = Katalog();
+    TLosowanieZgory &zgory = Zgory();
+    if (zgory.Jest && zgory.Unikana == OstatniaNazwa && zgory.Nazwy == katalog->Nazwy() && zgory.Przed == Generator())
+        return zgory.Nazwa;
+    zgory.Jest = false;
+    if (katalog->Count() == 0)
+        return QString();
+    // The same draw as LosowyIndeks; the generator is then put back as it was and moves on only
+    // when a click takes this draw.
+    const std::mt19937 przed = Generator();
+    const auto nazwa = [katalog](int i) { return PrzytnijNazwe(katalog->Items(i)); };
+    QString c;
+    const int p = LosujPozycje(katalog->Count(), nazwa, OstatniaNazwa, &c);
+    zgory.Po = Generator();
+    Generator() = przed;
+    zgory.Przed = przed;
+    zgory.Unikana = OstatniaNazwa;
+    zgory.Nazwy = katalog->Nazwy();
+    zgory.Pozycja = p;
+    zgory.Nazwa = c;
+    zgory.Jest = true;
+    return c;
+}
+
+void OdrzucLosowanieZgory()
+{
+    Zgory() = TLosowanieZgory();
 }
 
 TLista::~TLista()
@@ -183,6 +240,7 @@ void TLista::DopiszNaKoncu(int indeks, const QString &nazwa)
 
 void PrzywrocStanNawigacji()
 {
+    OdrzucLosowanieZgory();
     OstatniaNazwa.clear();
     KierunekNaprzod = false;
 }

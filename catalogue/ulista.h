@@ -46,6 +46,15 @@ extern bool KierunekNaprzod;
 int KolejnyIndeks();
 int LosowyIndeks();
 
+// The draw that LosowyIndeks makes next, made ahead (the generator put back as it was) so that the
+// picture can be decoded before the click; returns its name as a node keeps it, or an empty text
+// for an empty catalogue. LosowyIndeks then takes this draw when the generator, OstatniaNazwa and
+// the catalogue's names are all as they were; else it draws afresh. Either way the generator
+// moves as if nothing had been drawn ahead.
+QString LosujZgory();
+// Forgets the draw made ahead (a list pick, another order, directory or options).
+void OdrzucLosowanieZgory();
+
 // The draw behind LosowyIndeks over n >= 1 positions whose names `nazwa` gives: uniform, drawn
 // again while the name equals `unikana`, unless no name can differ from it (a single picture, or
 // names longer than a node keeps that agree in what it keeps); then the draw at hand is taken, so

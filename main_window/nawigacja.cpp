@@ -1,9 +1,11 @@
+#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
+#include "main_window/tobrazek.h"
 #include "main_window/uoperacje.h"
 #include "settings/uparametry.h"
 
@@ -22,6 +24,7 @@ void TFOperacje::BDalejClick(QObject *)
         FileListBox1->setItemIndex(KolejnyIndeks());
         WyswietlajObrazek(FileListBox1->Items(FileListBox1->ItemIndex()));
     }
+    PrzewidzNastepne();
 }
 
 void TFOperacje::BWsteczClick(QObject *)
@@ -40,6 +43,7 @@ void TFOperacje::BWsteczClick(QObject *)
         WyswietlajObrazek(FileListBox1->Items(FileListBox1->ItemIndex()));
         WsteczDozwolone = true;
     }
+    PrzewidzNastepne();
 }
 
 void TFOperacje::FileListBox1Click(QObject *)
@@ -50,5 +54,40 @@ void TFOperacje::FileListBox1Click(QObject *)
     PNazwa->hide();
     const QString s = FileListBox1->Items(p);
     Lista->DopiszNaKoncu(p, s);
+    OdrzucLosowanieZgory();
     WyswietlajObrazek(s);
+    PrzewidzNastepne();
+}
+
+void TFOperacje::PrzewidzNastepne()
+{
+    if (!Image1->DekodowanieZgory())
+        return;
+    const int n = FileListBox1->Count();
+    if (n == 0) {
+        Image1->Przewiduj({});
+        return;
+    }
+    // What Next and Back would pass to the presentation, in either order, without moving anything.
+    const int i = FileListBox1->ItemIndex();
+    const QString alfNaprzod = FileListBox1->Items(i < n - 1 ? i + 1 : 0);
+    const QString alfWstecz = FileListBox1->Items(i > 0 ? i - 1 : n - 1);
+    const TWezel *biezacy = Lista->Biezacy;
+    const QString losowany = LosujZgory();
+    const QString losNaprzod = biezacy && biezacy->Nastepny ? biezacy->Nastepny->Nazwa : losowany;
+    const QString losWstecz = biezacy && biezacy->Poprzedni ? biezacy->Poprzedni->Nazwa : losowany;
+
+    // The order now chosen first; the other's in case the order is changed.
+    const QStringList nazwy = FParametry->RBAlph->isChecked()
+                                  ? QStringList{alfNaprzod, alfWstecz, losNaprzod, losWstecz, losowany}
+                                  : QStringList{losNaprzod, losWstecz, losowany, alfNaprzod, alfWstecz};
+    // Joined as the presentation joins them, so that the click asks for the very same path.
+    const QString katalog = FileListBox1->Directory() + QDir::separator();
+    QStringList sciezki;
+    for (const QString &nazwa : nazwy) {
+        const QString sciezka = katalog + nazwa;
+        if (!sciezki.contains(sciezka))
+            sciezki << sciezka;
+    }
+    Image1->Przewiduj(sciezki);
 }

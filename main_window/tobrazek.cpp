@@ -1,5 +1,6 @@
 #include "main_window/tobrazek.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -8,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "main_window/tdekoderzgory.h"
 
 namespace {
 
@@ -15,35 +19,106 @@ Q_LOGGING_CATEGORY(lcStart, "zobrilo.start", QtWarningMsg)
 
 // Qt's JPEG reader fills a file that ends too early with grey and calls it a success; only
 // libjpeg's warning ("Corrupt JPEG data: premature end of data segment") tells. Such a picture
-// counts as one that cannot be loaded. The warning is caught for the length of one read.
-bool g_uciety = false;
-QtMessageHandler g_poprzedni = nullptr;
+// counts as one that cannot be loaded. The warning is caught for the length of one read, on the
+// thread that reads: the GUI thread and the decoding ahead may read at the same time, and the
+// message handler, which belongs to the whole process, is put in place once and stays.
+thread_local bool t_pilnuj = false;
+thread_local bool t_uciety = false;
+// This thread's decoding was called off: what libjpeg then says of the missing data is no news.
+thread_local bool t_odwolany = false;
+std::atomic<QtMessageHandler> g_poprzedni{nullptr};
 
 void PilnujOstrzezen(QtMsgType typ, const QMessageLogContext &kontekst, const QString &tekst)
 {
-    if (typ == QtWarningMsg && tekst.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
-        g_uciety = true;
-    else if (g_poprzedni)
-        g_poprzedni(typ, kontekst, tekst);
+    if (t_pilnuj && typ == QtWarningMsg && tekst.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
+        t_uciety = true;
+        return;
+    }
+    if (t_odwolany && typ == QtWarningMsg)
+        return;
+    if (const QtMessageHandler poprzedni = g_poprzedni.load())
+        poprzedni(typ, kontekst, tekst);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, kontekst, tekst)));
 }
 
 class TStraznikOstrzezen
 {
 public:
+    static void Zaloz()
+    {
+        static const bool zalozony = [] {
+            g_poprzedni.store(qInstallMessageHandler(PilnujOstrzezen));
+            return true;
+        }();
+        Q_UNUSED(zalozony);
+    }
     TStraznikOstrzezen()
     {
-        g_uciety = false;
-        g_poprzedni = qInstallMessageHandler(PilnujOstrzezen);
+        Zaloz();
+        t_uciety = false;
+        t_pilnuj = true;
     }
-    ~TStraznikOstrzezen() { qInstallMessageHandler(g_poprzedni); }
-    bool Uciety() const { return g_uciety; }
+    ~TStraznikOstrzezen() { t_pilnuj = false; }
+    bool Uciety() const { return t_uciety; }
+};
+
+// The file as the decoder reads it on the decoding ahead's thread: once the decoding is called
+// off (the program ends, or the GUI thread needs the processor), every read fails, and libjpeg,
+// finding the data at an end, finishes the picture at once with grey and a warning that marks
+// it as cut.
+class TPrzerywanyOdczyt : public QIODevice
+{
+public:
+    TPrzerywanyOdczyt(QFile *plik, const std::atomic<bool> *przerwij)
+        : m_plik(plik)
+        , m_przerwij(przerwij)
+    {
+    }
+    qint64 size() const override { return m_plik->size(); }
+    bool seek(qint64 pozycja) override { return QIODevice::seek(pozycja) && m_plik->seek(pozycja); }
+
+protected:
+    qint64 readData(char *dane, qint64 ile) override
+    {
+        if (m_przerwij->load(std::memory_order_relaxed)) {
+            t_odwolany = true;
+            return -1;
+        }
+        return m_plik->read(dane, ile);
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QFile *m_plik;
+    const std::atomic<bool> *m_przerwij;
 };
 
 } // namespace
 
 TObrazek::TObrazek(QWidget *parent)
     : QWidget(parent)
+    , m_zgory(std::make_unique<TDekoderZgory>())
 {
+    // The windows live until the process ends, and a thread still decoding then would outlive
+    // the toolkit it decodes with.
+    if (QCoreApplication *aplikacja = QCoreApplication::instance())
+        connect(aplikacja, &QCoreApplication::aboutToQuit, this, [this] { m_zgory->Zatrzymaj(); });
+}
+
+TObrazek::~TObrazek() = default;
+
+void TObrazek::Przewiduj(const QStringList &sciezki)
+{
+    if (m_dekodujZgory)
+        m_zgory->Przewiduj(sciezki, size(), devicePixelRatioF());
+}
+
+void TObrazek::UstawDekodowanieZgory(bool wlaczone)
+{
+    m_dekodujZgory = wlaczone;
+    if (!wlaczone)
+        m_zgory->Wyczysc();
 }
 
 QRect TObrazek::Polozenie(const QSize &obszar, const QSize &obraz)
@@ -70,7 +145,8 @@ int TObrazek::SkalaDct(const QSize &surowy, const QSize &docelowy)
     return std::clamp(int(std::ceil(8 / f)), 1, 8);
 }
 
-bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar)
+bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar,
+                       const std::atomic<bool> *przerwij)
 {
     // A pipe or a device put in a picture's place would block the reader for ever.
     if (!QFileInfo(plik).isFile())
@@ -79,8 +155,17 @@ bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QIma
     QFile dane(plik);
     if (!dane.open(QIODevice::ReadOnly))
         return false;
+    TPrzerywanyOdczyt przerywany(&dane, przerwij);
+    QIODevice *zrodlo = &dane;
+    if (przerwij) {
+        // The handler is needed from the header on, should the decoding be called off there.
+        TStraznikOstrzezen::Zaloz();
+        t_odwolany = false;
+        przerywany.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        zrodlo = &przerywany;
+    }
     // The extension decides the decoder: a PNG named .jpg is not a picture of this catalogue.
-    QImageReader czytnik(&dane, "jpeg");
+    QImageReader czytnik(zrodlo, "jpeg");
     czytnik.setAutoDetectImageFormat(false);
     czytnik.setAutoTransform(true);
     const QSize surowy = czytnik.size();
@@ -127,8 +212,19 @@ bool TObrazek::Wczytaj(const QString &plik)
     QImage obraz;
     QSize rozmiar;
     const qreal dpr = devicePixelRatioF();
-    if (!Dekoduj(plik, size(), dpr, &obraz, &rozmiar))
+    if (m_dekodujZgory) {
+        if (!m_zgory->Wez(plik, size(), dpr, &obraz, &rozmiar)) {
+            // Read before the decoding, so that a file changed during it is not taken for the one read.
+            const TStanPliku stan = TStanPliku::Odczytaj(plik);
+            if (!Dekoduj(plik, size(), dpr, &obraz, &rozmiar))
+                return false;
+            m_zgory->ZapamietajPokazany(plik, stan, size(), dpr, obraz, rozmiar);
+        } else {
+            m_zgory->ZapamietajPokazany(plik, TStanPliku::Odczytaj(plik), size(), dpr, obraz, rozmiar);
+        }
+    } else if (!Dekoduj(plik, size(), dpr, &obraz, &rozmiar)) {
         return false;
+    }
     m_obraz = std::move(obraz);
     m_rozmiar = rozmiar;
     m_plik = plik;
@@ -144,8 +240,10 @@ void TObrazek::paintEvent(QPaintEvent *)
     const qreal dpr = devicePixelRatioF();
     if (dpr != m_dprProby) {
         // The window went to a screen of another pixel density: the picture is rendered afresh
-        // for it rather than its old pixels stretched. One try per density.
+        // for it rather than its old pixels stretched. One try per density. What was decoded
+        // ahead was decoded for the old one.
         m_dprProby = dpr;
+        m_zgory->Wyczysc();
         QImage obraz;
         QSize rozmiar;
         if (Dekoduj(m_plik, size(), dpr, &obraz, &rozmiar) && rozmiar == m_rozmiar)
@@ -166,4 +264,11 @@ void TObrazek::paintEvent(QPaintEvent *)
         pierwszy = false;
         qCDebug(lcStart, "first picture painted");
     }
+}
+
+void TObrazek::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Pictures decoded ahead fit the old size only.
+    m_zgory->Wyczysc();
 }

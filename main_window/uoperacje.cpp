@@ -113,6 +113,9 @@ void TFOperacje::FormShow(QObject *Sender)
 void TFOperacje::ParametryClick(QObject *)
 {
     FParametry->exec();
+    // The order, the directory or the options may have changed: what is next is asked afresh.
+    OdrzucLosowanieZgory();
+    PrzewidzNastepne();
 }
 
 void TFOperacje::OProgramieClick(QObject *)

@@ -70,6 +70,8 @@ public:
     void BDalejClick(QObject *Sender);
     void BWsteczClick(QObject *Sender);
     void FileListBox1Click(QObject *Sender);
+    // Tells the picture area which pictures the next step can show, so that it decodes them ahead.
+    void PrzewidzNastepne();
 
     // The stem of the catalogue's selected picture: the word under it and its recording's name.
     QString RdzenNazwy() const;

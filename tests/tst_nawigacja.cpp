@@ -16,6 +16,7 @@
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
+#include "main_window/tdekoderzgory.h"
 #include "main_window/tobrazek.h"
 #include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
@@ -718,8 +719,13 @@ void tst_Nawigacja::zmianaKataloguCzysciHistorie()
 
 namespace {
 
+// The pictures decoded ahead come and go with the decoding thread's progress; the heap is read
+// once it has done all it was asked, so that both readings hold the same pictures.
 qint64 ZajetaPamiec()
 {
+    QDeadlineTimer termin(10000);
+    while (!FOperacje->Image1->DekoderZgory()->Bezczynny() && !termin.hasExpired())
+        QThread::msleep(1);
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
     const struct mallinfo2 m = mallinfo2();
     return qint64(m.uordblks + m.hblkhd);
