@@ -18,7 +18,8 @@
 
 // One entry per "NAME=KIND". NAME may hold %XX escapes for bytes that are not valid UTF-8.
 // KIND: jpg (a small JPEG), duzy (a 640×480 JPEG), wav (a tone), cichy (a silent WAV), png
-// (a PNG, whatever the name says), smiec (bytes that are no picture and no sound), uciety (a
+// (a PNG, whatever the name says), obrocony (an 80×40 JPEG whose EXIF says to turn it a
+// quarter to the right, as a phone held upright writes it), smiec (bytes that are no picture and no sound), uciety (a
 // JPEG cut off half way), fifo, katalog, petla (a link to itself).
 inline bool ZrobFolder(const QString &katalog, const QStringList &opis)
 {
@@ -65,6 +66,19 @@ inline bool ZrobFolder(const QString &katalog, const QStringList &opis)
             QImage obraz(30, 20, QImage::Format_RGB32);
             obraz.fill(Qt::blue);
             obraz.save(plik, "PNG");
+        } else if (rodzaj == QLatin1String("obrocony")) {
+            ZapiszJpeg(katalog, tymczasowy, QSize(80, 40));
+            QFile f(plik);
+            if (!f.open(QIODevice::ReadWrite))
+                return false;
+            QByteArray jpeg = f.readAll();
+            // APP1 "Exif" with a little-endian TIFF header and one entry: Orientation (0x0112) = 6.
+            static const char exif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "II\x2A\x00\x08\x00\x00\x00"
+                                       "\x01\x00" "\x12\x01\x03\x00\x01\x00\x00\x00\x06\x00\x00\x00"
+                                       "\x00\x00\x00\x00";
+            jpeg.insert(2, QByteArray(exif, sizeof(exif) - 1));
+            f.seek(0);
+            f.write(jpeg);
         } else if (rodzaj == QLatin1String("smiec")) {
             QFile f(plik);
             if (!f.open(QIODevice::WriteOnly))
