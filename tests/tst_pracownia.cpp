@@ -19,6 +19,7 @@
 #include "workshop/raport.h"
 #include "workshop/tmodelslow.h"
 #include "workshop/upracownia.h"
+#include "workshop/wiersz_polecen.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void tabelaJakRaport();
     void miniaturyIDlugosci();
     void katalogNieczytelny();
+    void otworzKatalog();
+    void domyslnyKatalog();
     void poprawkaZOkna();
     void poprawkaAnulowana();
     void poprawWszystkie();
@@ -167,6 +170,44 @@ void TestPracownia::katalogNieczytelny()
     QCOMPARE(m_okno->Model()->rowCount(), 0);
     auto *opis = m_okno->findChild<QLabel *>(QStringLiteral("LRaport"));
     QVERIFY2(opis->text().startsWith(QStringLiteral("Nie da się odczytać katalogu")), qPrintable(opis->text()));
+}
+
+void TestPracownia::otworzKatalog()
+{
+    QVERIFY(ZrobFolder(m_tmp->path(), {"inny=katalog"}));
+    const QString inny = QDir(m_tmp->path()).filePath(QStringLiteral("inny"));
+    QVERIFY(ZrobFolder(inny, {"kot.jpg=jpg"}));
+    m_okno->OtworzKatalog(m_tmp->path());
+    QCOMPARE(m_okno->Model()->rowCount(), 0);
+    QString pytany;
+    m_okno->WyborKatalogu = [&](const QString &biezacy) {
+        pytany = biezacy;
+        return inny;
+    };
+    m_okno->findChild<QPushButton *>(QStringLiteral("BOtworzKatalog"))->click();
+    QCOMPARE(pytany, m_tmp->path());
+    QCOMPARE(m_okno->Katalog(), inny);
+    QCOMPARE(m_okno->Model()->rowCount(), 1);
+    // Giving up keeps the folder.
+    m_okno->WyborKatalogu = [](const QString &) { return QString(); };
+    m_okno->findChild<QPushButton *>(QStringLiteral("BOtworzKatalog"))->click();
+    QCOMPARE(m_okno->Katalog(), inny);
+}
+
+void TestPracownia::domyslnyKatalog()
+{
+    // Zasoby under the current directory when there is one, else the launcher's per-user base.
+    const QString poprzedni = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_tmp->path()));
+    const QString dane = m_dom.path() + QStringLiteral("/dane");
+    QCOMPARE(DomyslnyKatalog(), dane + QStringLiteral("/zobrilo/Zasoby"));
+    qputenv("XDG_DATA_HOME", "wzgledny/katalog");
+    QCOMPARE(DomyslnyKatalog(), m_dom.path() + QStringLiteral("/.local/share/zobrilo/Zasoby"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dane));
+    QVERIFY(ZrobFolder(m_tmp->path(), {"Zasoby=katalog"}));
+    QCOMPARE(QFileInfo(DomyslnyKatalog()).canonicalFilePath(),
+             QFileInfo(QDir(m_tmp->path()).filePath(QStringLiteral("Zasoby"))).canonicalFilePath());
+    QVERIFY(QDir::setCurrent(poprzedni));
 }
 
 void TestPracownia::poprawkaZOkna()
