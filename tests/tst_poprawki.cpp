@@ -234,6 +234,7 @@ void TestPoprawki::bezPoprawki_data()
     QTest::newRow("m4a") << QStringList{"kot.jpg=jpg", "kot.m4a=smiec"} << "inny-format-nagrania" << "M4A";
     QTest::newRow("wma") << QStringList{"kot.wma=smiec"} << "inny-format-nagrania" << "WMA";
     QTest::newRow("aac") << QStringList{"kot.aac=smiec"} << "inny-format-nagrania" << "AAC";
+    QTest::newRow("heic bez czytnika") << QStringList{"kot.heic=smiec"} << "inny-format-obrazka" << "kot.heic";
     QTest::newRow("brak nagrania") << QStringList{"kot.jpg=jpg"} << "brak-nagrania" << "kot.wav";
     QTest::newRow("uszkodzony obrazek") << QStringList{"kot.jpg=smiec", "kot.wav=wav"} << "uszkodzony-obrazek"
                                         << "kot.jpg";

@@ -148,10 +148,16 @@ TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga)
         const QString rdzen = Przed(o.nazwa);
         if (pliki.size() == 2)
             zmien(pliki.at(1), rdzen + QStringLiteral(".wav"));
-        if (Rozszerzenie(o.nazwa) == QLatin1String("jpeg"))
+        if (Rozszerzenie(o.nazwa) == QLatin1String("jpeg")) {
             zmien(o, rdzen + QStringLiteral(".jpg"));
-        else
+        } else if (!QImageReader(QDir(katalog).filePath(o.nazwa)).canRead()) {
+            // HEIC has no reader here; a damaged file none at all.
+            p.odmowa = QStringLiteral("Obrazka „%1” nie da się tu odczytać. Zapisz go jako JPEG innym programem "
+                                      "(dla HEIC: heif-convert).").arg(o.nazwa);
+            return p;
+        } else {
             p.kroki.append({TKrokPoprawki::KonwersjaObrazka, o, rdzen + QStringLiteral(".jpg")});
+        }
         break;
     }
     case TRodzajUwagi::InnyFormatNagrania: {
