@@ -50,6 +50,7 @@ private Q_SLOTS:
     void kodyWyjscia();
     void bajtyNaWyjsciu();
     void dlugieNagranieNieJestDekodowaneCale();
+    void dziesiecTysiecyPlikow();
 };
 
 void TestRaport::raport_data()
@@ -214,6 +215,29 @@ void TestRaport::dlugieNagranieNieJestDekodowaneCale()
     const TStanNagrania stan = BadajNagranie(sciezka, true, true);
     QCOMPARE(stan.milisekundy, qint64(3600) * 1000);
     QCOMPARE(stan.stan, TStanNagrania::Dobre);
+}
+
+void TestRaport::dziesiecTysiecyPlikow()
+{
+    // Five thousand pictures and five thousand recordings, every other one missing its partner
+    // by letter case: each word once, in the catalogue's order.
+    TFolderTestowy tmp;
+    for (int i = 0; i < 5000; ++i) {
+        const QString n = QStringLiteral("s%1").arg(i, 5, 10, QLatin1Char('0'));
+        QFile obrazek(QDir(tmp.path()).filePath(n + QStringLiteral(".jpg")));
+        QFile nagranie(QDir(tmp.path()).filePath((i % 2 ? n.toUpper() : n) + QStringLiteral(".wav")));
+        QVERIFY(obrazek.open(QIODevice::WriteOnly) && nagranie.open(QIODevice::WriteOnly));
+    }
+    const TBadanie b = BadajNazwy(tmp.path());
+    QCOMPARE(b.slowa.size(), 5000);
+    int chybione = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const TSlowo &s = b.slowa.at(i);
+        QCOMPARE(s.slowo, QStringLiteral("s%1").arg(i, 5, 10, QLatin1Char('0')));
+        QVERIFY(!s.nagranie.Pusty());
+        chybione += s.uwagi.size() == 1 && s.uwagi.first().rodzaj == TRodzajUwagi::WielkoscLiter;
+    }
+    QCOMPARE(chybione, 2500);
 }
 
 QTEST_MAIN(TestRaport)
