@@ -23,6 +23,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -109,6 +110,19 @@ void DekodujWszystkie(const QStringList &pliki)
     pula.waitForDone();
 }
 
+qint64 CzasWatku()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+QByteArray Obciazenie()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?\n");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -160,12 +174,25 @@ int main(int argc, char *argv[])
 
     // The GUI thread's longest gap between two ticks of a 2 ms timer is how long it was kept from
     // its events (less the period).
+    // On a machine shared with other work the thread may also wait for a core; the CPU time it
+    // used within the longest gap tells its own work from that wait.
     QElapsedTimer odTykniecia;
-    qint64 najdluzej = 0;
+    qint64 najdluzej = 0, pracyWNajdluzszej = 0, najdluzejPracy = 0, przerwPonad50 = 0, tykniec = 0;
+    qint64 cpuPoprzednio = CzasWatku();
     QTimer tykacz;
     tykacz.setInterval(2);
     QObject::connect(&tykacz, &QTimer::timeout, [&] {
-        najdluzej = std::max(najdluzej, odTykniecia.nsecsElapsed());
+        const qint64 przerwa = odTykniecia.nsecsElapsed();
+        const qint64 cpu = CzasWatku();
+        const qint64 praca = cpu - cpuPoprzednio;
+        if (przerwa > najdluzej) {
+            najdluzej = przerwa;
+            pracyWNajdluzszej = praca;
+        }
+        najdluzejPracy = std::max(najdluzejPracy, praca);
+        przerwPonad50 += przerwa > 52000000;
+        ++tykniec;
+        cpuPoprzednio = cpu;
         odTykniecia.restart();
     });
 
@@ -178,6 +205,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     const double wierszeNaEkranie = zegar.nsecsElapsed() / 1e6;
     odTykniecia.start();
+    cpuPoprzednio = CzasWatku();
     tykacz.start();
     while (!okno.Model()->Gotowe())
         wszystko.wait(60000);
@@ -197,7 +225,12 @@ int main(int argc, char *argv[])
     std::printf("all thumbnails in:               %8.1f ms\n", miniatury);
     std::printf("bare scaled decode, all cores:   %8.1f ms  (thumbnails / decode = %.2f)\n", dekodowanie,
                 miniatury / dekodowanie);
-    std::printf("GUI thread longest block while loading: %.1f ms\n", std::max<qint64>(0, najdluzej - 2000000) / 1e6);
+    std::printf("GUI thread longest gap while loading: %.1f ms (its own CPU time in it: %.1f ms); gaps over 50 ms: "
+                "%lld of %lld\n",
+                std::max<qint64>(0, najdluzej - 2000000) / 1e6, pracyWNajdluzszej / 1e6, (long long)przerwPonad50,
+                (long long)tykniec);
+    std::printf("GUI thread longest own work between two ticks: %.1f ms\n", najdluzejPracy / 1e6);
+    std::printf("load average at the end: %s", qPrintable(QString::fromLatin1(Obciazenie())));
     std::printf("memory: %.1f MiB before the window, peak %.1f MiB\n", przed / 1024.0, szczyt / 1024.0);
     return 0;
 }
