@@ -21,6 +21,9 @@ install(PROGRAMS "${CMAKE_CURRENT_BINARY_DIR}/zobrilo-start" DESTINATION "${CMAK
 
 install(FILES zobrilo.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
     RENAME "${ZOBRILO_APP_ID}.desktop")
+# The adult's workshop has a menu entry of its own, opening the same per-user folder.
+install(FILES zobrilo-pracownia.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
+    RENAME "pl.zobrilo.Pracownia.desktop")
 configure_file(zobrilo.metainfo.xml.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOBRILO_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOBRILO_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

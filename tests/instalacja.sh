@@ -60,13 +60,27 @@ check "no copy of a recording in the base" test ! -e "$base/kopia_ansii.wav"
 check "the installed base equals the source's" diff -r -x kopia_ansii.wav "$source/Zasoby" "$base"
 
 desktops=$(find "$share/applications" -name '*.desktop' 2>/dev/null)
-check "one .desktop file" test "$(printf '%s\n' "$desktops" | grep -c .)" -eq 1
-desktop=$(printf '%s\n' "$desktops" | head -n 1)
+check "two .desktop files: the viewer's and the workshop's" test "$(printf '%s\n' "$desktops" | grep -c .)" -eq 2
+desktop=$share/applications/pl.zobrilo.Zobrilo.desktop
 check "the menu entry runs the launcher" grep -qx 'Exec=zobrilo-start' "$desktop"
 check "the menu entry names the icon" grep -qx 'Icon=zobrilo' "$desktop"
 if command -v desktop-file-validate >/dev/null; then
     check "desktop-file-validate" quiet desktop-file-validate "$desktop"
 fi
+
+# The workshop: its own program and menu entry, through the same launcher, with the same icon.
+check "bin/zobrilo-pracownia is an executable program" test -x "$bin/zobrilo-pracownia"
+pracownia=$share/applications/pl.zobrilo.Pracownia.desktop
+check "the workshop's menu entry" test -s "$pracownia"
+check "the workshop's menu entry is named" grep -qx 'Name=Zobrilo - pracownia' "$pracownia"
+check "the workshop's menu entry runs the launcher" grep -qx 'Exec=zobrilo-start --pracownia' "$pracownia"
+check "the workshop's menu entry names the icon" grep -qx 'Icon=zobrilo' "$pracownia"
+if command -v desktop-file-validate >/dev/null; then
+    check "desktop-file-validate, workshop" quiet desktop-file-validate "$pracownia"
+fi
+# The bundled base has nothing to report; the command needs no display.
+check "the installed workshop finds the bundled base in order" \
+    env -u DISPLAY -u WAYLAND_DISPLAY "$bin/zobrilo-pracownia" --check "$base"
 
 id=$(basename "$desktop" .desktop)
 metainfo=$share/metainfo/$id.metainfo.xml
@@ -127,10 +141,23 @@ cat >"$bin/zobrilo" <<EOF
 pwd -P >"$out/cwd"
 EOF
 chmod 755 "$bin/zobrilo"
+cat >"$bin/zobrilo-pracownia" <<EOF
+#!/bin/sh
+pwd -P >"$out/cwd"
+echo "\$#" >"$out/pracownia"
+EOF
+chmod 755 "$bin/zobrilo-pracownia"
 
 start() { # runs the launcher with the given environment; leaves its folder in $started
     rm -f "$out/cwd"
     env "$@" "$bin/zobrilo-start" >"$tmp/start.log" 2>&1
+    rc=$?
+    started=$(cat "$out/cwd" 2>/dev/null)
+    [ $rc -eq 0 ] && [ -n "$started" ]
+}
+start_pracownia() { # the same, through the workshop's menu entry
+    rm -f "$out/cwd"
+    env "$@" "$bin/zobrilo-start" --pracownia >"$tmp/start.log" 2>&1
     rc=$?
     started=$(cat "$out/cwd" 2>/dev/null)
     [ $rc -eq 0 ] && [ -n "$started" ]
@@ -148,6 +175,20 @@ check "first start runs in the user's folder" test "$started" = "$(cd "$user" &&
 check "first start copies the whole base" same_base "$user/Zasoby"
 check "the copy can be changed by its user" test -w "$user/Zasoby/kot.jpg"
 check "no half-made copy is left" test -z "$(find "$user" -maxdepth 1 -name '.Zasoby.*')"
+
+# The workshop's entry: the same folder, the workshop started in it without arguments, so that
+# it opens Zasoby there.
+rm -f "$out/pracownia"
+check "the workshop through the launcher" start_pracownia -u XDG_DATA_HOME HOME="$h"
+check "... runs the workshop" test "$(cat "$out/pracownia" 2>/dev/null)" = 0
+check "... in the user's folder" test "$started" = "$(cd "$user" && pwd -P)"
+rm -f "$out/pracownia"
+h=$tmp/h1w
+mkdir -p "$h"
+check "the workshop first, on a fresh home" start_pracownia -u XDG_DATA_HOME HOME="$h"
+check "... copies the whole base for it" same_base "$h/.local/share/zobrilo/Zasoby"
+check "... and runs the workshop" test -s "$out/pracownia"
+h=$tmp/h1
 
 # The user changes the base: nothing is put back, nothing is overwritten.
 rm "$user/Zasoby/kot.jpg" "$user/Zasoby/kot.wav"

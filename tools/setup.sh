@@ -12,7 +12,8 @@ libpulse-dev pulseaudio pulseaudio-utils sound-theme-freedesktop sox libsox-fmt-
 pipewire pipewire-pulse wireplumber dbus-daemon
 xvfb xauth x11-utils xdotool imagemagick librsvg2-bin python3 espeak-ng
 fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
-desktop-file-utils appstream"
+desktop-file-utils appstream
+lame flac vorbis-tools opus-tools"
 
 missing=""
 for p in $packages; do
