@@ -15,7 +15,7 @@
 #include "folder_pracowni.h"
 #include "sluchanie.h"
 #include "sound/dzwiek_systemowy.h"
-#include "sound/wyjscie_dzwieku.h"
+#include "platform/wyjscie_dzwieku.h"
 #include "workshop/raport.h"
 #include "workshop/tmodelslow.h"
 #include "workshop/upracownia.h"
