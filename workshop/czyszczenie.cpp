@@ -92,9 +92,11 @@ Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
     // samples do not set it at zero).
     const double podloga = posortowane[posortowane.size() / 10];
     const double najglosniej = posortowane.back();
-    const double prog = std::max({podloga * ZDb(OdstepOdSzumuDb), ZDb(CiszaBezwzglednaDb),
-                                  // the soft ends of a word count as the word, its breath after it does not
-                                  najglosniej * ZDb(-40.0)});
+    // Where the word begins and ends: above the noise, and within 40 dB of its loudest part, so
+    // that a soft "s" at its start counts as the word and the breath after it does not. The
+    // absolute level decides only whether there is a word at all: a quiet speaker's soft
+    // consonants lie below it.
+    const double prog = std::max(podloga * ZDb(OdstepOdSzumuDb), najglosniej * ZDb(-40.0));
     if (najglosniej < podloga * ZDb(OdstepOdSzumuDb) || najglosniej < ZDb(CiszaBezwzglednaDb)) {
         w.blad = QStringLiteral("Nic nie nagrano");
         return w;

@@ -25,7 +25,7 @@ public:
     static constexpr int NajdluzejMs = 10000;
     // A 50 ms block louder than this (and well above the quietest so far) is speech, for the
     // silence watch; the cleaning decides afresh on the whole take.
-    static constexpr double MowaDb = -50.0;
+    static constexpr double MowaDb = -60.0;
 
     explicit TNagrywanie(QObject *rodzic = nullptr);
     ~TNagrywanie() override;
