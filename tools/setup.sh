@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 packages="build-essential cmake pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
-libsndfile1-dev libjpeg-dev libbenchmark-dev
+libsndfile1-dev libjpeg-dev libbenchmark-dev libpulse-dev zlib1g-dev
 pulseaudio pulseaudio-utils sound-theme-freedesktop sox libsox-fmt-all
 xvfb xauth x11-utils xdotool imagemagick python3 espeak-ng fonts-noto-color-emoji
 fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
