@@ -12,14 +12,17 @@ namespace {
 
 // Qt's JPEG reader fills a file that ends too early with grey and calls it a success; only
 // libjpeg's warning ("Corrupt JPEG data: premature end of data segment") tells. Such a picture
-// counts as one that cannot be loaded. The warning is caught for the length of one read.
-bool g_uciety = false;
+// counts as one that cannot be loaded. The warning is caught for the length of one read, on the
+// thread that reads: the workshop decodes thumbnails on several threads at once, so the handler
+// is installed once for good and each thread watches only its own reads.
+thread_local bool t_pilnuj = false;
+thread_local bool t_uciety = false;
 QtMessageHandler g_poprzedni = nullptr;
 
 void PilnujOstrzezen(QtMsgType typ, const QMessageLogContext &kontekst, const QString &tekst)
 {
-    if (typ == QtWarningMsg && tekst.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
-        g_uciety = true;
+    if (t_pilnuj && typ == QtWarningMsg && tekst.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
+        t_uciety = true;
     else if (g_poprzedni)
         g_poprzedni(typ, kontekst, tekst);
 }
@@ -29,11 +32,16 @@ class TStraznikOstrzezen
 public:
     TStraznikOstrzezen()
     {
-        g_uciety = false;
-        g_poprzedni = qInstallMessageHandler(PilnujOstrzezen);
+        static const bool zainstalowany = [] {
+            g_poprzedni = qInstallMessageHandler(PilnujOstrzezen);
+            return true;
+        }();
+        Q_UNUSED(zainstalowany);
+        t_uciety = false;
+        t_pilnuj = true;
     }
-    ~TStraznikOstrzezen() { qInstallMessageHandler(g_poprzedni); }
-    bool Uciety() const { return g_uciety; }
+    ~TStraznikOstrzezen() { t_pilnuj = false; }
+    bool Uciety() const { return t_uciety; }
 };
 
 } // namespace

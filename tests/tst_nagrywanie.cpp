@@ -314,7 +314,7 @@ private Q_SLOTS:
                                                             QStringLiteral("a/b"), baza.path()});
         QVERIFY(pracownia.waitForFinished(15000));
         QCOMPARE(pracownia.exitCode(), 1);
-        QVERIFY(QString::fromUtf8(pracownia.readAll()).contains(QStringLiteral("„/”")));
+        QVERIFY(QString::fromUtf8(pracownia.readAll()).contains(QStringLiteral("znaku /")));
         QCOMPARE(QDir(baza.path()).entryList(QDir::Files), QStringList{QStringLiteral("samochód.wav")});
     }
 };

@@ -201,7 +201,7 @@ private Q_SLOTS:
         QTest::newRow("101 znaków") << QString(101, QLatin1Char('a')) << "" << "100";
         QTest::newRow("puste") << "" << "" << "pust";
         for (const char *z : {"/", "\\", ":", "*", "?", "\"", "<", ">", "|"})
-            QTest::addRow("znak %s", z) << QStringLiteral("a%1b").arg(QLatin1String(z)) << "" << QStringLiteral("„%1”").arg(QLatin1String(z));
+            QTest::addRow("znak %s", z) << QStringLiteral("a%1b").arg(QLatin1String(z)) << "" << QStringLiteral("znaku %1").arg(QLatin1String(z));
         QTest::newRow("tabulator") << "a\tb" << "" << "sterując";
         QTest::newRow("nowy wiersz") << "a\nb" << "" << "sterując";
         QTest::newRow("DEL") << QStringLiteral("a\u007fb") << "" << "sterując";
@@ -464,7 +464,7 @@ private Q_SLOTS:
         const QList<Przypadek> przypadki = {
             {{QStringLiteral("--add"), zdjecie, QStringLiteral("--word"), QStringLiteral("żaba"), baza.path()}, 0, QString()},
             {{QStringLiteral("--add"), zdjecie, QStringLiteral("--word"), QStringLiteral("żaba"), baza.path()}, 1, QStringLiteral("już istnieje")},
-            {{QStringLiteral("--add"), zdjecie, QStringLiteral("--word"), QStringLiteral("a|b"), baza.path()}, 1, QStringLiteral("„|”")},
+            {{QStringLiteral("--add"), zdjecie, QStringLiteral("--word"), QStringLiteral("a|b"), baza.path()}, 1, QStringLiteral("znaku |")},
             {{QStringLiteral("--add"), tekst, QStringLiteral("--word"), QStringLiteral("kot"), baza.path()}, 1, QStringLiteral("nie jest zdjęcie w znanym formacie")},
             {{QStringLiteral("--add"), zdjecie, baza.path()}, 2, QStringLiteral("--word")},
             {{QStringLiteral("--add"), zdjecie, QStringLiteral("--word"), QStringLiteral("kot"), baza.filePath(QStringLiteral("nie_ma"))}, 2, QStringLiteral("Nie ma katalogu")},

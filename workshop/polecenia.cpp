@@ -29,10 +29,7 @@ int Uzycie(const QString &powod)
 
 } // namespace
 
-bool JestPolecenieZapisu(const QStringList &argumenty)
-{
-    return argumenty.contains(QLatin1String("--add")) || argumenty.contains(QLatin1String("--record"));
-}
+namespace {
 
 int WykonajPolecenieZapisu(const QStringList &argumenty)
 {
@@ -104,4 +101,16 @@ int WykonajPolecenieZapisu(const QStringList &argumenty)
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int PolecenieDodaj(const QStringList &argumenty)
+{
+    return WykonajPolecenieZapisu(QStringList{QStringLiteral("--add")} + argumenty);
+}
+
+int PolecenieNagraj(const QStringList &argumenty)
+{
+    return WykonajPolecenieZapisu(QStringList{QStringLiteral("--record")} + argumenty);
 }

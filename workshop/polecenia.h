@@ -9,7 +9,7 @@
 // recorded or the file cannot be written, 2 when the command itself is wrong or the folder is
 // missing; messages go to stderr.
 
-// Whether the arguments (without the program's name) ask for one of these commands.
-bool JestPolecenieZapisu(const QStringList &argumenty);
-// Runs it; needs a QCoreApplication for --record.
-int WykonajPolecenieZapisu(const QStringList &argumenty);
+// The arguments after the option, as the workshop's command table hands them over
+// (wiersz_polecen.cpp).
+int PolecenieDodaj(const QStringList &argumenty);
+int PolecenieNagraj(const QStringList &argumenty);

@@ -9,11 +9,12 @@
 // decomposed and would not pair byte for byte with a recording named elsewhere.
 
 // The word as it will be stored (NFC). Empty *blad when it may be used; otherwise the reason,
-// in a sentence that can be shown as it is.
+// in a sentence that can be shown as it is. The rules are SlowoDozwolone's (workshop/nazwy.h),
+// and at most NajdluzszeSlowo characters.
 QString SprawdzSlowo(const QString &slowo, QString *blad);
 
 // The word offered for a file: its name without the last extension, in NFC, blanks trimmed.
 QString SlowoZPliku(const QString &sciezka);
 
-// Longest word in characters (user-perceived letters count as one each only when composed).
+// Longest word, in UTF-16 code units of its NFC form.
 constexpr int NajdluzszeSlowo = 100;

@@ -1,0 +1,428 @@
+// The fixes of the pairing report on real folders: what is there after, that nothing is
+// overwritten, that replaced originals are in the trash, and that a fix that fails leaves the
+// folder as it was. The sound inputs are made with Debian's own encoders (lame, oggenc,
+// opusenc, flac) from a WAV of the test.
+
+#include <QCryptographicHash>
+#include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <csignal>
+#include <sndfile.h>
+#include <sys/resource.h>
+
+#include "folder_pracowni.h"
+#include "workshop/nazwy.h"
+#include "workshop/poprawki.h"
+#include "workshop/raport.h"
+
+namespace {
+
+// The names in a folder as stored, escaped as %XX but for letters, digits and " ._-", hidden
+// ones left out; sorted.
+QStringList Zawartosc(const QString &katalog)
+{
+    QStringList nazwy;
+    if (DIR *d = ::opendir(QFile::encodeName(katalog).constData())) {
+        while (const dirent *w = ::readdir(d))
+            if (w->d_name[0] != '.')
+                nazwy << QString::fromLatin1(QByteArray(w->d_name).toPercentEncoding(" ._-"));
+        ::closedir(d);
+    }
+    nazwy.sort();
+    return nazwy;
+}
+
+// The same escapes for names written in the test (UTF-8, %XX for other bytes).
+QStringList Zakodowane(QStringList nazwy)
+{
+    for (QString &n : nazwy)
+        n = QString::fromLatin1(QByteArray::fromPercentEncoding(n.toUtf8()).toPercentEncoding(" ._-"));
+    nazwy.sort();
+    return nazwy;
+}
+
+QByteArray Skrot(const QString &katalog)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    const QByteArray dir = QFile::encodeName(katalog);
+    for (const QString &n : Zawartosc(katalog)) {
+        h.addData(n.toLatin1());
+        QFile f(QFile::decodeName(dir + '/' + QByteArray::fromPercentEncoding(n.toLatin1())));
+        if (f.open(QIODevice::ReadOnly))
+            h.addData(f.readAll());
+    }
+    return h.result();
+}
+
+// Makes a recording in another format from a tone, with the encoder a Debian system has.
+bool Zakoduj(const QString &katalog, const QString &nazwa)
+{
+    const QString wav = ZapiszWav(katalog, QStringLiteral(".zrodlo.wav"), 440.0, 500, 44100);
+    const QString cel = QDir(katalog).filePath(nazwa);
+    const QString r = Rozszerzenie(nazwa);
+    QString program;
+    QStringList argumenty;
+    if (r == QLatin1String("mp3")) {
+        program = QStringLiteral("lame");
+        argumenty = {QStringLiteral("--quiet"), wav, cel};
+    } else if (r == QLatin1String("ogg")) {
+        program = QStringLiteral("oggenc");
+        argumenty = {QStringLiteral("-Q"), wav, QStringLiteral("-o"), cel};
+    } else if (r == QLatin1String("opus")) {
+        program = QStringLiteral("opusenc");
+        argumenty = {QStringLiteral("--quiet"), wav, cel};
+    } else if (r == QLatin1String("flac")) {
+        program = QStringLiteral("flac");
+        argumenty = {QStringLiteral("-s"), QStringLiteral("-f"), wav, QStringLiteral("-o"), cel};
+    }
+    const int kod = QProcess::execute(program, argumenty);
+    QFile::remove(wav);
+    return kod == 0 && QFileInfo(cel).size() > 0;
+}
+
+TUwaga Uwaga(const QString &katalog, const QString &znacznik)
+{
+    for (const TUwaga &u : SprawdzKatalog(katalog).uwagi)
+        if (Znacznik(u.rodzaj) == znacznik)
+            return u;
+    return TUwaga{TRodzajUwagi::BrakNagrania, {}};
+}
+
+} // namespace
+
+class TestPoprawki : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void poprawka_data();
+    void poprawka();
+    void przeksztalconeNagraniePrzechodziPrzezOdtwarzacz();
+    void bezPoprawki_data();
+    void bezPoprawki();
+    void nigdyNieNadpisuje();
+    void celPojawiaSiePoPlanie();
+    void niepowodzenieWSrodkuCofa();
+    void katalogTylkoDoOdczytu();
+    void pelnyDysk();
+    void zmienSlowo();
+    void zmienSlowoOdrzuca_data();
+    void zmienSlowoOdrzuca();
+    void usunSlowo();
+    void nazwaZKodowania_data();
+    void nazwaZKodowania();
+
+private:
+    QTemporaryDir m_dom;
+    QString Kosz() const { return m_dom.path() + QStringLiteral("/dane/Trash/files"); }
+};
+
+void TestPoprawki::initTestCase()
+{
+    // The desktop's trash of a home made for the test, on the file system of the test folders.
+    qputenv("HOME", QFile::encodeName(m_dom.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dom.path() + QStringLiteral("/dane")));
+    QDir().mkpath(m_dom.path() + QStringLiteral("/dane"));
+}
+
+void TestPoprawki::poprawka_data()
+{
+    QTest::addColumn<QStringList>("pliki");
+    QTest::addColumn<QStringList>("zakodowane");
+    QTest::addColumn<QString>("znacznik");
+    QTest::addColumn<QStringList>("po");
+    QTest::addColumn<QStringList>("wKoszu");
+
+    const QString nfc = QStringLiteral("żaba").normalized(QString::NormalizationForm_C);
+    const QString nfd = QStringLiteral("żaba").normalized(QString::NormalizationForm_D);
+    QTest::newRow("wielkość liter") << QStringList{"Kot.jpg=jpg", "kot.wav=wav"} << QStringList{}
+                                    << "wielkosc-liter" << QStringList{"Kot.jpg", "Kot.wav"} << QStringList{};
+    QTest::newRow("rozszerzenie WAV") << QStringList{"kot.jpg=jpg", "kot.WAV=wav"} << QStringList{}
+                                      << "wielkosc-liter" << QStringList{"kot.jpg", "kot.wav"} << QStringList{};
+    QTest::newRow("unicode") << QStringList{nfc + ".jpg=jpg", nfd + ".wav=wav"} << QStringList{} << "unicode"
+                             << QStringList{nfc + ".jpg", nfc + ".wav"} << QStringList{};
+    QTest::newRow("spacje") << QStringList{"kot.jpg=jpg", "kot .wav=wav"} << QStringList{} << "spacje"
+                            << QStringList{"kot.jpg", "kot.wav"} << QStringList{};
+    QTest::newRow("podwójne rozszerzenie obrazka")
+        << QStringList{"kot.jpg.jpg=jpg", "kot.wav=wav"} << QStringList{} << "podwojne-rozszerzenie"
+        << QStringList{"kot.jpg", "kot.wav"} << QStringList{};
+    QTest::newRow("podwójne rozszerzenie nagrania")
+        << QStringList{"kot.jpg=jpg", "kot.wav.wav=wav"} << QStringList{} << "podwojne-rozszerzenie"
+        << QStringList{"kot.jpg", "kot.wav"} << QStringList{};
+    QTest::newRow("para z podwójnym rozszerzeniem")
+        << QStringList{"kot.jpg.jpg=jpg", "kot.jpg.wav=wav"} << QStringList{} << "podwojne-rozszerzenie"
+        << QStringList{"kot.jpg", "kot.wav"} << QStringList{};
+    QTest::newRow("jpeg") << QStringList{"kot.jpeg=jpg", "kot.wav=wav"} << QStringList{} << "inny-format-obrazka"
+                          << QStringList{"kot.jpg", "kot.wav"} << QStringList{};
+    QTest::newRow("png") << QStringList{"kot.png=png", "kot.wav=wav"} << QStringList{} << "inny-format-obrazka"
+                         << QStringList{"kot.jpg", "kot.wav"} << QStringList{"kot.png"};
+    QTest::newRow("mp3") << QStringList{"kot.jpg=jpg"} << QStringList{"kot.mp3"} << "inny-format-nagrania"
+                         << QStringList{"kot.jpg", "kot.wav"} << QStringList{"kot.mp3"};
+    QTest::newRow("ogg") << QStringList{"kot.jpg=jpg"} << QStringList{"kot.ogg"} << "inny-format-nagrania"
+                         << QStringList{"kot.jpg", "kot.wav"} << QStringList{"kot.ogg"};
+    QTest::newRow("opus") << QStringList{"kot.jpg=jpg"} << QStringList{"kot.opus"} << "inny-format-nagrania"
+                          << QStringList{"kot.jpg", "kot.wav"} << QStringList{"kot.opus"};
+    QTest::newRow("flac") << QStringList{"Kot.jpg=jpg"} << QStringList{"kot.flac"} << "inny-format-nagrania"
+                          << QStringList{"Kot.jpg", "Kot.wav"} << QStringList{"kot.flac"};
+    QTest::newRow("nie UTF-8: CP1250") << QStringList{"%BFaba.jpg=jpg", "%BFaba.wav=wav"} << QStringList{}
+                                       << "nazwa-nie-utf8" << QStringList{"żaba.jpg", "żaba.wav"} << QStringList{};
+}
+
+void TestPoprawki::poprawka()
+{
+    QFETCH(QStringList, pliki);
+    QFETCH(QStringList, zakodowane);
+    QFETCH(QString, znacznik);
+    QFETCH(QStringList, po);
+    QFETCH(QStringList, wKoszu);
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), pliki));
+    for (const QString &z : zakodowane)
+        QVERIFY2(Zakoduj(tmp.path(), z), qPrintable(z));
+    QDir(Kosz()).removeRecursively();
+
+    const TUwaga uwaga = Uwaga(tmp.path(), znacznik);
+    QVERIFY(!uwaga.pliki.isEmpty());
+    const TPoprawka plan = PlanujPoprawke(tmp.path(), uwaga);
+    QVERIFY2(plan.Mozliwa(), qPrintable(plan.odmowa));
+    QString blad;
+    QVERIFY2(WykonajPoprawke(tmp.path(), plan, &blad), qPrintable(blad));
+
+    QCOMPARE(Zawartosc(tmp.path()), Zakodowane(po));
+    QCOMPARE(QDir(Kosz()).entryList(QDir::Files), wKoszu);
+    // After the fix the word pairs: the report has nothing left to say.
+    QCOMPARE(SprawdzKatalog(tmp.path()).uwagi.size(), 0);
+    // What was converted is what the viewer takes: a JPEG, a 16-bit PCM WAV.
+    for (const QString &n : po) {
+        const QString sciezka = QDir(tmp.path()).filePath(n);
+        if (n.endsWith(QLatin1String(".jpg")))
+            QCOMPARE(QImageReader::imageFormat(sciezka), QByteArray("jpeg"));
+        if (n.endsWith(QLatin1String(".wav"))) {
+            SF_INFO info{};
+            SNDFILE *sf = sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info);
+            QVERIFY(sf);
+            sf_close(sf);
+            QCOMPARE(info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_WAV);
+            QCOMPARE(info.format & SF_FORMAT_SUBMASK, SF_FORMAT_PCM_16);
+        }
+    }
+}
+
+void TestPoprawki::przeksztalconeNagraniePrzechodziPrzezOdtwarzacz()
+{
+    // The converted word is the word: about as long as the tone it was made from, and loud.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot.jpg=jpg"}));
+    QVERIFY(Zakoduj(tmp.path(), QStringLiteral("kot.ogg")));
+    QString blad;
+    QVERIFY2(WykonajPoprawke(tmp.path(), PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), "inny-format-nagrania")), &blad),
+             qPrintable(blad));
+    const TStanNagrania stan = BadajNagranie(QDir(tmp.path()).filePath(QStringLiteral("kot.wav")), true, true);
+    QCOMPARE(stan.stan, TStanNagrania::Dobre);
+    QVERIFY2(qAbs(stan.milisekundy - 500) < 50, qPrintable(QString::number(stan.milisekundy)));
+}
+
+void TestPoprawki::bezPoprawki_data()
+{
+    QTest::addColumn<QStringList>("pliki");
+    QTest::addColumn<QString>("znacznik");
+    QTest::addColumn<QString>("wOdmowie");
+    QTest::newRow("m4a") << QStringList{"kot.jpg=jpg", "kot.m4a=smiec"} << "inny-format-nagrania" << "M4A";
+    QTest::newRow("wma") << QStringList{"kot.wma=smiec"} << "inny-format-nagrania" << "WMA";
+    QTest::newRow("aac") << QStringList{"kot.aac=smiec"} << "inny-format-nagrania" << "AAC";
+    QTest::newRow("brak nagrania") << QStringList{"kot.jpg=jpg"} << "brak-nagrania" << "kot.wav";
+    QTest::newRow("uszkodzony obrazek") << QStringList{"kot.jpg=smiec", "kot.wav=wav"} << "uszkodzony-obrazek"
+                                        << "kot.jpg";
+}
+
+void TestPoprawki::bezPoprawki()
+{
+    QFETCH(QStringList, pliki);
+    QFETCH(QString, znacznik);
+    QFETCH(QString, wOdmowie);
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), pliki));
+    const QByteArray przed = Skrot(tmp.path());
+    const TPoprawka plan = PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), znacznik));
+    QVERIFY(!plan.Mozliwa());
+    QVERIFY2(plan.odmowa.contains(wOdmowie), qPrintable(plan.odmowa));
+    QString blad;
+    QVERIFY(!WykonajPoprawke(tmp.path(), plan, &blad));
+    QCOMPARE(Skrot(tmp.path()), przed);
+}
+
+void TestPoprawki::nigdyNieNadpisuje()
+{
+    // kot.png would become kot.jpg, which is there already: refused, both named.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot.png=png", "kot.jpg=jpg", "kot.wav=wav"}));
+    const QByteArray przed = Skrot(tmp.path());
+    const TPoprawka plan = PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), "inny-format-obrazka"));
+    QVERIFY(!plan.Mozliwa());
+    QVERIFY2(plan.odmowa.contains("kot.png") && plan.odmowa.contains("kot.jpg"), qPrintable(plan.odmowa));
+    QCOMPARE(Skrot(tmp.path()), przed);
+}
+
+void TestPoprawki::celPojawiaSiePoPlanie()
+{
+    // The plan was shown; meanwhile the name it needs was taken. The fix is refused then.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"Kot.jpg=jpg", "kot.wav=wav"}));
+    const TPoprawka plan = PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), "wielkosc-liter"));
+    QVERIFY(plan.Mozliwa());
+    QVERIFY(ZrobFolder(tmp.path(), {"Kot.wav=cichy"}));
+    const QByteArray przed = Skrot(tmp.path());
+    QString blad;
+    QVERIFY(!WykonajPoprawke(tmp.path(), plan, &blad));
+    QVERIFY2(blad.contains("Kot.wav") && blad.contains("kot.wav"), qPrintable(blad));
+    QCOMPARE(Skrot(tmp.path()), przed);
+}
+
+void TestPoprawki::niepowodzenieWSrodkuCofa()
+{
+    // Picture and recording are renamed together; the recording's new name is taken after the
+    // plan, so its rename fails and the picture's, done already, is undone.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"%BFaba.jpg=jpg", "%BFaba.wav=wav"}));
+    const TPoprawka plan = PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), "nazwa-nie-utf8"));
+    QVERIFY(plan.Mozliwa());
+    QCOMPARE(plan.kroki.size(), 2);
+    QVERIFY(ZrobFolder(tmp.path(), {"żaba.wav=cichy"}));
+    const QByteArray przed = Skrot(tmp.path());
+    QString blad;
+    QVERIFY(!WykonajPoprawke(tmp.path(), plan, &blad));
+    QVERIFY(!blad.isEmpty());
+    QCOMPARE(Skrot(tmp.path()), przed);
+    QCOMPARE(Zawartosc(tmp.path()), Zakodowane({"%BFaba.jpg", "%BFaba.wav", "żaba.wav"}));
+}
+
+void TestPoprawki::katalogTylkoDoOdczytu()
+{
+    TBezPrzywilejow bez;
+    if (!bez.Dziala())
+        QSKIP("the mode bits do not hold for this user");
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot.png=png", "Pies.jpg=jpg", "pies.wav=wav"}));
+    const QByteArray przed = Skrot(tmp.path());
+    QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    for (const char *znacznik : {"inny-format-obrazka", "wielkosc-liter"}) {
+        QString blad;
+        QVERIFY(!WykonajPoprawke(tmp.path(), PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), znacznik)), &blad));
+        QVERIFY(!blad.isEmpty());
+    }
+    QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(Skrot(tmp.path()), przed);
+}
+
+void TestPoprawki::pelnyDysk()
+{
+    // A write that the file system refuses half way, as on a full disk: the size limit of the
+    // process stands in for the full disk, which a test cannot make without mounting one.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot.bmp=smiec"}));
+    QImage obraz(400, 300, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    QVERIFY(obraz.save(QDir(tmp.path()).filePath(QStringLiteral("kot.bmp")), "BMP"));
+    QVERIFY(Zakoduj(tmp.path(), QStringLiteral("pies.flac")));
+    QDir(Kosz()).removeRecursively();
+    const QByteArray przed = Skrot(tmp.path());
+    const TPoprawka obrazek = PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), "inny-format-obrazka"));
+    const TPoprawka nagranie = PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), "inny-format-nagrania"));
+    QVERIFY(obrazek.Mozliwa() && nagranie.Mozliwa());
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit stary{};
+    getrlimit(RLIMIT_FSIZE, &stary);
+    rlimit maly = stary;
+    maly.rlim_cur = 512;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
+    QString b1, b2;
+    const bool w1 = WykonajPoprawke(tmp.path(), obrazek, &b1);
+    const bool w2 = WykonajPoprawke(tmp.path(), nagranie, &b2);
+    setrlimit(RLIMIT_FSIZE, &stary);
+
+    QVERIFY(!w1 && !w2);
+    QVERIFY(!b1.isEmpty() && !b2.isEmpty());
+    QCOMPARE(Skrot(tmp.path()), przed);
+    // No half-written file is left behind, hidden or not.
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QVERIFY(!QDir(Kosz()).exists() || QDir(Kosz()).isEmpty());
+}
+
+void TestPoprawki::zmienSlowo()
+{
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot.jpg=jpg", "kot.wav=wav", "pies.jpg=jpg"}));
+    const TBadanie b = BadajNazwy(tmp.path());
+    QString blad;
+    QVERIFY2(ZmienSlowo(tmp.path(), b.slowa.at(0), QStringLiteral("Kotek w butach"), &blad), qPrintable(blad));
+    QVERIFY2(ZmienSlowo(tmp.path(), b.slowa.at(1), QStringLiteral("żółw"), &blad), qPrintable(blad));
+    QCOMPARE(Zawartosc(tmp.path()), Zakodowane({"Kotek w butach.jpg", "Kotek w butach.wav", "żółw.jpg"}));
+}
+
+void TestPoprawki::zmienSlowoOdrzuca_data()
+{
+    QTest::addColumn<QString>("slowo");
+    QTest::newRow("puste") << QString();
+    for (const char *z : {"/", "\\", ":", "*", "?", "\"", "<", ">", "|"})
+        QTest::newRow(z) << QStringLiteral("ko%1t").arg(QLatin1String(z));
+    QTest::newRow("tabulator") << QStringLiteral("ko\tt");
+    QTest::newRow("nowy wiersz") << QStringLiteral("kot\n");
+    QTest::newRow("spacja na początku") << QStringLiteral(" kot");
+    QTest::newRow("spacja na końcu") << QStringLiteral("kot ");
+    QTest::newRow("kropka na początku") << QStringLiteral(".kot");
+    QTest::newRow("kropka na końcu") << QStringLiteral("kot.");
+    QTest::newRow("kopia_ansii") << QStringLiteral("Kopia_ANSII");
+    QTest::newRow("zajęte") << QStringLiteral("pies");
+}
+
+void TestPoprawki::zmienSlowoOdrzuca()
+{
+    QFETCH(QString, slowo);
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot.jpg=jpg", "kot.wav=wav", "pies.wav=wav"}));
+    const QByteArray przed = Skrot(tmp.path());
+    const TBadanie b = BadajNazwy(tmp.path());
+    QString blad;
+    QVERIFY(!ZmienSlowo(tmp.path(), b.slowa.at(0), slowo, &blad));
+    QVERIFY(!blad.isEmpty());
+    QCOMPARE(Skrot(tmp.path()), przed);
+    if (slowo != QLatin1String("pies"))
+        QVERIFY(!SlowoDozwolone(slowo));
+}
+
+void TestPoprawki::usunSlowo()
+{
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot.jpg=jpg", "kot.wav=wav", "pies.jpg=jpg"}));
+    QDir(Kosz()).removeRecursively();
+    QString blad;
+    QVERIFY2(UsunSlowo(tmp.path(), BadajNazwy(tmp.path()).slowa.at(0), &blad), qPrintable(blad));
+    QCOMPARE(Zawartosc(tmp.path()), QStringList{"pies.jpg"});
+    QCOMPARE(QDir(Kosz()).entryList(QDir::Files), (QStringList{"kot.jpg", "kot.wav"}));
+}
+
+void TestPoprawki::nazwaZKodowania_data()
+{
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("CP1250 ż") << QByteArray("\xBF" "aba.jpg") << QStringLiteral("żaba.jpg");
+    QTest::newRow("CP1250 ś ł") << QByteArray("\x9Cwieca \xB3uk") << QStringLiteral("świeca łuk");
+    QTest::newRow("ISO-8859-2 ą") << QByteArray("\xB1" "bc") << QStringLiteral("ąbc");
+    QTest::newRow("CP852 ł") << QByteArray("\x88ysy") << QStringLiteral("łysy");
+    QTest::newRow("żadne") << QByteArray("a\xB0") << QString();
+}
+
+void TestPoprawki::nazwaZKodowania()
+{
+    QFETCH(QByteArray, bajty);
+    QFETCH(QString, nazwa);
+    QCOMPARE(NazwaZKodowania(bajty), nazwa);
+}
+
+QTEST_MAIN(TestPoprawki)
+#include "tst_poprawki.moc"

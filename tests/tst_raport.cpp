@@ -1,0 +1,220 @@
+// The pairing report: a table of folders made at run time, each with the lines that
+// `zobrilo-pracownia --check` prints for it, and the command's exit codes.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "catalogue/tfilelistbox.h"
+#include "folder_pracowni.h"
+#include "workshop/raport.h"
+#include "workshop/wiersz_polecen.h"
+
+namespace {
+
+QStringList Wiersze(const QList<TUwaga> &uwagi)
+{
+    QStringList wiersze;
+    for (const TUwaga &u : uwagi) {
+        QByteArray w = Znacznik(u.rodzaj).toUtf8();
+        for (const TPlikFolderu &p : u.pliki)
+            w += '\t' + p.bajty;
+        // Bytes that are not UTF-8 are compared as their escapes.
+        wiersze << QString::fromLatin1(w.toPercentEncoding("\t ._-"));
+    }
+    return wiersze;
+}
+
+QStringList Oczekiwane(const QStringList &wiersze)
+{
+    QStringList wynik;
+    for (const QString &w : wiersze)
+        wynik << QString::fromLatin1(QByteArray::fromPercentEncoding(w.toUtf8()).toPercentEncoding("\t ._-"));
+    return wynik;
+}
+
+const QString Nfc = QStringLiteral("żaba").normalized(QString::NormalizationForm_C);
+const QString Nfd = QStringLiteral("żaba").normalized(QString::NormalizationForm_D);
+
+} // namespace
+
+class TestRaport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void raport_data();
+    void raport();
+    void katalogPrzegladarki();
+    void kodyWyjscia_data();
+    void kodyWyjscia();
+    void bajtyNaWyjsciu();
+    void dlugieNagranieNieJestDekodowaneCale();
+};
+
+void TestRaport::raport_data()
+{
+    QTest::addColumn<QStringList>("pliki");
+    QTest::addColumn<QStringList>("uwagi");
+
+    QTest::newRow("pary bez uwag") << QStringList{"kot.jpg=jpg", "kot.wav=wav", "Pies.JPG=jpg", "Pies.wav=wav"}
+                                   << QStringList{};
+    QTest::newRow("pusty katalog") << QStringList{} << QStringList{};
+    QTest::newRow("brak nagrania, brak obrazka")
+        << QStringList{"kot.jpg=jpg", "pies.wav=wav"}
+        << QStringList{"brak-nagrania\tkot.jpg", "brak-obrazka\tpies.wav"};
+    QTest::newRow("kopia przeglądarki nie jest uwagą") << QStringList{"kopia_ansii.wav=wav"} << QStringList{};
+    QTest::newRow("wielkość liter") << QStringList{"Kot.jpg=jpg", "kot.wav=wav"}
+                                    << QStringList{"wielkosc-liter\tKot.jpg\tkot.wav"};
+    QTest::newRow("wielkość liter rozszerzenia") << QStringList{"kot.jpg=jpg", "kot.WAV=wav"}
+                                                 << QStringList{"wielkosc-liter\tkot.jpg\tkot.WAV"};
+    QTest::newRow("unicode") << QStringList{Nfc + ".jpg=jpg", Nfd + ".wav=wav"}
+                             << QStringList{"unicode\t" + Nfc + ".jpg\t" + Nfd + ".wav"};
+    QTest::newRow("spacje") << QStringList{"kot.jpg=jpg", "kot .wav=wav", " pies.jpg=jpg", "pies.wav=wav"}
+                            << QStringList{"spacje\t pies.jpg\tpies.wav", "spacje\tkot.jpg\tkot .wav"};
+    QTest::newRow("podwójne rozszerzenie")
+        << QStringList{"kot.jpg.jpg=jpg", "kot.wav=wav", "lis.jpg=jpg", "lis.wav.wav=wav", "mysz.jpg=jpg",
+                       "mysz.jpg.wav=wav", "sowa.jpg.jpg=jpg"}
+        << QStringList{"podwojne-rozszerzenie\tkot.jpg.jpg\tkot.wav", "podwojne-rozszerzenie\tlis.jpg\tlis.wav.wav",
+                       "podwojne-rozszerzenie\tmysz.jpg\tmysz.jpg.wav", "podwojne-rozszerzenie\tsowa.jpg.jpg"};
+    QTest::newRow("para z podwójnym rozszerzeniem") << QStringList{"kot.jpg.jpg=jpg", "kot.jpg.wav=wav"}
+                                                    << QStringList{"podwojne-rozszerzenie\tkot.jpg.jpg\tkot.jpg.wav"};
+    QTest::newRow("inne formaty obrazka")
+        << QStringList{"a.jpeg=jpg", "a.wav=wav", "b.PNG=png", "c.webp=smiec", "d.gif=smiec", "e.bmp=smiec",
+                       "f.heic=smiec", "g.TIF=smiec"}
+        << QStringList{"inny-format-obrazka\ta.jpeg\ta.wav", "inny-format-obrazka\tb.PNG",
+                       "inny-format-obrazka\tc.webp", "inny-format-obrazka\td.gif", "inny-format-obrazka\te.bmp",
+                       "inny-format-obrazka\tf.heic", "inny-format-obrazka\tg.TIF"};
+    QTest::newRow("inne formaty nagrania")
+        << QStringList{"a.jpg=jpg", "a.mp3=smiec", "b.ogg=smiec", "c.oga=smiec", "d.opus=smiec", "e.flac=smiec",
+                       "f.m4a=smiec", "g.aac=smiec", "h.WMA=smiec"}
+        << QStringList{"inny-format-nagrania\ta.jpg\ta.mp3", "inny-format-nagrania\tb.ogg",
+                       "inny-format-nagrania\tc.oga", "inny-format-nagrania\td.opus", "inny-format-nagrania\te.flac",
+                       "inny-format-nagrania\tf.m4a", "inny-format-nagrania\tg.aac", "inny-format-nagrania\th.WMA"};
+    QTest::newRow("uszkodzone obrazki")
+        << QStringList{"a.jpg=smiec", "a.wav=wav", "b.jpg=png", "b.wav=wav", "c.jpg=uciety", "c.wav=wav",
+                       "d.jpg=duzy", "d.wav=wav"}
+        << QStringList{"uszkodzony-obrazek\ta.jpg", "uszkodzony-obrazek\tb.jpg", "uszkodzony-obrazek\tc.jpg"};
+    QTest::newRow("uszkodzone i ciche nagrania")
+        << QStringList{"a.jpg=jpg", "a.wav=smiec", "b.jpg=jpg", "b.wav=cichy", "c.jpg=jpg", "c.wav=fifo"}
+        << QStringList{"uszkodzone-nagranie\ta.wav", "ciche-nagranie\tb.wav", "uszkodzone-nagranie\tc.wav"};
+    QTest::newRow("nazwa nie w UTF-8")
+        << QStringList{"%BFaba.jpg=jpg", "%BFaba.wav=wav", "kot.jpg=jpg", "kot.wav=wav"}
+        << QStringList{"nazwa-nie-utf8\t%BFaba.jpg\t%BFaba.wav"};
+    QTest::newRow("bliskie chybienie nie jest brakiem")
+        << QStringList{"Kot.jpg=jpg", "kot.wav=wav", "lis.png=png", "lis.wav=wav", "mysz.jpg=jpg", "mysz.mp3=smiec"}
+        << QStringList{"wielkosc-liter\tKot.jpg\tkot.wav", "inny-format-obrazka\tlis.png\tlis.wav",
+                       "inny-format-nagrania\tmysz.jpg\tmysz.mp3"};
+    QTest::newRow("dokładna para ma pierwszeństwo")
+        << QStringList{"kot.jpg=jpg", "kot.wav=wav", "Kot.wav=wav"}
+        << QStringList{"brak-obrazka\tKot.wav"};
+    QTest::newRow("czego przeglądarka nie widzi")
+        << QStringList{".ukryty.jpg=jpg", "album.jpg=katalog", "x.jpg=fifo", "petla.jpg=petla", "notatki.txt=smiec",
+                       "a.jpg.txt=smiec"}
+        << QStringList{};
+    QTest::newRow("kolejność katalogu")
+        << QStringList{"b.jpg=jpg", "A.jpg=jpg", "10.jpg=jpg", "2.jpg=jpg", "c.wav=wav", "bb.wav=wav"}
+        << QStringList{"brak-nagrania\t10.jpg", "brak-nagrania\t2.jpg", "brak-nagrania\tA.jpg",
+                       "brak-nagrania\tb.jpg", "brak-obrazka\tbb.wav", "brak-obrazka\tc.wav"};
+}
+
+void TestRaport::raport()
+{
+    QFETCH(QStringList, pliki);
+    QFETCH(QStringList, uwagi);
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), pliki));
+    const TWynikSprawdzenia wynik = SprawdzKatalog(tmp.path());
+    QVERIFY(wynik.czytelny);
+    QCOMPARE(Wiersze(wynik.uwagi), Oczekiwane(uwagi));
+}
+
+void TestRaport::katalogPrzegladarki()
+{
+    // The words with a picture are exactly the catalogue's items, in its order: the report and
+    // the viewer admit pictures by one rule.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"B.JPG=jpg", "a.jpg=jpg", "c.Jpg=jpg", ".h.jpg=jpg", "album.jpg=katalog",
+                                    "x.jpeg=jpg", "kot.jpg=jpg", "kotek.jpg=jpg", "co-op.jpg=jpg", "coop.jpg=jpg",
+                                    ".jpg=jpg", "p.jpg=fifo", "petla.jpg=petla", "l.wav=wav"}));
+    TFileListBox lista;
+    lista.setDirectory(tmp.path());
+    QStringList zKatalogu;
+    for (int i = 0; i < lista.Count(); ++i)
+        zKatalogu << lista.Items(i);
+    QStringList zRaportu;
+    for (const TSlowo &s : BadajNazwy(tmp.path()).slowa)
+        if (s.obrazekWKatalogu)
+            zRaportu << s.obrazek.nazwa;
+    QCOMPARE(zRaportu, zKatalogu);
+    QVERIFY(zRaportu.contains(QStringLiteral(".jpg")) == zKatalogu.contains(QStringLiteral(".jpg")));
+}
+
+void TestRaport::kodyWyjscia_data()
+{
+    QTest::addColumn<QStringList>("pliki");
+    QTest::addColumn<QString>("podkatalog");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<bool>("komunikat");
+    QTest::newRow("bez uwag") << QStringList{"a.jpg=jpg", "a.wav=wav"} << QString() << 0 << false;
+    QTest::newRow("z uwagami") << QStringList{"a.jpg=jpg"} << QString() << 1 << false;
+    QTest::newRow("nie istnieje") << QStringList{} << QStringLiteral("brak") << 2 << true;
+    QTest::newRow("to plik") << QStringList{"plik.txt=smiec"} << QStringLiteral("plik.txt") << 2 << true;
+}
+
+void TestRaport::kodyWyjscia()
+{
+    QFETCH(QStringList, pliki);
+    QFETCH(QString, podkatalog);
+    QFETCH(int, kod);
+    QFETCH(bool, komunikat);
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), pliki));
+    QProcess p;
+    p.start(QStringLiteral(PRACOWNIA), {QStringLiteral("--check"), QDir(tmp.path()).filePath(podkatalog)});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), kod);
+    QCOMPARE(!p.readAllStandardError().isEmpty(), komunikat);
+    const QByteArray wyjscie = p.readAllStandardOutput();
+    QCOMPARE(wyjscie.isEmpty(), kod != 1);
+}
+
+void TestRaport::bajtyNaWyjsciu()
+{
+    // The command prints names as stored, so that a script can pass them on to other tools.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"%BFaba.jpg=jpg", "%BFaba.wav=wav", "Kot.jpg=jpg", "kot.wav=wav"}));
+    QProcess p;
+    p.start(QStringLiteral(PRACOWNIA), {QStringLiteral("--check"), tmp.path()});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(p.readAllStandardOutput(), QByteArray("wielkosc-liter\tKot.jpg\tkot.wav\n"
+                                                   "nazwa-nie-utf8\t\xBF" "aba.jpg\t\xBF" "aba.wav\n"));
+}
+
+void TestRaport::dlugieNagranieNieJestDekodowaneCale()
+{
+    // An hour of sound: the length comes from the header. The file is made whole but sparse,
+    // with a second of tone at its start: the peak is found there, the rest is not read.
+    TFolderTestowy tmp;
+    const QString sciezka = ZapiszWav(tmp.path(), QStringLiteral("godzina.wav"), 440.0, 1000, 8000);
+    QFile f(sciezka);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const quint32 dane = 8000u * 2u * 3600u;
+    QVERIFY(f.resize(44 + qint64(dane)));
+    char b[4];
+    qToLittleEndian<quint32>(36 + dane, b);
+    f.seek(4);
+    f.write(b, 4);
+    qToLittleEndian<quint32>(dane, b);
+    f.seek(40);
+    f.write(b, 4);
+    f.close();
+    const TStanNagrania stan = BadajNagranie(sciezka, true, true);
+    QCOMPARE(stan.milisekundy, qint64(3600) * 1000);
+    QCOMPARE(stan.stan, TStanNagrania::Dobre);
+}
+
+QTEST_MAIN(TestRaport)
+#include "tst_raport.moc"

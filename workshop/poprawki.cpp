@@ -1,0 +1,349 @@
+#include "workshop/poprawki.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryFile>
+
+#include <sndfile.h>
+
+#include <vector>
+
+#include "catalogue/tfilelistbox.h"
+#include "platform/wpisy_katalogu.h"
+#include "workshop/nazwy.h"
+
+namespace {
+
+// Hidden, so that neither the viewer nor the report takes a half-written file for a picture.
+const QString WzorTymczasowego = QStringLiteral(".zobrilo-XXXXXX.");
+
+bool Nie(QString *blad, const QString &tekst)
+{
+    if (blad)
+        *blad = tekst;
+    return false;
+}
+
+bool Zajeta(const QString &katalog, const QString &nazwa, const TPlikFolderu &wlasny)
+{
+    const QDir dir(katalog);
+    const QFileInfo cel(dir.filePath(nazwa));
+    if (!cel.exists() && !cel.isSymLink())
+        return false;
+    // Where letter case does not count, "KOT.wav" is the very file that "kot.wav" would name.
+    if (wlasny.utf8) {
+        const QFileInfo sam(dir.filePath(wlasny.nazwa));
+        if (sam.exists() && sam.canonicalFilePath() == cel.canonicalFilePath()
+            && nazwa.compare(wlasny.nazwa, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
+}
+
+QString Przed(const QString &nazwa)
+{
+    const qsizetype kropka = nazwa.lastIndexOf(QLatin1Char('.'));
+    return kropka < 0 ? nazwa : nazwa.left(kropka);
+}
+
+QString Po(const QString &nazwa)
+{
+    const qsizetype kropka = nazwa.lastIndexOf(QLatin1Char('.'));
+    return kropka < 0 ? QString() : nazwa.mid(kropka);
+}
+
+// Gives the finished temporary file its name, which must be free.
+bool NadajNazwe(const QString &katalog, QTemporaryFile &plik, const QString &cel, QString *blad)
+{
+    const QString nazwa = QFileInfo(plik.fileName()).fileName();
+    plik.close();
+    QString powod;
+    if (!ZmienNazweWpisu(katalog, nazwa.toUtf8(), cel.toUtf8(), &powod))
+        return Nie(blad, QStringLiteral("Nie udało się zapisać „%1”: %2").arg(cel, powod));
+    plik.setAutoRemove(false);
+    return true;
+}
+
+bool Wykonaj(const QString &katalog, const TKrokPoprawki &krok, QString *blad)
+{
+    const QDir dir(katalog);
+    QString powod;
+    switch (krok.rodzaj) {
+    case TKrokPoprawki::ZmianaNazwy:
+        if (!ZmienNazweWpisu(katalog, krok.z.bajty, krok.na.toUtf8(), &powod))
+            return Nie(blad, QStringLiteral("Nie udało się zmienić nazwy „%1” na „%2”: %3").arg(krok.z.nazwa, krok.na, powod));
+        return true;
+    case TKrokPoprawki::KonwersjaObrazka:
+    case TKrokPoprawki::KonwersjaNagrania: {
+        const bool obrazek = krok.rodzaj == TKrokPoprawki::KonwersjaObrazka;
+        if (!(obrazek ? PrzeksztalcObrazek(katalog, krok.z.nazwa, krok.na, blad)
+                      : PrzeksztalcNagranie(katalog, krok.z.nazwa, krok.na, blad)))
+            return false;
+        if (!QFile::moveToTrash(dir.filePath(krok.z.nazwa))) {
+            // The original stays where it was; the new file is ours and goes.
+            QFile::remove(dir.filePath(krok.na));
+            return Nie(blad, QStringLiteral("Nie udało się przenieść „%1” do kosza; nic nie zmieniono.").arg(krok.z.nazwa));
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+QString TKrokPoprawki::Opis() const
+{
+    switch (rodzaj) {
+    case ZmianaNazwy:
+        return QStringLiteral("zmiana nazwy: „%1” → „%2”").arg(z.nazwa, na);
+    case KonwersjaObrazka:
+        return QStringLiteral("przekształcenie obrazka „%1” w JPEG „%2” (oryginał do kosza)").arg(z.nazwa, na);
+    case KonwersjaNagrania:
+        return QStringLiteral("przekształcenie nagrania „%1” w WAV „%2” (oryginał do kosza)").arg(z.nazwa, na);
+    }
+    return QString();
+}
+
+TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga)
+{
+    TPoprawka p;
+    const QList<TPlikFolderu> &pliki = uwaga.pliki;
+    auto zmien = [&p](const TPlikFolderu &z, const QString &na) {
+        if (z.nazwa != na || !z.utf8)
+            p.kroki.append({TKrokPoprawki::ZmianaNazwy, z, na});
+    };
+    switch (uwaga.rodzaj) {
+    case TRodzajUwagi::WielkoscLiter:
+    case TRodzajUwagi::Unicode:
+    case TRodzajUwagi::Spacje:
+        // The picture's name is the word the child sees: the recording follows it.
+        if (pliki.size() == 2)
+            zmien(pliki.at(1), RdzenNazwy(pliki.at(0).nazwa) + QStringLiteral(".wav"));
+        break;
+    case TRodzajUwagi::PodwojneRozszerzenie: {
+        const bool jestObrazek = pliki.size() == 2 || !pliki.at(0).nazwa.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive);
+        QString rdzen;
+        if (jestObrazek) {
+            const TPlikFolderu &o = pliki.at(0);
+            const QString stary = RdzenNazwy(o.nazwa);
+            rdzen = BezDodatkowychRozszerzen(stary);
+            if (rdzen != stary)
+                zmien(o, rdzen + o.nazwa.right(4));
+        }
+        if (!jestObrazek || pliki.size() == 2) {
+            const TPlikFolderu &n = pliki.last();
+            if (rdzen.isEmpty())
+                rdzen = BezDodatkowychRozszerzen(RdzenNagrania(n.nazwa));
+            zmien(n, rdzen + QStringLiteral(".wav"));
+        }
+        break;
+    }
+    case TRodzajUwagi::InnyFormatObrazka: {
+        const TPlikFolderu &o = pliki.at(0);
+        const QString rdzen = Przed(o.nazwa);
+        if (pliki.size() == 2)
+            zmien(pliki.at(1), rdzen + QStringLiteral(".wav"));
+        if (Rozszerzenie(o.nazwa) == QLatin1String("jpeg"))
+            zmien(o, rdzen + QStringLiteral(".jpg"));
+        else
+            p.kroki.append({TKrokPoprawki::KonwersjaObrazka, o, rdzen + QStringLiteral(".jpg")});
+        break;
+    }
+    case TRodzajUwagi::InnyFormatNagrania: {
+        const TPlikFolderu &n = pliki.last();
+        if (!NagranieDoPrzeksztalcenia(n.nazwa)) {
+            p.odmowa = QStringLiteral("Nagrania w formacie %1 nie da się tu odczytać. Przekształć „%2” na WAV innym "
+                                      "programem (np. Audacity) albo nagraj słowo ponownie.")
+                           .arg(Rozszerzenie(n.nazwa).toUpper(), n.nazwa);
+            return p;
+        }
+        const QString rdzen = pliki.size() == 2 ? RdzenNazwy(pliki.at(0).nazwa) : Przed(n.nazwa);
+        p.kroki.append({TKrokPoprawki::KonwersjaNagrania, n, rdzen + QStringLiteral(".wav")});
+        break;
+    }
+    case TRodzajUwagi::NazwaNieUtf8:
+        for (const TPlikFolderu &f : pliki) {
+            const QString nazwa = NazwaZKodowania(f.bajty);
+            if (nazwa.isEmpty()) {
+                p.odmowa = QStringLiteral("Nazwy „%1” nie da się odczytać w kodowaniu CP1250, ISO-8859-2 ani CP852; "
+                                          "zmień ją ręcznie.").arg(f.nazwa);
+                return p;
+            }
+            zmien(f, nazwa);
+        }
+        break;
+    case TRodzajUwagi::BrakNagrania:
+        p.odmowa = QStringLiteral("Brakuje nagrania „%1.wav”: nagraj je.").arg(RdzenNazwy(pliki.at(0).nazwa));
+        return p;
+    case TRodzajUwagi::BrakObrazka:
+        p.odmowa = QStringLiteral("Brakuje obrazka „%1.jpg”: dodaj zdjęcie.").arg(RdzenNagrania(pliki.at(0).nazwa));
+        return p;
+    case TRodzajUwagi::UszkodzonyObrazek:
+        p.odmowa = QStringLiteral("Obrazka „%1” nie da się naprawić: zastąp go innym zdjęciem.").arg(pliki.at(0).nazwa);
+        return p;
+    case TRodzajUwagi::UszkodzoneNagranie:
+    case TRodzajUwagi::CicheNagranie:
+        p.odmowa = QStringLiteral("Nagranie „%1” trzeba nagrać ponownie.").arg(pliki.at(0).nazwa);
+        return p;
+    }
+    // Renames first, a conversion last: only renames can be undone exactly.
+    std::stable_sort(p.kroki.begin(), p.kroki.end(), [](const TKrokPoprawki &a, const TKrokPoprawki &b) {
+        return a.rodzaj == TKrokPoprawki::ZmianaNazwy && b.rodzaj != TKrokPoprawki::ZmianaNazwy;
+    });
+    for (const TKrokPoprawki &k : std::as_const(p.kroki)) {
+        if (Zajeta(katalog, k.na, k.z)) {
+            p.odmowa = QStringLiteral("Nie poprawiono: plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.")
+                           .arg(k.na, k.z.nazwa);
+            return p;
+        }
+    }
+    if (p.kroki.isEmpty())
+        p.odmowa = QStringLiteral("Nie ma tu nic do poprawienia.");
+    return p;
+}
+
+bool WykonajPoprawke(const QString &katalog, const TPoprawka &poprawka, QString *blad)
+{
+    if (!poprawka.Mozliwa())
+        return Nie(blad, poprawka.odmowa);
+    QList<TKrokPoprawki> zrobione;
+    for (const TKrokPoprawki &krok : poprawka.kroki) {
+        // The folder may have changed since the plan was shown.
+        if (Zajeta(katalog, krok.na, krok.z)) {
+            QString b = QStringLiteral("Nie poprawiono: plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.")
+                            .arg(krok.na, krok.z.nazwa);
+            for (auto it = zrobione.crbegin(); it != zrobione.crend(); ++it)
+                ZmienNazweWpisu(katalog, it->na.toUtf8(), it->z.bajty, nullptr);
+            return Nie(blad, b);
+        }
+        if (!Wykonaj(katalog, krok, blad)) {
+            for (auto it = zrobione.crbegin(); it != zrobione.crend(); ++it) {
+                if (it->rodzaj == TKrokPoprawki::ZmianaNazwy)
+                    ZmienNazweWpisu(katalog, it->na.toUtf8(), it->z.bajty, nullptr);
+            }
+            return false;
+        }
+        zrobione.append(krok);
+    }
+    return true;
+}
+
+bool PrzeksztalcObrazek(const QString &katalog, const QString &zrodlo, const QString &cel, QString *blad)
+{
+    const QDir dir(katalog);
+    if (!QFileInfo(dir.filePath(zrodlo)).isFile())
+        return Nie(blad, QStringLiteral("„%1” nie jest zwykłym plikiem.").arg(zrodlo));
+    QImageReader czytnik(dir.filePath(zrodlo));
+    // A phone's photo stands as it was taken; the viewer turns it as well, but a JPEG made
+    // upright needs no one to.
+    czytnik.setAutoTransform(true);
+    QImage obraz = czytnik.read();
+    if (obraz.isNull())
+        return Nie(blad, QStringLiteral("Nie da się odczytać obrazka „%1”: %2").arg(zrodlo, czytnik.errorString()));
+    if (obraz.hasAlphaChannel()) {
+        // JPEG has no transparency: what was see-through becomes white, not black.
+        QImage tlo(obraz.size(), QImage::Format_RGB32);
+        tlo.fill(Qt::white);
+        QPainter malarz(&tlo);
+        malarz.drawImage(0, 0, obraz);
+        malarz.end();
+        obraz = std::move(tlo);
+    }
+    QTemporaryFile plik(dir.filePath(WzorTymczasowego + QStringLiteral("jpg")));
+    if (!plik.open())
+        return Nie(blad, QStringLiteral("Nie da się zapisać w katalogu: %1").arg(plik.errorString()));
+    QImageWriter pisarz(&plik, "jpeg");
+    pisarz.setQuality(90);
+    if (!pisarz.write(obraz) || !plik.flush())
+        return Nie(blad, QStringLiteral("Nie udało się zapisać „%1”: %2").arg(cel, pisarz.errorString()));
+    return NadajNazwe(katalog, plik, cel, blad);
+}
+
+bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QString &cel, QString *blad)
+{
+    const QDir dir(katalog);
+    if (!QFileInfo(dir.filePath(zrodlo)).isFile())
+        return Nie(blad, QStringLiteral("„%1” nie jest zwykłym plikiem.").arg(zrodlo));
+    SF_INFO we{};
+    SNDFILE *wejscie = sf_open(QFile::encodeName(dir.filePath(zrodlo)).constData(), SFM_READ, &we);
+    if (!wejscie)
+        return Nie(blad, QStringLiteral("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, QString::fromLocal8Bit(sf_strerror(nullptr))));
+    QTemporaryFile plik(dir.filePath(WzorTymczasowego + QStringLiteral("wav")));
+    if (!plik.open()) {
+        sf_close(wejscie);
+        return Nie(blad, QStringLiteral("Nie da się zapisać w katalogu: %1").arg(plik.errorString()));
+    }
+    SF_INFO wy{};
+    wy.samplerate = we.samplerate;
+    wy.channels = we.channels;
+    wy.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE *wyjscie = sf_open_fd(plik.handle(), SFM_WRITE, &wy, SF_FALSE);
+    if (!wyjscie) {
+        sf_close(wejscie);
+        return Nie(blad, QStringLiteral("Nie da się zapisać „%1”: %2").arg(cel, QString::fromLocal8Bit(sf_strerror(nullptr))));
+    }
+    sf_command(wyjscie, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    std::vector<float> blok(size_t(4096) * size_t(we.channels));
+    bool dobrze = true;
+    sf_count_t razem = 0;
+    for (;;) {
+        const sf_count_t n = sf_readf_float(wejscie, blok.data(), 4096);
+        if (n <= 0)
+            break;
+        if (sf_writef_float(wyjscie, blok.data(), n) != n) {
+            dobrze = false;
+            break;
+        }
+        razem += n;
+    }
+    const QString bladZapisu = QString::fromLocal8Bit(sf_strerror(wyjscie));
+    const bool zamkniety = sf_close(wyjscie) == 0;
+    sf_close(wejscie);
+    if (!dobrze || !zamkniety || razem == 0)
+        return Nie(blad, QStringLiteral("Nie udało się przekształcić „%1”: %2")
+                             .arg(zrodlo, razem == 0 && dobrze ? QStringLiteral("brak próbek") : bladZapisu));
+    return NadajNazwe(katalog, plik, cel, blad);
+}
+
+bool ZmienSlowo(const QString &katalog, const TSlowo &slowo, const QString &nowe, QString *blad)
+{
+    QString powod;
+    if (!SlowoDozwolone(nowe, &powod))
+        return Nie(blad, powod);
+    if ((!slowo.obrazek.Pusty() && !slowo.obrazek.utf8) || (!slowo.nagranie.Pusty() && !slowo.nagranie.utf8))
+        return Nie(blad, QStringLiteral("Najpierw popraw nazwę zapisaną w starym kodowaniu."));
+    TPoprawka p;
+    for (const TPlikFolderu *f : {&slowo.obrazek, &slowo.nagranie}) {
+        if (!f->Pusty())
+            p.kroki.append({TKrokPoprawki::ZmianaNazwy, *f, nowe + Po(f->nazwa)});
+    }
+    if (p.kroki.isEmpty())
+        return Nie(blad, QStringLiteral("To słowo nie ma plików."));
+    for (const TKrokPoprawki &k : std::as_const(p.kroki)) {
+        if (k.na == k.z.nazwa)
+            return Nie(blad, QStringLiteral("To słowo już tak się nazywa."));
+        if (Zajeta(katalog, k.na, k.z))
+            return Nie(blad, QStringLiteral("Plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.").arg(k.na, k.z.nazwa));
+    }
+    return WykonajPoprawke(katalog, p, blad);
+}
+
+bool UsunSlowo(const QString &katalog, const TSlowo &slowo, QString *blad)
+{
+    const QDir dir(katalog);
+    QStringList nieUdane;
+    for (const TPlikFolderu *f : {&slowo.obrazek, &slowo.nagranie}) {
+        if (f->Pusty())
+            continue;
+        if (!f->utf8 || !QFile::moveToTrash(dir.filePath(f->nazwa)))
+            nieUdane << f->nazwa;
+    }
+    if (!nieUdane.isEmpty())
+        return Nie(blad, QStringLiteral("Nie udało się przenieść do kosza: %1").arg(nieUdane.join(QStringLiteral(", "))));
+    return true;
+}

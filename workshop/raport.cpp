@@ -1,0 +1,456 @@
+#include "workshop/raport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSet>
+#include <QThreadPool>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "catalogue/tfilelistbox.h"
+#include "catalogue/wyliczanie.h"
+#include "main_window/tobrazek.h"
+#include "platform/wpisy_katalogu.h"
+#include "sound/zrodlo_dzwieku.h"
+#include "workshop/nazwy.h"
+
+namespace {
+
+const QString KopiaPrzegladarki = QStringLiteral("kopia_ansii.wav");
+
+struct TNagranieWolne
+{
+    TPlikFolderu plik;
+    QString rdzen;
+    QString klucz;
+    bool wav = false;
+    bool zwykly = true;
+    bool uzyte = false;
+};
+
+TPlikFolderu Plik(const TWpisKatalogu &w)
+{
+    return TPlikFolderu{w.nazwa, w.bajty, w.utf8};
+}
+
+// Which of the near misses two stems that share their key are.
+TRodzajUwagi RodzajBliskiego(const QString &a, const QString &b)
+{
+    if (BezDodatkowychRozszerzen(a) != a || BezDodatkowychRozszerzen(b) != b)
+        return TRodzajUwagi::PodwojneRozszerzenie;
+    if (BezSkrajnychSpacji(a) != a || BezSkrajnychSpacji(b) != b)
+        return TRodzajUwagi::Spacje;
+    if (a != b && a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C))
+        return TRodzajUwagi::Unicode;
+    // Also ".WAV" beside a stem that matches: the extension's letter case.
+    return TRodzajUwagi::WielkoscLiter;
+}
+
+// The stem of a name kept as bytes: less ".jpg" or ".wav" in any letter case.
+QByteArray SurowyRdzen(const QByteArray &bajty)
+{
+    if (bajty.size() > 4) {
+        const QByteArray koniec = bajty.right(4).toLower();
+        if (koniec == ".jpg" || koniec == ".wav")
+            return bajty.left(bajty.size() - 4);
+    }
+    return bajty;
+}
+
+bool ToJpg(const QByteArray &bajty)
+{
+    return bajty.size() > 4 && bajty.right(4).toLower() == ".jpg";
+}
+
+QString Sekundy(qint64 ms)
+{
+    return QLocale(QLocale::Polish).toString(double(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
+}
+
+} // namespace
+
+QString Znacznik(TRodzajUwagi rodzaj)
+{
+    switch (rodzaj) {
+    case TRodzajUwagi::BrakNagrania: return QStringLiteral("brak-nagrania");
+    case TRodzajUwagi::BrakObrazka: return QStringLiteral("brak-obrazka");
+    case TRodzajUwagi::WielkoscLiter: return QStringLiteral("wielkosc-liter");
+    case TRodzajUwagi::Unicode: return QStringLiteral("unicode");
+    case TRodzajUwagi::Spacje: return QStringLiteral("spacje");
+    case TRodzajUwagi::PodwojneRozszerzenie: return QStringLiteral("podwojne-rozszerzenie");
+    case TRodzajUwagi::InnyFormatObrazka: return QStringLiteral("inny-format-obrazka");
+    case TRodzajUwagi::InnyFormatNagrania: return QStringLiteral("inny-format-nagrania");
+    case TRodzajUwagi::UszkodzonyObrazek: return QStringLiteral("uszkodzony-obrazek");
+    case TRodzajUwagi::UszkodzoneNagranie: return QStringLiteral("uszkodzone-nagranie");
+    case TRodzajUwagi::CicheNagranie: return QStringLiteral("ciche-nagranie");
+    case TRodzajUwagi::NazwaNieUtf8: return QStringLiteral("nazwa-nie-utf8");
+    }
+    return QString();
+}
+
+QString OpisUwagi(TRodzajUwagi rodzaj)
+{
+    switch (rodzaj) {
+    case TRodzajUwagi::BrakNagrania: return QStringLiteral("Obrazek bez nagrania: pokaże się bez dźwięku.");
+    case TRodzajUwagi::BrakObrazka: return QStringLiteral("Nagranie bez obrazka: przeglądarka go nie użyje.");
+    case TRodzajUwagi::WielkoscLiter: return QStringLiteral("Nazwy różnią się tylko wielkością liter.");
+    case TRodzajUwagi::Unicode: return QStringLiteral("Nazwy różnią się tylko zapisem polskich liter (Unicode NFC/NFD).");
+    case TRodzajUwagi::Spacje: return QStringLiteral("Nazwy różnią się tylko odstępami na końcach.");
+    case TRodzajUwagi::PodwojneRozszerzenie: return QStringLiteral("Podwójne rozszerzenie w nazwie.");
+    case TRodzajUwagi::InnyFormatObrazka: return QStringLiteral("Obrazek w formacie, którego przeglądarka nie pokaże.");
+    case TRodzajUwagi::InnyFormatNagrania: return QStringLiteral("Nagranie w formacie innym niż WAV.");
+    case TRodzajUwagi::UszkodzonyObrazek: return QStringLiteral("Obrazka nie da się odczytać jako JPEG.");
+    case TRodzajUwagi::UszkodzoneNagranie: return QStringLiteral("Nagrania nie da się odtworzyć.");
+    case TRodzajUwagi::CicheNagranie: return QStringLiteral("Nagranie jest ciche albo puste.");
+    case TRodzajUwagi::NazwaNieUtf8: return QStringLiteral("Nazwa zapisana w starym kodowaniu (nie UTF-8).");
+    }
+    return QString();
+}
+
+TBadanie BadajNazwy(const QString &katalog)
+{
+    TBadanie wynik;
+    wynik.katalog = katalog;
+    QList<TWpisKatalogu> wpisy;
+    if (!WpisyKatalogu(katalog, &wpisy, &wynik.blad))
+        return wynik;
+    wynik.czytelny = true;
+
+    // The pictures are exactly those the viewer's catalogue lists, in its order; a name that is
+    // not valid UTF-8 is reported as such and nothing else, whatever the catalogue makes of it.
+    QSet<QString> nazwyUtf8;
+    for (const TWpisKatalogu &w : std::as_const(wpisy))
+        if (w.utf8)
+            nazwyUtf8.insert(w.nazwa);
+    QStringList obrazki = PlikiJpg(katalog);
+    obrazki.removeIf([&](const QString &n) { return !nazwyUtf8.contains(n); });
+    TFileListBox::Sortuj(obrazki);
+    const QSet<QString> wKatalogu(obrazki.cbegin(), obrazki.cend());
+
+    std::vector<TNagranieWolne> nagrania;
+    QList<TPlikFolderu> inneObrazki;
+    std::map<QByteArray, QList<TPlikFolderu>> nieUtf8;
+    for (const TWpisKatalogu &w : std::as_const(wpisy)) {
+        if (w.ukryty || w.rodzaj == TWpisKatalogu::Katalog || w.rodzaj == TWpisKatalogu::Niedostepny)
+            continue;
+        if (!w.utf8) {
+            if (w.rodzaj == TWpisKatalogu::Plik)
+                nieUtf8[SurowyRdzen(w.bajty)].append(Plik(w));
+            continue;
+        }
+        if (wKatalogu.contains(w.nazwa))
+            continue;
+        const bool plik = w.rodzaj == TWpisKatalogu::Plik;
+        if (w.nazwa.size() > 4 && w.nazwa.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
+            if (w.nazwa == KopiaPrzegladarki)
+                continue;
+            TNagranieWolne n;
+            n.plik = Plik(w);
+            n.rdzen = RdzenNagrania(w.nazwa);
+            n.wav = true;
+            n.zwykly = plik;
+            nagrania.push_back(n);
+        } else if (plik && InnyFormatObrazka(w.nazwa)) {
+            inneObrazki.append(Plik(w));
+        } else if (plik && InnyFormatNagrania(w.nazwa)) {
+            TNagranieWolne n;
+            n.plik = Plik(w);
+            n.rdzen = w.nazwa.left(w.nazwa.lastIndexOf(QLatin1Char('.')));
+            nagrania.push_back(n);
+        }
+    }
+    // A fixed order of the files that are not pictures, so that the same folder always pairs
+    // the same way whatever order the file system lists it in.
+    std::sort(nagrania.begin(), nagrania.end(),
+              [](const TNagranieWolne &a, const TNagranieWolne &b) { return a.plik.bajty < b.plik.bajty; });
+    std::sort(inneObrazki.begin(), inneObrazki.end(),
+              [](const TPlikFolderu &a, const TPlikFolderu &b) { return a.bajty < b.bajty; });
+
+    QHash<QString, int> wavPoNazwie;
+    QHash<QString, QList<int>> wavPoKluczu, innePoKluczu;
+    for (int i = 0; i < int(nagrania.size()); ++i) {
+        TNagranieWolne &n = nagrania[size_t(i)];
+        n.klucz = KluczDopasowania(n.rdzen);
+        if (n.wav) {
+            wavPoNazwie.insert(n.plik.nazwa, i);
+            wavPoKluczu[n.klucz].append(i);
+        } else {
+            innePoKluczu[n.klucz].append(i);
+        }
+    }
+    auto wolne = [&](const QHash<QString, QList<int>> &indeks, const QString &klucz) -> int {
+        for (int i : indeks.value(klucz))
+            if (!nagrania[size_t(i)].uzyte)
+                return i;
+        return -1;
+    };
+    auto przypisz = [&](TSlowo &s, int i) {
+        TNagranieWolne &n = nagrania[size_t(i)];
+        n.uzyte = true;
+        s.nagranie = n.plik;
+        s.nagranieWav = n.wav;
+        s.nagranieZwykle = n.zwykly;
+    };
+
+    QList<TSlowo> slowa;
+    // Exact pairs first, so that a near miss never takes a recording that pairs as it is.
+    for (const QString &o : std::as_const(obrazki)) {
+        TSlowo s;
+        s.slowo = RdzenNazwy(o);
+        s.obrazek = TPlikFolderu{o, o.toUtf8(), true};
+        s.obrazekWKatalogu = true;
+        const int i = wavPoNazwie.value(s.slowo + QStringLiteral(".wav"), -1);
+        if (i >= 0) {
+            przypisz(s, i);
+            if (BezDodatkowychRozszerzen(s.slowo) != s.slowo)
+                s.uwagi.append({TRodzajUwagi::PodwojneRozszerzenie, {s.obrazek, s.nagranie}});
+        }
+        slowa.append(s);
+    }
+    for (TSlowo &s : slowa) {
+        if (!s.nagranie.Pusty())
+            continue;
+        const int i = wolne(wavPoKluczu, KluczDopasowania(s.slowo));
+        if (i < 0)
+            continue;
+        przypisz(s, i);
+        s.uwagi.append({RodzajBliskiego(s.slowo, nagrania[size_t(i)].rdzen), {s.obrazek, s.nagranie}});
+    }
+    for (TSlowo &s : slowa) {
+        if (!s.nagranie.Pusty())
+            continue;
+        const int i = wolne(innePoKluczu, KluczDopasowania(s.slowo));
+        if (i >= 0) {
+            przypisz(s, i);
+            s.uwagi.append({TRodzajUwagi::InnyFormatNagrania, {s.obrazek, s.nagranie}});
+        } else if (BezDodatkowychRozszerzen(s.slowo) != s.slowo) {
+            s.uwagi.append({TRodzajUwagi::PodwojneRozszerzenie, {s.obrazek}});
+        } else {
+            s.uwagi.append({TRodzajUwagi::BrakNagrania, {s.obrazek}});
+        }
+    }
+    for (const TPlikFolderu &o : std::as_const(inneObrazki)) {
+        TSlowo s;
+        s.slowo = o.nazwa.left(o.nazwa.lastIndexOf(QLatin1Char('.')));
+        s.obrazek = o;
+        const int i = wolne(wavPoKluczu, KluczDopasowania(s.slowo));
+        if (i >= 0) {
+            przypisz(s, i);
+            s.uwagi.append({TRodzajUwagi::InnyFormatObrazka, {s.obrazek, s.nagranie}});
+        } else {
+            s.uwagi.append({TRodzajUwagi::InnyFormatObrazka, {s.obrazek}});
+        }
+        slowa.append(s);
+    }
+    for (size_t i = 0; i < nagrania.size(); ++i) {
+        if (nagrania[i].uzyte)
+            continue;
+        TSlowo s;
+        s.slowo = nagrania[i].rdzen;
+        przypisz(s, int(i));
+        TRodzajUwagi rodzaj = TRodzajUwagi::BrakObrazka;
+        if (!s.nagranieWav)
+            rodzaj = TRodzajUwagi::InnyFormatNagrania;
+        else if (BezDodatkowychRozszerzen(s.slowo) != s.slowo)
+            rodzaj = TRodzajUwagi::PodwojneRozszerzenie;
+        s.uwagi.append({rodzaj, {s.nagranie}});
+        slowa.append(s);
+    }
+    for (const auto &[rdzen, pliki] : nieUtf8) {
+        TSlowo s;
+        s.slowo = QString::fromUtf8(rdzen);
+        QList<TPlikFolderu> reszta;
+        for (const TPlikFolderu &p : pliki) {
+            if (s.obrazek.Pusty() && ToJpg(p.bajty))
+                s.obrazek = p;
+            else if (s.nagranie.Pusty() && SurowyRdzen(p.bajty) != p.bajty)
+                s.nagranie = p;
+            else
+                reszta.append(p);
+        }
+        // Picture and recording go together: one finding, one fix for both.
+        TUwaga para{TRodzajUwagi::NazwaNieUtf8, {}};
+        if (!s.obrazek.Pusty())
+            para.pliki.append(s.obrazek);
+        if (!s.nagranie.Pusty())
+            para.pliki.append(s.nagranie);
+        if (!para.pliki.isEmpty())
+            s.uwagi.append(para);
+        for (const TPlikFolderu &p : std::as_const(reszta))
+            s.uwagi.append({TRodzajUwagi::NazwaNieUtf8, {p}});
+        slowa.append(s);
+    }
+
+    // Every word takes the place in the catalogue order that its picture has or would have.
+    QStringList klucze;
+    klucze.reserve(slowa.size());
+    for (const TSlowo &s : std::as_const(slowa))
+        klucze.append(s.obrazekWKatalogu ? s.obrazek.nazwa : s.slowo + QStringLiteral(".jpg"));
+    QStringList porzadek = klucze;
+    TFileListBox::Sortuj(porzadek);
+    QHash<QString, int> pozycja;
+    for (int i = 0; i < porzadek.size(); ++i)
+        pozycja.insert(porzadek.at(i), i);
+    std::vector<int> indeksy(size_t(slowa.size()));
+    for (int i = 0; i < slowa.size(); ++i)
+        indeksy[size_t(i)] = i;
+    std::stable_sort(indeksy.begin(), indeksy.end(),
+                     [&](int a, int b) { return pozycja.value(klucze.at(a)) < pozycja.value(klucze.at(b)); });
+    wynik.slowa.reserve(slowa.size());
+    for (int i : indeksy)
+        wynik.slowa.append(slowa.at(i));
+    return wynik;
+}
+
+TStanObrazka BadajObrazek(const QString &sciezka, QSize miniatura, bool wKatalogu)
+{
+    TStanObrazka stan;
+    // A pipe or a device in a picture's place would block the reader for ever.
+    if (!QFileInfo(sciezka).isFile()) {
+        stan.stan = TStanObrazka::Uszkodzony;
+        stan.opis = QStringLiteral("to nie jest zwykły plik");
+        return stan;
+    }
+    if (wKatalogu) {
+        // The viewer's own decoding: what shows here is what the child will see.
+        if (TObrazek::Dekoduj(sciezka, miniatura, 1.0, &stan.miniatura, &stan.rozmiar)) {
+            stan.stan = TStanObrazka::Dobry;
+            stan.opis = QStringLiteral("%1 × %2").arg(stan.rozmiar.width()).arg(stan.rozmiar.height());
+            return stan;
+        }
+        const QByteArray format = QImageReader::imageFormat(sciezka);
+        if (!format.isEmpty() && format != "jpeg") {
+            stan.stan = TStanObrazka::NieJpeg;
+            stan.opis = QStringLiteral("to %1, nie JPEG").arg(QString::fromLatin1(format.toUpper()));
+        } else {
+            stan.stan = TStanObrazka::Uszkodzony;
+            stan.opis = QStringLiteral("uszkodzony");
+        }
+        return stan;
+    }
+    stan.stan = TStanObrazka::InnyFormat;
+    QImageReader czytnik(sciezka);
+    czytnik.setAutoTransform(true);
+    const QSize surowy = czytnik.size();
+    const QString format = Rozszerzenie(sciezka).toUpper();
+    if (surowy.isValid() && qint64(surowy.width()) * surowy.height() * 4 <= TObrazek::LimitPamieci) {
+        QSize cel = surowy.scaled(miniatura, Qt::KeepAspectRatio);
+        if (czytnik.transformation() & QImageIOHandler::TransformationRotate90)
+            cel = surowy.transposed().scaled(miniatura, Qt::KeepAspectRatio).transposed();
+        czytnik.setScaledSize(cel.expandedTo(QSize(1, 1)));
+        stan.miniatura = czytnik.read();
+    }
+    stan.opis = stan.miniatura.isNull() ? QStringLiteral("%1 – nie da się odczytać").arg(format)
+                                        : QStringLiteral("%1 – przeglądarka go nie pokaże").arg(format);
+    return stan;
+}
+
+TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly)
+{
+    TStanNagrania stan;
+    if (!zwykly || !QFileInfo(sciezka).isFile()) {
+        stan.stan = TStanNagrania::Uszkodzone;
+        stan.opis = QStringLiteral("to nie jest zwykły plik");
+        return stan;
+    }
+    const QString format = Rozszerzenie(sciezka).toUpper();
+    SF_INFO info{};
+    SNDFILE *sf = sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info);
+    if (sf && info.samplerate > 0 && info.frames > 0)
+        stan.milisekundy = qint64(info.frames) * 1000 / info.samplerate;
+    if (!wav) {
+        if (sf)
+            sf_close(sf);
+        if (NagranieDoPrzeksztalcenia(sciezka) && sf) {
+            stan.stan = TStanNagrania::InnyFormat;
+            stan.opis = QStringLiteral("%1, %2 – do przekształcenia na WAV").arg(format, Sekundy(qMax<qint64>(0, stan.milisekundy)));
+        } else {
+            stan.stan = TStanNagrania::NieDoOdczytania;
+            stan.opis = QStringLiteral("%1 – tego formatu nie da się tu odczytać; przekształć go innym programem na WAV").arg(format);
+        }
+        return stan;
+    }
+    QString blad;
+    // The viewer's player decides what plays.
+    if (!sf || !TPlikDzwiekowy::Otworz(sciezka, &blad)) {
+        if (sf)
+            sf_close(sf);
+        stan.stan = TStanNagrania::Uszkodzone;
+        stan.opis = QStringLiteral("uszkodzone") + (blad.isEmpty() ? QString() : QStringLiteral(": ") + blad);
+        return stan;
+    }
+    const sf_count_t doPrzejrzenia = sf_count_t(info.samplerate) * SekundySzczytu;
+    std::vector<float> blok(size_t(4096) * size_t(info.channels));
+    float szczyt = 0;
+    for (sf_count_t przejrzane = 0; przejrzane < doPrzejrzenia;) {
+        const sf_count_t n = sf_readf_float(sf, blok.data(), std::min<sf_count_t>(4096, doPrzejrzenia - przejrzane));
+        if (n <= 0)
+            break;
+        for (sf_count_t i = 0; i < n * info.channels; ++i)
+            szczyt = std::max(szczyt, std::abs(blok[size_t(i)]));
+        przejrzane += n;
+    }
+    sf_close(sf);
+    const double db = szczyt > 0 ? 20.0 * std::log10(double(szczyt)) : -1000.0;
+    if (db < ProgCiszyDb) {
+        stan.stan = TStanNagrania::Ciche;
+        stan.opis = QStringLiteral("%1, ciche").arg(Sekundy(stan.milisekundy));
+    } else {
+        stan.stan = TStanNagrania::Dobre;
+        stan.opis = Sekundy(stan.milisekundy);
+    }
+    return stan;
+}
+
+QList<TUwaga> Raport(const TSlowo &slowo, const TStanObrazka &obrazek, const TStanNagrania &nagranie)
+{
+    QList<TUwaga> uwagi = slowo.uwagi;
+    if (slowo.obrazekWKatalogu && (obrazek.stan == TStanObrazka::Uszkodzony || obrazek.stan == TStanObrazka::NieJpeg))
+        uwagi.append({TRodzajUwagi::UszkodzonyObrazek, {slowo.obrazek}});
+    if (slowo.nagranieWav && nagranie.stan == TStanNagrania::Uszkodzone)
+        uwagi.append({TRodzajUwagi::UszkodzoneNagranie, {slowo.nagranie}});
+    if (slowo.nagranieWav && nagranie.stan == TStanNagrania::Ciche)
+        uwagi.append({TRodzajUwagi::CicheNagranie, {slowo.nagranie}});
+    return uwagi;
+}
+
+TWynikSprawdzenia SprawdzKatalog(const QString &katalog)
+{
+    TWynikSprawdzenia wynik;
+    const TBadanie badanie = BadajNazwy(katalog);
+    wynik.czytelny = badanie.czytelny;
+    wynik.blad = badanie.blad;
+    if (!badanie.czytelny)
+        return wynik;
+    const QDir dir(katalog);
+    const int n = badanie.slowa.size();
+    std::vector<TStanObrazka> obrazki(static_cast<size_t>(n));
+    std::vector<TStanNagrania> nagrania(static_cast<size_t>(n));
+    QThreadPool pula;
+    for (int i = 0; i < n; ++i) {
+        const TSlowo &s = badanie.slowa.at(i);
+        if (!s.obrazek.Pusty() && s.obrazek.utf8) {
+            pula.start([&, i, sciezka = dir.filePath(s.obrazek.nazwa)] {
+                obrazki[size_t(i)] = BadajObrazek(sciezka, RozmiarMiniatury(), badanie.slowa.at(i).obrazekWKatalogu);
+                // The report needs only the verdict.
+                obrazki[size_t(i)].miniatura = QImage();
+            });
+        }
+        if (!s.nagranie.Pusty() && s.nagranie.utf8 && s.nagranieWav) {
+            pula.start([&, i, sciezka = dir.filePath(s.nagranie.nazwa)] {
+                const TSlowo &t = badanie.slowa.at(i);
+                nagrania[size_t(i)] = BadajNagranie(sciezka, t.nagranieWav, t.nagranieZwykle);
+            });
+        }
+    }
+    pula.waitForDone();
+    for (int i = 0; i < n; ++i)
+        wynik.uwagi += Raport(badanie.slowa.at(i), obrazki[size_t(i)], nagrania[size_t(i)]);
+    return wynik;
+}

@@ -1,0 +1,270 @@
+#include "workshop/tmodelslow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSet>
+
+TModelSlow::TModelSlow(QObject *rodzic)
+    : QAbstractTableModel(rodzic)
+{
+    // Decoding is what takes the time: one worker per core, and the GUI thread stays free.
+    m_pula.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+    m_zegarRaportu.setSingleShot(true);
+    m_zegarRaportu.setInterval(100);
+    connect(&m_zegarRaportu, &QTimer::timeout, this, &TModelSlow::RaportZmieniony);
+}
+
+TModelSlow::~TModelSlow()
+{
+    // No worker may report to a model that is gone.
+    m_pula.clear();
+    m_pula.waitForDone();
+}
+
+TModelSlow::TZnacznikPliku TModelSlow::Znacznik(const QString &nazwa) const
+{
+    const QFileInfo info(QDir(m_badanie.katalog).filePath(nazwa));
+    TZnacznikPliku z;
+    if (info.exists()) {
+        z.rozmiar = info.size();
+        z.czas = info.lastModified();
+    }
+    return z;
+}
+
+bool TModelSlow::Wczytaj(const QString &katalog)
+{
+    ++m_pokolenie;
+    m_pula.clear();
+    beginResetModel();
+    m_badanie = BadajNazwy(katalog);
+    m_wierszObrazka.clear();
+    m_wierszNagrania.clear();
+    QSet<QString> obecneObrazki, obecneNagrania;
+    for (int i = 0; i < m_badanie.slowa.size(); ++i) {
+        const TSlowo &s = m_badanie.slowa.at(i);
+        if (!s.obrazek.Pusty() && s.obrazek.utf8) {
+            m_wierszObrazka.insert(s.obrazek.nazwa, i);
+            obecneObrazki.insert(s.obrazek.nazwa);
+        }
+        if (!s.nagranie.Pusty() && s.nagranie.utf8) {
+            m_wierszNagrania.insert(s.nagranie.nazwa, i);
+            obecneNagrania.insert(s.nagranie.nazwa);
+        }
+    }
+    // What is gone from the folder goes from memory too.
+    m_obrazki.removeIf([&](decltype(m_obrazki)::iterator p) { return !obecneObrazki.contains(p.key()); });
+    m_nagrania.removeIf([&](decltype(m_nagrania)::iterator p) { return !obecneNagrania.contains(p.key()); });
+    endResetModel();
+
+    m_oczekujace = 0;
+    for (int i = 0; i < m_badanie.slowa.size(); ++i)
+        Badaj(i, false);
+    m_zegarRaportu.stop();
+    Q_EMIT RaportZmieniony();
+    if (m_oczekujace == 0)
+        Q_EMIT WszystkoWczytane();
+    return m_badanie.czytelny;
+}
+
+void TModelSlow::Badaj(int wiersz, bool mimoPamieci)
+{
+    const TSlowo &s = m_badanie.slowa.at(wiersz);
+    const QDir dir(m_badanie.katalog);
+    const quint64 pokolenie = m_pokolenie;
+    QPointer<TModelSlow> model(this);
+    if (!s.obrazek.Pusty() && s.obrazek.utf8) {
+        const QString nazwa = s.obrazek.nazwa;
+        const TZnacznikPliku z = Znacznik(nazwa);
+        const auto it = m_obrazki.constFind(nazwa);
+        if (mimoPamieci || it == m_obrazki.cend() || !(it->znacznik == z)) {
+            if (mimoPamieci)
+                m_obrazki.remove(nazwa);
+            ++m_oczekujace;
+            const bool wKatalogu = s.obrazekWKatalogu;
+            m_pula.start([this, model, pokolenie, nazwa, z, wKatalogu, sciezka = dir.filePath(nazwa)] {
+                const TStanObrazka stan = BadajObrazek(sciezka, RozmiarMiniatury(), wKatalogu);
+                QMetaObject::invokeMethod(
+                    model, [=] { PrzyjmijObrazek(pokolenie, nazwa, z, stan); }, Qt::QueuedConnection);
+            });
+        }
+    }
+    if (!s.nagranie.Pusty() && s.nagranie.utf8) {
+        const QString nazwa = s.nagranie.nazwa;
+        const TZnacznikPliku z = Znacznik(nazwa);
+        const auto it = m_nagrania.constFind(nazwa);
+        if (mimoPamieci || it == m_nagrania.cend() || !(it->znacznik == z)) {
+            if (mimoPamieci)
+                m_nagrania.remove(nazwa);
+            ++m_oczekujace;
+            const bool wav = s.nagranieWav, zwykle = s.nagranieZwykle;
+            m_pula.start([this, model, pokolenie, nazwa, z, wav, zwykle, sciezka = dir.filePath(nazwa)] {
+                const TStanNagrania stan = BadajNagranie(sciezka, wav, zwykle);
+                QMetaObject::invokeMethod(
+                    model, [=] { PrzyjmijNagranie(pokolenie, nazwa, z, stan); }, Qt::QueuedConnection);
+            });
+        }
+    }
+}
+
+void TModelSlow::OdswiezWiersz(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= m_badanie.slowa.size())
+        return;
+    const bool bylyGotowe = m_oczekujace == 0;
+    Badaj(wiersz, true);
+    Q_EMIT dataChanged(index(wiersz, 0), index(wiersz, LiczbaKolumn - 1));
+    if (bylyGotowe && m_oczekujace == 0)
+        Q_EMIT WszystkoWczytane();
+}
+
+void TModelSlow::PrzyjmijObrazek(quint64 pokolenie, const QString &nazwa, const TZnacznikPliku &z, const TStanObrazka &stan)
+{
+    m_obrazki.insert(nazwa, {z, stan});
+    const int wiersz = m_wierszObrazka.value(nazwa, -1);
+    if (wiersz >= 0)
+        Q_EMIT dataChanged(index(wiersz, 0), index(wiersz, LiczbaKolumn - 1));
+    if (pokolenie == m_pokolenie)
+        Ubylo();
+}
+
+void TModelSlow::PrzyjmijNagranie(quint64 pokolenie, const QString &nazwa, const TZnacznikPliku &z, const TStanNagrania &stan)
+{
+    m_nagrania.insert(nazwa, {z, stan});
+    const int wiersz = m_wierszNagrania.value(nazwa, -1);
+    if (wiersz >= 0)
+        Q_EMIT dataChanged(index(wiersz, 0), index(wiersz, LiczbaKolumn - 1));
+    if (pokolenie == m_pokolenie)
+        Ubylo();
+}
+
+void TModelSlow::Ubylo()
+{
+    if (m_oczekujace > 0)
+        --m_oczekujace;
+    if (m_oczekujace == 0) {
+        m_zegarRaportu.stop();
+        Q_EMIT RaportZmieniony();
+        Q_EMIT WszystkoWczytane();
+    } else if (!m_zegarRaportu.isActive()) {
+        m_zegarRaportu.start();
+    }
+}
+
+int TModelSlow::WierszSlowa(const QString &slowo) const
+{
+    for (int i = 0; i < m_badanie.slowa.size(); ++i)
+        if (m_badanie.slowa.at(i).slowo == slowo)
+            return i;
+    return -1;
+}
+
+TStanObrazka TModelSlow::StanObrazka(int wiersz) const
+{
+    const TSlowo &s = m_badanie.slowa.at(wiersz);
+    return s.obrazek.Pusty() ? TStanObrazka() : m_obrazki.value(s.obrazek.nazwa).stan;
+}
+
+TStanNagrania TModelSlow::StanNagrania(int wiersz) const
+{
+    const TSlowo &s = m_badanie.slowa.at(wiersz);
+    return s.nagranie.Pusty() ? TStanNagrania() : m_nagrania.value(s.nagranie.nazwa).stan;
+}
+
+QList<TUwaga> TModelSlow::Raport() const
+{
+    QList<TUwaga> uwagi;
+    for (int i = 0; i < m_badanie.slowa.size(); ++i)
+        uwagi += ::Raport(m_badanie.slowa.at(i), StanObrazka(i), StanNagrania(i));
+    return uwagi;
+}
+
+int TModelSlow::rowCount(const QModelIndex &rodzic) const
+{
+    return rodzic.isValid() ? 0 : int(m_badanie.slowa.size());
+}
+
+int TModelSlow::columnCount(const QModelIndex &rodzic) const
+{
+    return rodzic.isValid() ? 0 : LiczbaKolumn;
+}
+
+QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
+{
+    if (!indeks.isValid() || indeks.row() >= m_badanie.slowa.size())
+        return QVariant();
+    const int wiersz = indeks.row();
+    const TSlowo &s = m_badanie.slowa.at(wiersz);
+    switch (indeks.column()) {
+    case KMiniatura:
+        if (rola == Qt::DecorationRole) {
+            const QImage &m = m_obrazki.value(s.obrazek.nazwa).stan.miniatura;
+            return m.isNull() ? QVariant() : QVariant(m);
+        }
+        if (rola == Qt::SizeHintRole)
+            return RozmiarMiniatury() + QSize(8, 4);
+        break;
+    case KSlowo:
+        if (rola == Qt::DisplayRole)
+            return s.slowo;
+        break;
+    case KObrazek:
+        if (rola == Qt::DisplayRole) {
+            if (s.obrazek.Pusty())
+                return QStringLiteral("brak");
+            if (!s.obrazek.utf8)
+                return s.obrazek.nazwa + QStringLiteral("\nnazwa nie w UTF-8");
+            const TStanObrazka stan = StanObrazka(wiersz);
+            return s.obrazek.nazwa + QLatin1Char('\n')
+                   + (stan.stan == TStanObrazka::Nieznany ? QStringLiteral("…") : stan.opis);
+        }
+        break;
+    case KNagranie:
+        if (rola == Qt::DisplayRole) {
+            if (s.nagranie.Pusty())
+                return QStringLiteral("brak");
+            if (!s.nagranie.utf8)
+                return s.nagranie.nazwa + QStringLiteral("\nnazwa nie w UTF-8");
+            const TStanNagrania stan = StanNagrania(wiersz);
+            return s.nagranie.nazwa + QLatin1Char('\n')
+                   + (stan.stan == TStanNagrania::Nieznany ? QStringLiteral("…") : stan.opis);
+        }
+        break;
+    case KOdtworz:
+        if (rola == Qt::DisplayRole && s.nagranieWav && s.nagranie.utf8) {
+            const TStanNagrania::Stan stan = StanNagrania(wiersz).stan;
+            if (stan == TStanNagrania::Dobre || stan == TStanNagrania::Ciche)
+                return QStringLiteral("▶");
+        }
+        if (rola == Qt::ToolTipRole)
+            return QStringLiteral("Odtwórz nagranie");
+        break;
+    case KUwagi:
+        if (rola == Qt::DisplayRole) {
+            QStringList znaczniki;
+            for (const TUwaga &u : ::Raport(s, StanObrazka(wiersz), StanNagrania(wiersz)))
+                znaczniki << ::Znacznik(u.rodzaj);
+            return znaczniki.join(QStringLiteral(", "));
+        }
+        break;
+    default:
+        break;
+    }
+    return QVariant();
+}
+
+QVariant TModelSlow::headerData(int sekcja, Qt::Orientation orientacja, int rola) const
+{
+    if (orientacja != Qt::Horizontal || rola != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(sekcja, orientacja, rola);
+    switch (sekcja) {
+    case KMiniatura: return QStringLiteral("Obrazek");
+    case KSlowo: return QStringLiteral("Słowo");
+    case KObrazek: return QStringLiteral("Plik obrazka");
+    case KNagranie: return QStringLiteral("Nagranie");
+    case KOdtworz: return QString();
+    case KUwagi: return QStringLiteral("Uwagi");
+    default: return QVariant();
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDateTime>
+#include <QHash>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "workshop/raport.h"
+
+// The words of a picture folder as a table: a row per word, in the viewer's catalogue order.
+// The names are read at once; pictures and recordings are opened on worker threads, and each
+// row's thumbnail and states come in as they are ready, so that the table answers at once also
+// for a thousand large photos. A file already examined is not opened again while its size and
+// time stamp stay the same.
+class TModelSlow : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Kolumna { KMiniatura, KSlowo, KObrazek, KNagranie, KOdtworz, KUwagi, LiczbaKolumn };
+
+    explicit TModelSlow(QObject *rodzic = nullptr);
+    ~TModelSlow() override;
+
+    // Reads the folder's names anew and opens what has changed. False when it cannot be read.
+    bool Wczytaj(const QString &katalog);
+    // The same folder again, after changes made outside or by a fix.
+    void Odswiez() { Wczytaj(m_badanie.katalog); }
+
+    QString Katalog() const { return m_badanie.katalog; }
+    const TBadanie &Badanie() const { return m_badanie; }
+    const TSlowo &Slowo(int wiersz) const { return m_badanie.slowa.at(wiersz); }
+    // The row of a word (its stem), -1 when the folder has none.
+    int WierszSlowa(const QString &slowo) const;
+    // Opens the files of one row again, whatever the cache holds (after a new recording).
+    void OdswiezWiersz(int wiersz);
+
+    TStanObrazka StanObrazka(int wiersz) const;
+    TStanNagrania StanNagrania(int wiersz) const;
+    // The folder's findings as far as its files have been opened.
+    QList<TUwaga> Raport() const;
+    // Whether every picture and recording has been opened.
+    bool Gotowe() const { return m_oczekujace == 0; }
+
+    int rowCount(const QModelIndex &rodzic = QModelIndex()) const override;
+    int columnCount(const QModelIndex &rodzic = QModelIndex()) const override;
+    QVariant data(const QModelIndex &indeks, int rola = Qt::DisplayRole) const override;
+    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola = Qt::DisplayRole) const override;
+
+Q_SIGNALS:
+    // The findings may have changed: names read anew, or files opened. Sent at most every
+    // tenth of a second while files come in.
+    void RaportZmieniony();
+    // Every picture and recording of the folder has been opened.
+    void WszystkoWczytane();
+
+private:
+    struct TZnacznikPliku
+    {
+        qint64 rozmiar = -1;
+        QDateTime czas;
+        bool operator==(const TZnacznikPliku &o) const { return rozmiar == o.rozmiar && czas == o.czas; }
+    };
+    template<typename T>
+    struct TWpisPamieci
+    {
+        TZnacznikPliku znacznik;
+        T stan;
+    };
+
+    void Badaj(int wiersz, bool mimoPamieci);
+    void PrzyjmijObrazek(quint64 pokolenie, const QString &nazwa, const TZnacznikPliku &z, const TStanObrazka &stan);
+    void PrzyjmijNagranie(quint64 pokolenie, const QString &nazwa, const TZnacznikPliku &z, const TStanNagrania &stan);
+    void Ubylo();
+    TZnacznikPliku Znacznik(const QString &nazwa) const;
+
+    TBadanie m_badanie;
+    QHash<QString, int> m_wierszObrazka, m_wierszNagrania;
+    QHash<QString, TWpisPamieci<TStanObrazka>> m_obrazki;
+    QHash<QString, TWpisPamieci<TStanNagrania>> m_nagrania;
+    quint64 m_pokolenie = 0;
+    int m_oczekujace = 0;
+    QThreadPool m_pula;
+    QTimer m_zegarRaportu;
+};

@@ -1,0 +1,308 @@
+#include "workshop/upracownia.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "sound/dzwiek_systemowy.h"
+#include "ui_upracownia.h"
+#include "workshop/poprawki.h"
+#include "workshop/tmodelslow.h"
+
+namespace {
+
+const QString Tytul = QStringLiteral("Zobrilo - pracownia");
+
+QString Pliki(const TUwaga &u)
+{
+    QStringList nazwy;
+    for (const TPlikFolderu &p : u.pliki)
+        nazwy << p.nazwa;
+    return nazwy.join(QStringLiteral(" + "));
+}
+
+} // namespace
+
+TFPracownia::TFPracownia(QWidget *rodzic)
+    : QMainWindow(rodzic)
+    , ui(new Ui::TFPracownia)
+    , m_model(new TModelSlow(this))
+{
+    ui->setupUi(this);
+    setWindowTitle(Tytul);
+    ui->TabelaSlow->setModel(m_model);
+    ui->TabelaSlow->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->TabelaSlow->verticalHeader()->setDefaultSectionSize(RozmiarMiniatury().height() + 6);
+    ui->TabelaSlow->verticalHeader()->hide();
+    ui->TabelaSlow->horizontalHeader()->setSectionResizeMode(TModelSlow::KMiniatura, QHeaderView::Fixed);
+    ui->TabelaSlow->setColumnWidth(TModelSlow::KMiniatura, RozmiarMiniatury().width() + 8);
+    ui->TabelaSlow->setColumnWidth(TModelSlow::KSlowo, 160);
+    ui->TabelaSlow->setColumnWidth(TModelSlow::KObrazek, 220);
+    ui->TabelaSlow->setColumnWidth(TModelSlow::KNagranie, 220);
+    ui->TabelaSlow->setColumnWidth(TModelSlow::KOdtworz, 40);
+    ui->TabelaSlow->horizontalHeader()->setStretchLastSection(true);
+    ui->TabelaSlow->setIconSize(RozmiarMiniatury());
+
+    PytanieOSlowo = [this](const QString &stare, QString *nowe) {
+        bool ok = false;
+        *nowe = QInputDialog::getText(this, Tytul, QStringLiteral("Nowe słowo:"), QLineEdit::Normal, stare, &ok);
+        return ok;
+    };
+    WyborKatalogu = [this](const QString &biezacy) {
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Katalog obrazków"), biezacy);
+    };
+
+    connect(ui->BOtworzKatalog, &QPushButton::clicked, this, &TFPracownia::BOtworzKatalogClick);
+    connect(ui->BPopraw, &QPushButton::clicked, this, &TFPracownia::BPoprawClick);
+    connect(ui->BPoprawWszystkie, &QPushButton::clicked, this, &TFPracownia::BPoprawWszystkieClick);
+    connect(ui->BZmienSlowo, &QPushButton::clicked, this, &TFPracownia::BZmienSlowoClick);
+    connect(ui->BUsun, &QPushButton::clicked, this, &TFPracownia::BUsunClick);
+    connect(ui->BOdtworz, &QPushButton::clicked, this, &TFPracownia::BOdtworzClick);
+    connect(ui->TabelaSlow, &QTableView::clicked, this, [this](const QModelIndex &indeks) {
+        if (indeks.column() == TModelSlow::KOdtworz)
+            Odtworz(indeks.row());
+    });
+    connect(m_model, &TModelSlow::RaportZmieniony, this, &TFPracownia::PokazRaport);
+
+    // Changes come in bursts (a copy of many files, a rename in two steps): one reading after
+    // the burst, well within the second a user waits.
+    m_zegarZmian.setSingleShot(true);
+    m_zegarZmian.setInterval(200);
+    connect(&m_straznik, &QFileSystemWatcher::directoryChanged, &m_zegarZmian, qOverload<>(&QTimer::start));
+    connect(&m_zegarZmian, &QTimer::timeout, this, &TFPracownia::Zmiany);
+}
+
+TFPracownia::~TFPracownia() = default;
+
+void TFPracownia::OtworzKatalog(const QString &katalog)
+{
+    if (!m_straznik.directories().isEmpty())
+        m_straznik.removePaths(m_straznik.directories());
+    ui->LKatalog->setText(katalog);
+    m_model->Wczytaj(katalog);
+    if (QFileInfo(katalog).isDir())
+        m_straznik.addPath(katalog);
+    if (m_model->rowCount() > 0)
+        WybierzWiersz(0);
+}
+
+QString TFPracownia::Katalog() const
+{
+    return m_model->Katalog();
+}
+
+void TFPracownia::Zmiany()
+{
+    const QString slowo = BiezaceSlowo();
+    m_model->Odswiez();
+    // A folder removed and made again is a new one to the watcher.
+    if (m_straznik.directories().isEmpty() && QFileInfo(Katalog()).isDir())
+        m_straznik.addPath(Katalog());
+    const int wiersz = m_model->WierszSlowa(slowo);
+    WybierzWiersz(wiersz >= 0 ? wiersz : qMin(0, m_model->rowCount() - 1));
+}
+
+int TFPracownia::BiezacyWiersz() const
+{
+    const QModelIndexList wybrane = ui->TabelaSlow->selectionModel()->selectedRows();
+    return wybrane.isEmpty() ? -1 : wybrane.first().row();
+}
+
+QString TFPracownia::BiezaceSlowo() const
+{
+    const int wiersz = BiezacyWiersz();
+    return wiersz < 0 ? QString() : m_model->Slowo(wiersz).slowo;
+}
+
+void TFPracownia::WybierzWiersz(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= m_model->rowCount()) {
+        ui->TabelaSlow->clearSelection();
+        return;
+    }
+    ui->TabelaSlow->selectRow(wiersz);
+}
+
+void TFPracownia::OdswiezSlowo(const QString &slowo)
+{
+    m_model->Odswiez();
+    const int wiersz = m_model->WierszSlowa(slowo);
+    if (wiersz >= 0) {
+        m_model->OdswiezWiersz(wiersz);
+        WybierzWiersz(wiersz);
+    }
+}
+
+void TFPracownia::PokazRaport()
+{
+    const TBadanie &b = m_model->Badanie();
+    m_uwagi = m_model->Raport();
+    const int wybrana = ui->ListaUwag->currentRow();
+    ui->ListaUwag->clear();
+    QString tekst;
+    if (!b.czytelny) {
+        tekst = QStringLiteral("Nie da się odczytać katalogu: %1").arg(b.blad);
+    } else if (m_uwagi.isEmpty()) {
+        tekst = m_model->Gotowe() ? QStringLiteral("Wszystko w porządku: słów %1, każde z obrazkiem i nagraniem.").arg(b.slowa.size())
+                                  : QStringLiteral("Słów %1. Sprawdzanie plików…").arg(b.slowa.size());
+    } else {
+        tekst = QStringLiteral("Słów %1, uwag %2.").arg(b.slowa.size()).arg(m_uwagi.size());
+        if (!m_model->Gotowe())
+            tekst += QStringLiteral(" Sprawdzanie plików…");
+    }
+    ui->LRaport->setText(tekst);
+    for (int i = 0; i < m_uwagi.size(); ++i) {
+        const TUwaga &u = m_uwagi.at(i);
+        auto *pozycja = new QListWidgetItem(QStringLiteral("%1\t%2 – %3").arg(Znacznik(u.rodzaj), Pliki(u), OpisUwagi(u.rodzaj)),
+                                            ui->ListaUwag);
+        pozycja->setData(Qt::UserRole, i);
+    }
+    if (wybrana >= 0 && wybrana < ui->ListaUwag->count())
+        ui->ListaUwag->setCurrentRow(wybrana);
+    ui->BPopraw->setEnabled(!m_uwagi.isEmpty());
+    ui->BPoprawWszystkie->setEnabled(!m_uwagi.isEmpty());
+    Q_EMIT RaportPokazany();
+}
+
+void TFPracownia::Blad(const QString &tekst)
+{
+    QMessageBox::warning(this, Tytul, tekst);
+}
+
+bool TFPracownia::Potwierdz(const QString &naglowek, const QStringList &kroki)
+{
+    constexpr int Widocznych = 15;
+    QStringList linie;
+    for (int i = 0; i < kroki.size() && i < Widocznych; ++i)
+        linie << QStringLiteral("• ") + kroki.at(i);
+    if (kroki.size() > Widocznych)
+        linie << QStringLiteral("… i jeszcze %1").arg(kroki.size() - Widocznych);
+    QMessageBox box(QMessageBox::Question, Tytul, naglowek + QStringLiteral("\n\n") + linie.join(QLatin1Char('\n')),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("PodgladPoprawek"));
+    if (kroki.size() > Widocznych)
+        box.setDetailedText(kroki.join(QLatin1Char('\n')));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void TFPracownia::BOtworzKatalogClick()
+{
+    const QString katalog = WyborKatalogu(Katalog());
+    if (!katalog.isEmpty())
+        OtworzKatalog(katalog);
+}
+
+void TFPracownia::BPoprawClick()
+{
+    const QListWidgetItem *pozycja = ui->ListaUwag->currentItem();
+    if (!pozycja) {
+        Blad(QStringLiteral("Wybierz uwagę z raportu."));
+        return;
+    }
+    const TUwaga uwaga = m_uwagi.value(pozycja->data(Qt::UserRole).toInt());
+    const TPoprawka plan = PlanujPoprawke(Katalog(), uwaga);
+    if (!plan.Mozliwa()) {
+        Blad(plan.odmowa);
+        return;
+    }
+    QStringList kroki;
+    for (const TKrokPoprawki &k : plan.kroki)
+        kroki << k.Opis();
+    if (!Potwierdz(QStringLiteral("Poprawka zrobi to:"), kroki))
+        return;
+    QString blad;
+    const bool udana = WykonajPoprawke(Katalog(), plan, &blad);
+    m_model->Odswiez();
+    if (!udana)
+        Blad(blad);
+}
+
+void TFPracownia::BPoprawWszystkieClick()
+{
+    QList<TPoprawka> plany;
+    QStringList kroki;
+    for (const TUwaga &u : std::as_const(m_uwagi)) {
+        const TPoprawka plan = PlanujPoprawke(Katalog(), u);
+        if (!plan.Mozliwa())
+            continue;
+        plany.append(plan);
+        for (const TKrokPoprawki &k : plan.kroki)
+            kroki << k.Opis();
+    }
+    if (plany.isEmpty()) {
+        Blad(QStringLiteral("Żadnej z uwag nie da się poprawić samoczynnie."));
+        return;
+    }
+    if (!Potwierdz(QStringLiteral("Poprawki zrobią to:"), kroki))
+        return;
+    QStringList bledy;
+    for (const TPoprawka &plan : std::as_const(plany)) {
+        QString blad;
+        if (!WykonajPoprawke(Katalog(), plan, &blad))
+            bledy << blad;
+    }
+    m_model->Odswiez();
+    if (!bledy.isEmpty())
+        Blad(bledy.join(QLatin1Char('\n')));
+}
+
+void TFPracownia::BZmienSlowoClick()
+{
+    const int wiersz = BiezacyWiersz();
+    if (wiersz < 0)
+        return;
+    const TSlowo slowo = m_model->Slowo(wiersz);
+    QString nowe;
+    if (!PytanieOSlowo(slowo.slowo, &nowe))
+        return;
+    QString blad;
+    if (!ZmienSlowo(Katalog(), slowo, nowe, &blad)) {
+        Blad(blad);
+        return;
+    }
+    m_model->Odswiez();
+    WybierzWiersz(m_model->WierszSlowa(nowe));
+}
+
+void TFPracownia::BUsunClick()
+{
+    const int wiersz = BiezacyWiersz();
+    if (wiersz < 0)
+        return;
+    const TSlowo slowo = m_model->Slowo(wiersz);
+    QStringList pliki;
+    for (const TPlikFolderu *f : {&slowo.obrazek, &slowo.nagranie})
+        if (!f->Pusty())
+            pliki << QStringLiteral("„%1”").arg(f->nazwa);
+    if (QMessageBox::question(this, Tytul,
+                              QStringLiteral("Przenieść słowo „%1” do kosza (%2)?").arg(slowo.slowo, pliki.join(QStringLiteral(", "))),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    QString blad;
+    const bool udane = UsunSlowo(Katalog(), slowo, &blad);
+    m_model->Odswiez();
+    WybierzWiersz(qMin(wiersz, m_model->rowCount() - 1));
+    if (!udane)
+        Blad(blad);
+}
+
+void TFPracownia::BOdtworzClick()
+{
+    Odtworz(BiezacyWiersz());
+}
+
+void TFPracownia::Odtworz(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= m_model->rowCount())
+        return;
+    const TSlowo &s = m_model->Slowo(wiersz);
+    if (s.nagranie.Pusty() || !s.nagranieWav || !s.nagranie.utf8)
+        return;
+    // The viewer's own player: what plays here is what the child will hear, and a recording it
+    // cannot play gives its beep.
+    TDzwiekSystemowy::Instancja().Graj(QDir(Katalog()).filePath(s.nagranie.nazwa));
+}

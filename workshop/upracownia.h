@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "workshop/raport.h"
+
+namespace Ui {
+class TFPracownia;
+}
+class TModelSlow;
+struct TPoprawka;
+
+// The workshop's window: the words of a picture folder in a table, the pairing report above it
+// with its fixes, and what can be done to one word. The folder is watched, so that what
+// changes outside shows within a moment.
+class TFPracownia : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TFPracownia(QWidget *rodzic = nullptr);
+    ~TFPracownia() override;
+
+    void OtworzKatalog(const QString &katalog);
+    QString Katalog() const;
+    TModelSlow *Model() const { return m_model; }
+
+    // The findings as the report shows them now.
+    const QList<TUwaga> &Uwagi() const { return m_uwagi; }
+
+    // The selected word: its row, -1 for none, and its stem.
+    int BiezacyWiersz() const;
+    QString BiezaceSlowo() const;
+    void WybierzWiersz(int wiersz);
+    // Opens the files of a word again, after they were changed from here.
+    void OdswiezSlowo(const QString &slowo);
+
+    // Where the new word of "Zmień słowo…" comes from; a test puts its answer here. Returns
+    // false when the user gives up.
+    std::function<bool(const QString &stare, QString *nowe)> PytanieOSlowo;
+    // Where "Otwórz katalog…" takes a folder from; empty when the user gives up.
+    std::function<QString(const QString &biezacy)> WyborKatalogu;
+
+    // The handlers, public so that the part that adds recording can reach them.
+    void BOtworzKatalogClick();
+    void BPoprawClick();
+    void BPoprawWszystkieClick();
+    void BZmienSlowoClick();
+    void BUsunClick();
+    void BOdtworzClick();
+
+Q_SIGNALS:
+    // The report above the table has been drawn anew.
+    void RaportPokazany();
+
+private:
+    void PokazRaport();
+    void Zmiany();
+    void Odtworz(int wiersz);
+    void Blad(const QString &tekst);
+    // Shows the steps and asks; true after OK.
+    bool Potwierdz(const QString &naglowek, const QStringList &kroki);
+
+    std::unique_ptr<Ui::TFPracownia> ui;
+    TModelSlow *m_model;
+    QFileSystemWatcher m_straznik;
+    QTimer m_zegarZmian;
+    QList<TUwaga> m_uwagi;
+};

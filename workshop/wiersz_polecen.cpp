@@ -1,0 +1,124 @@
+#include "workshop/wiersz_polecen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+
+#include <cstdio>
+
+#include "app/aplikacja.h"
+#include "workshop/polecenia.h"
+#include "workshop/raport.h"
+#include "workshop/upracownia.h"
+
+namespace {
+
+void Pisz(FILE *strumien, const QByteArray &tekst)
+{
+    std::fwrite(tekst.constData(), 1, size_t(tekst.size()), strumien);
+}
+
+QByteArray Pomoc()
+{
+    QByteArray tekst = "Użycie: zobrilo-pracownia [KATALOG]\n";
+    for (const TPolecenie &p : Polecenia())
+        tekst += "       zobrilo-pracownia " + p.skladnia.toUtf8() + "\n";
+    tekst += "\nBez opcji otwiera okno pracowni na katalogu obrazków.\n";
+    for (const TPolecenie &p : Polecenia())
+        tekst += "\n" + p.skladnia.toUtf8() + "\n    " + p.opis.toUtf8() + "\n";
+    return tekst;
+}
+
+} // namespace
+
+const QList<TPolecenie> &Polecenia()
+{
+    static const QList<TPolecenie> polecenia = {
+        {QStringLiteral("--check"), QStringLiteral("--check KATALOG"),
+         QStringLiteral("Sprawdza, czy obrazki i nagrania są w parach. Wypisuje jedną uwagę w wierszu: "
+                        "RODZAJ<TAB>plik[<TAB>plik]. Kod wyjścia 0: brak uwag, 1: są uwagi, 2: katalogu nie da się odczytać."),
+         PolecenieSprawdz},
+        {QStringLiteral("--add"), QStringLiteral("--add ZDJĘCIE --word SŁOWO KATALOG"),
+         QStringLiteral("Dodaje zdjęcie jako SŁOWO.jpg: obrócone według EXIF, zmniejszone do 2048 pikseli, bez metadanych. "
+                        "Kod wyjścia 0: dodane, 1: słowo albo zdjęcie odrzucone, 2: złe wywołanie albo brak katalogu."),
+         PolecenieDodaj},
+        {QStringLiteral("--record"), QStringLiteral("--record --word SŁOWO KATALOG"),
+         QStringLiteral("Nagrywa SŁOWO.wav z domyślnego wejścia do 1,5 s ciszy po słowie (najwyżej 10 s), przycina i wyrównuje głośność. "
+                        "Kod wyjścia 0: zapisane, 1: nic nie nagrano albo brak mikrofonu, 2: złe wywołanie albo brak katalogu."),
+         PolecenieNagraj},
+    };
+    return polecenia;
+}
+
+QString DomyslnyKatalog()
+{
+    const QString tutaj = QDir::current().filePath(QStringLiteral("Zasoby"));
+    if (QFileInfo(tutaj).isDir())
+        return tutaj;
+    // The XDG rules ignore a relative XDG_DATA_HOME, as the launcher does.
+    QString dane = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(dane))
+        dane = QDir::homePath() + QStringLiteral("/.local/share");
+    return dane + QStringLiteral("/zobrilo/Zasoby");
+}
+
+int PolecenieSprawdz(const QStringList &argumenty)
+{
+    if (argumenty.size() != 1) {
+        Pisz(stderr, "zobrilo-pracownia: --check wymaga jednego argumentu: KATALOG\n");
+        return 2;
+    }
+    // The image decoder's own complaints about the broken files being checked are what the
+    // findings say already.
+    static QtMessageHandler poprzedni = nullptr;
+    poprzedni = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext &kontekst, const QString &tekst) {
+        if (kontekst.category && qstrncmp(kontekst.category, "qt.gui.imageio", 14) == 0)
+            return;
+        if (poprzedni)
+            poprzedni(typ, kontekst, tekst);
+    });
+    const TWynikSprawdzenia wynik = SprawdzKatalog(argumenty.first());
+    if (!wynik.czytelny) {
+        Pisz(stderr, "zobrilo-pracownia: nie da się odczytać katalogu " + QFile::encodeName(argumenty.first()) + ": "
+                         + wynik.blad.toUtf8() + "\n");
+        return 2;
+    }
+    for (const TUwaga &u : wynik.uwagi) {
+        QByteArray wiersz = Znacznik(u.rodzaj).toUtf8();
+        for (const TPlikFolderu &p : u.pliki)
+            wiersz += '\t' + p.bajty;
+        Pisz(stdout, wiersz + '\n');
+    }
+    std::fflush(stdout);
+    return wynik.uwagi.isEmpty() ? 0 : 1;
+}
+
+int UruchomPracownie(int argc, char **argv)
+{
+    if (argc >= 2) {
+        const QString opcja = QString::fromLocal8Bit(argv[1]);
+        if (opcja == QLatin1String("--help") || opcja == QLatin1String("-h")) {
+            Pisz(stdout, Pomoc());
+            return 0;
+        }
+        for (const TPolecenie &p : Polecenia()) {
+            if (p.opcja != opcja)
+                continue;
+            QCoreApplication aplikacja(argc, argv);
+            QStringList argumenty = QCoreApplication::arguments().mid(2);
+            return p.wykonaj(argumenty);
+        }
+        if (opcja.startsWith(QLatin1String("--")) || argc > 2) {
+            Pisz(stderr, "zobrilo-pracownia: nieznane wywołanie\n\n" + Pomoc());
+            return 2;
+        }
+    }
+    TAplikacja aplikacja(argc, argv);
+    aplikacja.setDesktopFileName(QStringLiteral("pl.zobrilo.Pracownia"));
+    const QString katalog = argc >= 2 ? QCoreApplication::arguments().at(1) : DomyslnyKatalog();
+    TFPracownia okno;
+    okno.OtworzKatalog(katalog);
+    okno.show();
+    return aplikacja.exec();
+}
