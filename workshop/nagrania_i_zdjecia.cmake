@@ -6,4 +6,5 @@ target_sources(zobrilo_lib PRIVATE
     zdjecie.h zdjecie.cpp
     nagrywanie.h nagrywanie.cpp
     polecenia.h polecenia.cpp
+    panel_nagran.h panel_nagran.cpp
 )
