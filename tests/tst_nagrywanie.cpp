@@ -174,6 +174,7 @@ private Q_SLOTS:
         QVERIFY(koniec.wait(15000));
         odtwarzacz.waitForFinished(10000);
         QCOMPARE(koniec.first().at(0).toBool(), true);
+        qInfo("from the end of the take to the cleaned file on disk: %lld ms", nagrywanie.CzasZapisuMs());
 
         // The meter moved with the word.
         double najwyzej = -200;
