@@ -118,6 +118,9 @@ private Q_SLOTS:
         QVERIFY(!o.panel->Nagrywa());
         QCOMPARE(o.panel->Stan(), QStringLiteral("Nic nie nagrano"));
         QVERIFY(!QFile::exists(QDir(o.baza.path()).filePath(QStringLiteral("kot.wav"))));
+        // The row says so.
+        const QModelIndex komorka = o.okno.Model()->index(0, TModelSlow::KNagranie);
+        QVERIFY(komorka.data().toString().contains(QStringLiteral("Nic nie nagrano")));
     }
 
     // No input: the message, nothing recorded.
@@ -132,6 +135,8 @@ private Q_SLOTS:
         qputenv("PULSE_SERVER", serwer);
         QVERIFY(!o.panel->Nagrywa());
         QCOMPARE(o.panel->Stan(), QStringLiteral("Nie znaleziono mikrofonu."));
+        QVERIFY(o.okno.Model()->index(0, TModelSlow::KNagranie).data().toString().contains(QStringLiteral("Nie znaleziono mikrofonu.")));
+        QVERIFY(QDir(o.baza.path()).entryList({QStringLiteral("*.wav")}, QDir::Files).isEmpty());
     }
 
     // "Dodaj zdjęcia…": each photo asked for its word, prefilled from its name; a name in use

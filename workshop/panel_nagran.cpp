@@ -18,6 +18,7 @@
 
 #include "workshop/nagrywanie.h"
 #include "workshop/slowo.h"
+#include "workshop/tmodelslow.h"
 #include "workshop/upracownia.h"
 #include "workshop/zdjecie.h"
 
@@ -160,8 +161,10 @@ void TPanelNagran::Nagraj(const QString &slowo)
 {
     QString blad;
     // The stem as the folder has it, so that the recording pairs with its picture byte for byte.
+    m_okno->Model()->UstawWynikNagrania(slowo, QString());
     if (!m_nagrywanie->Start(m_okno->Katalog(), slowo, &blad)) {
         Pokaz(blad);
+        m_okno->Model()->UstawWynikNagrania(slowo, blad);
         Q_EMIT Zakonczone();
         return;
     }
@@ -186,6 +189,8 @@ void TPanelNagran::Koniec(bool zapisano, const QString &komunikat)
         m_okno->OdswiezSlowo(m_slowo);
     } else {
         Pokaz(komunikat);
+        // The row says it too: the take is gone, and its word is still without a new recording.
+        m_okno->Model()->UstawWynikNagrania(m_slowo, komunikat);
     }
     Q_EMIT Zakonczone();
 }
