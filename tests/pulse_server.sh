@@ -3,7 +3,10 @@
 # the only and default output, its monitor for the tests to record, a runtime directory of its
 # own and a socket at a known path, so that nothing of the machine's own sound set-up is used.
 #
-#   pulse_server.sh start|stop DIR SOCKET
+#   pulse_server.sh start|stop DIR SOCKET [bez-urzadzen]
+#
+# With "bez-urzadzen" the server has no sink and no source at all: a machine without sound
+# hardware, for the tests of a missing microphone.
 #
 # Works as root (CI runs as root): the server runs in the foreground of a background process
 # (--daemonize=no), which pulseaudio allows for root with a warning.
@@ -44,6 +47,9 @@ load-module module-null-sink sink_name=zobrilo_test norewinds=1 rate=48000 chann
 set-default-sink zobrilo_test
 load-module module-native-protocol-unix auth-anonymous=1 socket=$gniazdo
 PA
+    if [ "${4:-}" = bez-urzadzen ]; then
+        printf 'load-module module-native-protocol-unix auth-anonymous=1 socket=%s\n' "$gniazdo" >"$katalog/default.pa"
+    fi
     printf 'autospawn = no\n' >"$katalog/client.conf"
     export HOME="$katalog/home" XDG_RUNTIME_DIR="$katalog/runtime" PULSE_RUNTIME_PATH="$katalog/runtime/pulse" \
         PULSE_STATE_PATH="$katalog/state" XDG_CONFIG_HOME="$katalog/home/.config"

@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 packages="build-essential cmake pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
-libsndfile1-dev libjpeg-dev libbenchmark-dev
+libsndfile1-dev libjpeg-dev libbenchmark-dev zlib1g-dev
 libpulse-dev pulseaudio pulseaudio-utils sound-theme-freedesktop sox libsox-fmt-all
 pipewire pipewire-pulse wireplumber dbus-daemon
 xvfb xauth x11-utils xdotool imagemagick librsvg2-bin python3 espeak-ng

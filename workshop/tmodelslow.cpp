@@ -190,6 +190,17 @@ int TModelSlow::columnCount(const QModelIndex &rodzic) const
     return rodzic.isValid() ? 0 : LiczbaKolumn;
 }
 
+void TModelSlow::UstawWynikNagrania(const QString &slowo, const QString &tekst)
+{
+    if (tekst.isEmpty())
+        m_wynikiNagran.remove(slowo);
+    else
+        m_wynikiNagran.insert(slowo, tekst);
+    const int wiersz = WierszSlowa(slowo);
+    if (wiersz >= 0)
+        Q_EMIT dataChanged(index(wiersz, KNagranie), index(wiersz, KNagranie));
+}
+
 QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
 {
     if (!indeks.isValid() || indeks.row() >= m_badanie.slowa.size())
@@ -221,6 +232,10 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
         }
         break;
     case KNagranie:
+        if (rola == Qt::DisplayRole && m_wynikiNagran.contains(s.slowo)) {
+            const QString tekst = s.nagranie.Pusty() ? QStringLiteral("brak") : s.nagranie.nazwa;
+            return tekst + QLatin1Char('\n') + m_wynikiNagran.value(s.slowo);
+        }
         if (rola == Qt::DisplayRole) {
             if (s.nagranie.Pusty())
                 return QStringLiteral("brak");

@@ -36,6 +36,10 @@ public:
     // Opens the files of one row again, whatever the cache holds (after a new recording).
     void OdswiezWiersz(int wiersz);
 
+    // What the last take of a word came to when it saved nothing ("Nic nie nagrano"), shown in
+    // its row's recording cell until the next take; empty clears it.
+    void UstawWynikNagrania(const QString &slowo, const QString &tekst);
+
     TStanObrazka StanObrazka(int wiersz) const;
     TStanNagrania StanNagrania(int wiersz) const;
     // The folder's findings as far as its files have been opened.
@@ -79,6 +83,7 @@ private:
     QHash<QString, int> m_wierszObrazka, m_wierszNagrania;
     QHash<QString, TWpisPamieci<TStanObrazka>> m_obrazki;
     QHash<QString, TWpisPamieci<TStanNagrania>> m_nagrania;
+    QHash<QString, QString> m_wynikiNagran;
     quint64 m_pokolenie = 0;
     int m_oczekujace = 0;
     QThreadPool m_pula;

@@ -8,6 +8,7 @@
 
 #include "sound/dzwiek_systemowy.h"
 #include "ui_upracownia.h"
+#include "workshop/panel_nagran.h"
 #include "workshop/poprawki.h"
 #include "workshop/tmodelslow.h"
 
@@ -72,6 +73,9 @@ TFPracownia::TFPracownia(QWidget *rodzic)
     m_zegarZmian.setInterval(200);
     connect(&m_straznik, &QFileSystemWatcher::directoryChanged, &m_zegarZmian, qOverload<>(&QTimer::start));
     connect(&m_zegarZmian, &QTimer::timeout, this, &TFPracownia::Zmiany);
+
+    // Recording the words and bringing in photos.
+    new TPanelNagran(this);
 }
 
 TFPracownia::~TFPracownia() = default;

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/aplikacja.h"
+#include "workshop/polecenia.h"
 #include "workshop/raport.h"
 #include "workshop/upracownia.h"
 
@@ -38,6 +39,14 @@ const QList<TPolecenie> &Polecenia()
          QStringLiteral("Sprawdza, czy obrazki i nagrania są w parach. Wypisuje jedną uwagę w wierszu: "
                         "RODZAJ<TAB>plik[<TAB>plik]. Kod wyjścia 0: brak uwag, 1: są uwagi, 2: katalogu nie da się odczytać."),
          PolecenieSprawdz},
+        {QStringLiteral("--add"), QStringLiteral("--add ZDJĘCIE --word SŁOWO KATALOG"),
+         QStringLiteral("Dodaje zdjęcie jako SŁOWO.jpg: obrócone według EXIF, zmniejszone do 2048 pikseli, bez metadanych. "
+                        "Kod wyjścia 0: dodane, 1: słowo albo zdjęcie odrzucone, 2: złe wywołanie albo brak katalogu."),
+         PolecenieDodaj},
+        {QStringLiteral("--record"), QStringLiteral("--record --word SŁOWO KATALOG"),
+         QStringLiteral("Nagrywa SŁOWO.wav z domyślnego wejścia do 1,5 s ciszy po słowie (najwyżej 10 s), przycina i wyrównuje głośność. "
+                        "Kod wyjścia 0: zapisane, 1: nic nie nagrano albo brak mikrofonu, 2: złe wywołanie albo brak katalogu."),
+         PolecenieNagraj},
     };
     return polecenia;
 }

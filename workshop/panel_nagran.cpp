@@ -1,0 +1,284 @@
+#include "workshop/panel_nagran.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <cmath>
+
+#include "workshop/nagrywanie.h"
+#include "workshop/slowo.h"
+#include "workshop/tmodelslow.h"
+#include "workshop/upracownia.h"
+#include "workshop/zdjecie.h"
+
+namespace {
+
+const QString Tytul = QStringLiteral("Zobrilo - pracownia");
+
+} // namespace
+
+TPanelNagran::TPanelNagran(TFPracownia *okno)
+    : QToolBar(QStringLiteral("Nagrania i zdjęcia"), okno)
+    , m_okno(okno)
+    , m_nagrywanie(new TNagrywanie(this))
+{
+    setObjectName(QStringLiteral("PanelNagran"));
+    setMovable(false);
+    m_bNagraj = new QPushButton(QStringLiteral("Nagraj"), this);
+    m_bNagraj->setObjectName(QStringLiteral("BNagraj"));
+    // The same button stops; its name for a screen reader stays the one it is known by.
+    m_bNagraj->setAccessibleName(QStringLiteral("Nagraj"));
+    m_bNagraj->setToolTip(QStringLiteral("Nagraj słowo zaznaczonego obrazka (R); R albo spacja zatrzymuje"));
+    addWidget(m_bNagraj);
+    m_poziom = new QProgressBar(this);
+    m_poziom->setObjectName(QStringLiteral("PoziomNagrania"));
+    m_poziom->setAccessibleName(QStringLiteral("Poziom nagrania"));
+    m_poziom->setRange(0, 60); // dB above −60 dBFS
+    m_poziom->setValue(0);
+    m_poziom->setTextVisible(false);
+    m_poziom->setMaximumWidth(160);
+    addWidget(m_poziom);
+    m_bOdsluchaj = new QPushButton(QStringLiteral("Odsłuchaj"), this);
+    m_bOdsluchaj->setObjectName(QStringLiteral("BOdsluchaj"));
+    addWidget(m_bOdsluchaj);
+    m_bCofnij = new QPushButton(QStringLiteral("Cofnij"), this);
+    m_bCofnij->setObjectName(QStringLiteral("BCofnij"));
+    m_bCofnij->setEnabled(false);
+    addWidget(m_bCofnij);
+    addSeparator();
+    m_bDodaj = new QPushButton(QStringLiteral("Dodaj zdjęcia…"), this);
+    m_bDodaj->setObjectName(QStringLiteral("BDodajZdjecia"));
+    addWidget(m_bDodaj);
+    m_stan = new QLabel(this);
+    m_stan->setObjectName(QStringLiteral("LStanNagrania"));
+    m_stan->setContentsMargins(8, 0, 0, 0);
+    addWidget(m_stan);
+    okno->addToolBar(Qt::TopToolBarArea, this);
+
+    auto *r = new QShortcut(QKeySequence(Qt::Key_R), okno);
+    connect(r, &QShortcut::activated, this, &TPanelNagran::BNagrajClick);
+    // Space stops a take, and only then: otherwise it belongs to the focused button.
+    m_spacja = new QShortcut(QKeySequence(Qt::Key_Space), okno);
+    m_spacja->setEnabled(false);
+    connect(m_spacja, &QShortcut::activated, m_nagrywanie, &TNagrywanie::Zatrzymaj);
+
+    connect(m_bNagraj, &QPushButton::clicked, this, &TPanelNagran::BNagrajClick);
+    connect(m_bOdsluchaj, &QPushButton::clicked, okno, &TFPracownia::BOdtworzClick);
+    connect(m_bCofnij, &QPushButton::clicked, this, &TPanelNagran::BCofnijClick);
+    connect(m_bDodaj, &QPushButton::clicked, this, &TPanelNagran::BDodajZdjeciaClick);
+    connect(m_nagrywanie, &TNagrywanie::Poziom, this, [this](double db) {
+        m_poziom->setValue(int(std::lround(std::clamp(db + 60.0, 0.0, 60.0))));
+    });
+    connect(m_nagrywanie, &TNagrywanie::Zakonczone, this, &TPanelNagran::Koniec);
+
+    okno->setAcceptDrops(true);
+    okno->installEventFilter(this);
+
+    PytanieOSlowo = [this](const QString &zdjecie, const QString &proponowane, QString *slowo) {
+        QString tekst = proponowane;
+        for (;;) {
+            bool ok = false;
+            tekst = QInputDialog::getText(m_okno, Tytul, QStringLiteral("Słowo dla „%1”:").arg(QFileInfo(zdjecie).fileName()),
+                                          QLineEdit::Normal, tekst, &ok);
+            if (!ok)
+                return false;
+            QString blad;
+            *slowo = SprawdzSlowo(tekst, &blad);
+            if (blad.isEmpty())
+                return true;
+            QMessageBox::warning(m_okno, Tytul, blad);
+        }
+    };
+    PytanieOIstniejace = [this](const QString &nazwa) {
+        QMessageBox pytanie(QMessageBox::Question, Tytul, QStringLiteral("Plik „%1” już istnieje.").arg(nazwa),
+                            QMessageBox::NoButton, m_okno);
+        QPushButton *zastap = pytanie.addButton(QStringLiteral("Zastąp"), QMessageBox::AcceptRole);
+        QPushButton *inne = pytanie.addButton(QStringLiteral("Inne słowo"), QMessageBox::ActionRole);
+        pytanie.addButton(QStringLiteral("Pomiń"), QMessageBox::RejectRole);
+        pytanie.exec();
+        return pytanie.clickedButton() == zastap ? Zastap : pytanie.clickedButton() == inne ? InneSlowo : Pomin;
+    };
+    PytanieONagranie = [this](const QString &slowo) {
+        QMessageBox pytanie(QMessageBox::Question, Tytul, QStringLiteral("Dodano „%1”.").arg(slowo), QMessageBox::NoButton,
+                            m_okno);
+        QPushButton *teraz = pytanie.addButton(QStringLiteral("Nagraj teraz"), QMessageBox::AcceptRole);
+        pytanie.addButton(QStringLiteral("Później"), QMessageBox::RejectRole);
+        pytanie.exec();
+        return pytanie.clickedButton() == teraz;
+    };
+    WyborZdjec = [this] {
+        QStringList wzorce;
+        for (const QByteArray &f : QImageReader::supportedImageFormats())
+            wzorce << QStringLiteral("*.") + QString::fromLatin1(f);
+        return QFileDialog::getOpenFileNames(m_okno, QStringLiteral("Dodaj zdjęcia"), QDir::homePath(),
+                                             QStringLiteral("Zdjęcia (%1)").arg(wzorce.join(QLatin1Char(' '))));
+    };
+}
+
+TPanelNagran::~TPanelNagran() = default;
+
+QString TPanelNagran::Stan() const
+{
+    return m_stan->text();
+}
+
+bool TPanelNagran::Nagrywa() const
+{
+    return m_nagrywanie->Nagrywa();
+}
+
+void TPanelNagran::Pokaz(const QString &tekst)
+{
+    m_stan->setText(tekst);
+}
+
+void TPanelNagran::BNagrajClick()
+{
+    if (m_nagrywanie->Nagrywa()) {
+        m_nagrywanie->Zatrzymaj();
+        return;
+    }
+    const QString slowo = m_okno->BiezaceSlowo();
+    if (slowo.isEmpty()) {
+        Pokaz(QStringLiteral("Zaznacz słowo do nagrania."));
+        return;
+    }
+    Nagraj(slowo);
+}
+
+void TPanelNagran::Nagraj(const QString &slowo)
+{
+    QString blad;
+    // The stem as the folder has it, so that the recording pairs with its picture byte for byte.
+    m_okno->Model()->UstawWynikNagrania(slowo, QString());
+    if (!m_nagrywanie->Start(m_okno->Katalog(), slowo, &blad)) {
+        Pokaz(blad);
+        m_okno->Model()->UstawWynikNagrania(slowo, blad);
+        Q_EMIT Zakonczone();
+        return;
+    }
+    m_slowo = slowo;
+    m_bNagraj->setText(QStringLiteral("Zatrzymaj"));
+    // Whatever had the keyboard, Space now stops the take.
+    m_bNagraj->setFocus();
+    m_spacja->setEnabled(true);
+    m_bCofnij->setEnabled(false);
+    Pokaz(QStringLiteral("Nagrywanie „%1”…").arg(slowo));
+}
+
+void TPanelNagran::Koniec(bool zapisano, const QString &komunikat)
+{
+    m_bNagraj->setText(QStringLiteral("Nagraj"));
+    m_spacja->setEnabled(false);
+    m_poziom->setValue(0);
+    if (zapisano) {
+        m_cofniecie = m_nagrywanie->Cofniecie();
+        m_bCofnij->setEnabled(true);
+        Pokaz(QStringLiteral("Nagrano „%1”.").arg(m_slowo));
+        m_okno->OdswiezSlowo(m_slowo);
+    } else {
+        Pokaz(komunikat);
+        // The row says it too: the take is gone, and its word is still without a new recording.
+        m_okno->Model()->UstawWynikNagrania(m_slowo, komunikat);
+    }
+    Q_EMIT Zakonczone();
+}
+
+void TPanelNagran::BCofnijClick()
+{
+    QString blad;
+    const bool udane = Cofnij(m_cofniecie, &blad);
+    m_cofniecie = TCofniecie();
+    m_bCofnij->setEnabled(false);
+    Pokaz(udane ? QStringLiteral("Cofnięto nagranie „%1”.").arg(m_slowo) : blad);
+    m_okno->OdswiezSlowo(m_slowo);
+}
+
+void TPanelNagran::BDodajZdjeciaClick()
+{
+    DodajZdjecia(WyborZdjec());
+}
+
+void TPanelNagran::DodajZdjecia(const QStringList &pliki)
+{
+    QStringList dodane, bledy;
+    for (const QString &plik : pliki) {
+        QString slowo;
+        QString proponowane = SlowoZPliku(plik);
+        bool zastap = false;
+        bool gotowe = false;
+        while (!gotowe) {
+            if (!PytanieOSlowo(plik, proponowane, &slowo))
+                break;
+            QString blad;
+            const QString nfc = SprawdzSlowo(slowo, &blad);
+            if (!blad.isEmpty()) {
+                bledy << blad;
+                break;
+            }
+            const QString cel = QDir(m_okno->Katalog()).filePath(nfc + QStringLiteral(".jpg"));
+            if (QFileInfo::exists(cel) && !zastap) {
+                const Istniejace co = PytanieOIstniejace(QFileInfo(cel).fileName());
+                if (co == Pomin)
+                    break;
+                if (co == InneSlowo) {
+                    proponowane = nfc;
+                    continue;
+                }
+                zastap = true;
+            }
+            if (Zdjecie::Importuj(plik, m_okno->Katalog(), nfc, zastap, &blad))
+                dodane << nfc;
+            else
+                bledy << blad;
+            gotowe = true;
+        }
+    }
+    QString tekst;
+    if (!dodane.isEmpty())
+        tekst = QStringLiteral("Dodano: %1.").arg(dodane.join(QStringLiteral(", ")));
+    if (!bledy.isEmpty())
+        tekst += (tekst.isEmpty() ? QString() : QStringLiteral(" ")) + bledy.join(QLatin1Char(' '));
+    Pokaz(tekst);
+    if (!dodane.isEmpty())
+        m_okno->OdswiezSlowo(dodane.last());
+    // One photo: its word may be recorded at once.
+    if (dodane.size() == 1 && bledy.isEmpty() && PytanieONagranie(dodane.first())) {
+        Nagraj(dodane.first());
+        return;
+    }
+    Q_EMIT Zakonczone();
+}
+
+bool TPanelNagran::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == m_okno && zdarzenie->type() == QEvent::DragEnter) {
+        auto *z = static_cast<QDragEnterEvent *>(zdarzenie);
+        if (z->mimeData()->hasUrls()) {
+            z->acceptProposedAction();
+            return true;
+        }
+    } else if (obiekt == m_okno && zdarzenie->type() == QEvent::Drop) {
+        auto *z = static_cast<QDropEvent *>(zdarzenie);
+        QStringList pliki;
+        for (const QUrl &u : z->mimeData()->urls())
+            if (u.isLocalFile())
+                pliki << u.toLocalFile();
+        z->acceptProposedAction();
+        // After the drop has returned to the system that sent it: the questions are modal.
+        QMetaObject::invokeMethod(this, [this, pliki] { DodajZdjecia(pliki); }, Qt::QueuedConnection);
+        return true;
+    }
+    return QToolBar::eventFilter(obiekt, zdarzenie);
+}

@@ -1,0 +1,136 @@
+#include "workshop/zapis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/kosz.h"
+
+namespace {
+
+QString Nazwa(const QString &sciezka)
+{
+    return QFileInfo(sciezka).fileName();
+}
+
+} // namespace
+
+bool ZapiszPlik(const QString &cel, const QByteArray &dane, bool zastap, TCofniecie *cofniecie, QString *blad)
+{
+    auto niePowiodlo = [blad](const QString &tekst) {
+        if (blad)
+            *blad = tekst;
+        return false;
+    };
+    const QFileInfo info(cel);
+    const bool istnieje = info.exists() || info.isSymLink();
+    if (istnieje && !zastap)
+        return niePowiodlo(QStringLiteral("Plik „%1” już istnieje.").arg(Nazwa(cel)));
+    if (istnieje && info.isDir())
+        return niePowiodlo(QStringLiteral("„%1” jest katalogiem.").arg(Nazwa(cel)));
+
+    QSaveFile plik(cel);
+    // Never written in place: a failure half way must leave the old file whole.
+    plik.setDirectWriteFallback(false);
+    if (!plik.open(QIODevice::WriteOnly))
+        return niePowiodlo(QStringLiteral("Nie można zapisać „%1”: %2").arg(Nazwa(cel), plik.errorString()));
+    // A full disk shows here, while the old file is still in its place.
+    if (plik.write(dane) != dane.size() || !plik.flush()) {
+        const QString powod = plik.errorString();
+        plik.cancelWriting();
+        return niePowiodlo(QStringLiteral("Nie można zapisać „%1”: %2").arg(Nazwa(cel), powod));
+    }
+    QString wKoszu;
+    if (istnieje && !QFile::moveToTrash(cel, &wKoszu)) {
+        plik.cancelWriting();
+        return niePowiodlo(QStringLiteral("Nie można przenieść „%1” do kosza.").arg(Nazwa(cel)));
+    }
+    if (!plik.commit()) {
+        const QString powod = plik.errorString();
+        if (!wKoszu.isEmpty())
+            PrzywrocZKosza(wKoszu, cel);
+        return niePowiodlo(QStringLiteral("Nie można zapisać „%1”: %2").arg(Nazwa(cel), powod));
+    }
+    if (cofniecie) {
+        cofniecie->plik = cel;
+        cofniecie->poprzedniWKoszu = wKoszu;
+    }
+    return true;
+}
+
+bool Cofnij(const TCofniecie &cofniecie, QString *blad)
+{
+    auto niePowiodlo = [blad](const QString &tekst) {
+        if (blad)
+            *blad = tekst;
+        return false;
+    };
+    if (!cofniecie.Mozliwe())
+        return niePowiodlo(QStringLiteral("Nie ma czego cofnąć."));
+    const QString &cel = cofniecie.plik;
+    QString nowyWKoszu;
+    if (QFileInfo::exists(cel) && !QFile::moveToTrash(cel, &nowyWKoszu))
+        return niePowiodlo(QStringLiteral("Nie można przenieść „%1” do kosza.").arg(Nazwa(cel)));
+    if (!cofniecie.poprzedniWKoszu.isEmpty() && !PrzywrocZKosza(cofniecie.poprzedniWKoszu, cel)) {
+        // The folder goes back to how it was before the undo was tried.
+        if (!nowyWKoszu.isEmpty())
+            PrzywrocZKosza(nowyWKoszu, cel);
+        return niePowiodlo(QStringLiteral("Nie można przywrócić poprzedniego „%1” z kosza.").arg(Nazwa(cel)));
+    }
+    return true;
+}
+
+QByteArray PlikWav(const std::vector<float> &probki, int probkowanie)
+{
+    const quint32 bajtyDanych = quint32(probki.size() * 2);
+    QByteArray dane(44 + int(bajtyDanych), Qt::Uninitialized);
+    char *p = dane.data();
+    auto u32 = [&p](quint32 v) {
+        qToLittleEndian(v, p);
+        p += 4;
+    };
+    auto u16 = [&p](quint16 v) {
+        qToLittleEndian(v, p);
+        p += 2;
+    };
+    auto znaki = [&p](const char *t) {
+        memcpy(p, t, 4);
+        p += 4;
+    };
+    znaki("RIFF");
+    u32(36 + bajtyDanych);
+    znaki("WAVE");
+    znaki("fmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(quint32(probkowanie));
+    u32(quint32(probkowanie) * 2);
+    u16(2);
+    u16(16);
+    znaki("data");
+    u32(bajtyDanych);
+    for (float x : probki) {
+        const long v = std::lround(std::clamp(double(x), -1.0, 1.0) * 32767.0);
+        qToLittleEndian(qint16(v), p);
+        p += 2;
+    }
+    return dane;
+}
+
+bool ZapiszNagranie(const QString &katalog, const QString &rdzen, const std::vector<float> &probki, int probkowanie,
+                    TCofniecie *cofniecie, QString *blad)
+{
+    if (probki.empty()) {
+        if (blad)
+            *blad = QStringLiteral("Nic nie nagrano");
+        return false;
+    }
+    return ZapiszPlik(QDir(katalog).filePath(rdzen + QStringLiteral(".wav")), PlikWav(probki, probkowanie), true,
+                      cofniecie, blad);
+}
