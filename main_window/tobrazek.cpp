@@ -130,6 +130,7 @@ bool TObrazek::Wczytaj(const QString &plik)
     m_rozmiar = rozmiar;
     m_plik = plik;
     m_dprProby = dpr;
+    m_obszarProby = size();
     update();
     return true;
 }
@@ -139,10 +140,12 @@ void TObrazek::paintEvent(QPaintEvent *)
     if (m_obraz.isNull())
         return;
     const qreal dpr = devicePixelRatioF();
-    if (dpr != m_dprProby) {
-        // The window went to a screen of another pixel density: the picture is rendered afresh
-        // for it rather than its old pixels stretched. One try per density.
+    if (dpr != m_dprProby || size() != m_obszarProby) {
+        // The window went to a screen of another pixel density, or the area grew or shrank with
+        // the full screen: the picture is rendered afresh for it rather than its old pixels
+        // stretched. One try per density and size; resizes in a row render once, at the paint.
         m_dprProby = dpr;
+        m_obszarProby = size();
         QImage obraz;
         QSize rozmiar;
         if (Dekoduj(m_plik, size(), dpr, &obraz, &rozmiar) && rozmiar == m_rozmiar)

@@ -45,7 +45,8 @@ private:
     QImage m_obraz;
     QSize m_rozmiar;
     QString m_plik;
-    // The pixel ratio the picture was last rendered for, also when that render failed, so that
-    // a file that has gone missing is not tried again at every paint.
+    // The pixel ratio and area size the picture was last rendered for, also when that render
+    // failed, so that a file that has gone missing is not tried again at every paint.
     qreal m_dprProby = 0;
+    QSize m_obszarProby;
 };

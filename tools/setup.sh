@@ -6,12 +6,12 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 packages="build-essential cmake pkg-config
-qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev libgl-dev
 libsndfile1-dev libjpeg-dev libbenchmark-dev
 pulseaudio pulseaudio-utils sound-theme-freedesktop sox libsox-fmt-all
 xvfb xauth x11-utils xdotool imagemagick python3 espeak-ng fonts-noto-color-emoji
 fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
-desktop-file-utils appstream"
+desktop-file-utils appstream openbox"
 
 missing=""
 for p in $packages; do
