@@ -19,8 +19,18 @@ file(RELATIVE_PATH ZOBRILO_BASE_FROM_BINDIR
 configure_file(zobrilo-start.in "${CMAKE_CURRENT_BINARY_DIR}/zobrilo-start" @ONLY)
 install(PROGRAMS "${CMAKE_CURRENT_BINARY_DIR}/zobrilo-start" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
-install(FILES zobrilo.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
-    RENAME "${ZOBRILO_APP_ID}.desktop")
+# The menu entry runs the launcher by its full path: a desktop's launcher does not search a bin
+# folder that is not on its PATH, as ~/.local/bin is not before the next login. The path is known
+# only at install time (cmake --install --prefix), so the entry is written then. Its window class
+# is what Qt names the program's windows after on X11: the executable's name.
+install(CODE "
+    set(ZOBRILO_WPIS_SZABLON \"${CMAKE_CURRENT_SOURCE_DIR}/zobrilo.desktop.in\")
+    set(ZOBRILO_WPIS \"${CMAKE_CURRENT_BINARY_DIR}/${ZOBRILO_APP_ID}.desktop\")
+    set(ZOBRILO_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+    set(ZOBRILO_WM_CLASS \"zobrilo\")
+")
+install(SCRIPT wpis_menu.cmake)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOBRILO_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 configure_file(zobrilo.metainfo.xml.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOBRILO_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOBRILO_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

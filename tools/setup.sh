@@ -11,7 +11,7 @@ libsndfile1-dev libjpeg-dev libbenchmark-dev
 pulseaudio pulseaudio-utils sound-theme-freedesktop sox libsox-fmt-all
 xvfb xauth x11-utils xdotool imagemagick python3 espeak-ng fonts-noto-color-emoji
 fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
-desktop-file-utils appstream openbox"
+desktop-file-utils appstream libglib2.0-bin openbox"
 
 missing=""
 for p in $packages; do
