@@ -75,6 +75,7 @@ TFOperacje::TFOperacje(QWidget *parent)
     LLiczba->setFont(liczba);
     m_uklad = new TUkladSkalowany(centralWidget(), {PNazwa});
     centralWidget()->installEventFilter(this);
+    installEventFilter(this);
 
     // What a screen reader says: the captions are arrows and a sign.
     BDalej->setAccessibleName(QStringLiteral("Następny obrazek"));
@@ -84,6 +85,11 @@ TFOperacje::TFOperacje(QWidget *parent)
     Label5->setBuddy(LLiczba);
     // The gap is no command: it takes no focus and offers nothing to press.
     MenuItem6->setEnabled(false);
+
+    // A window manager that does not answer a request at all is given a second.
+    m_zegarOczekiwania.setSingleShot(true);
+    m_zegarOczekiwania.setInterval(1000);
+    connect(&m_zegarOczekiwania, &QTimer::timeout, this, [this] { StanPotwierdzony(); });
 
     m_zegarKursora.setSingleShot(true);
     m_zegarKursora.setInterval(3000);
@@ -248,20 +254,49 @@ bool TFOperacje::PelnyEkran() const
 
 void TFOperacje::PrzelaczPelnyEkran()
 {
-    const bool pelny = !PelnyEkran();
+    if (!m_oczekuje)
+        m_chcianyPelny = PelnyEkran();
+    m_chcianyPelny = !m_chcianyPelny;
+    if (!m_oczekuje)
+        WyslijStan();
+}
+
+void TFOperacje::WyslijStan()
+{
+    if (PelnyEkran() == m_chcianyPelny)
+        return;
     // The fixed size goes before the request: a window manager does not grow a window whose
     // size hints say it cannot.
-    if (pelny)
+    if (m_chcianyPelny)
         UstawPelnyEkran(true);
+    m_oczekuje = isVisible();
+    if (m_oczekuje)
+        m_zegarOczekiwania.start();
+    m_wysylam = true;
     setWindowState(windowState() ^ Qt::WindowFullScreen);
+    m_wysylam = false;
+}
+
+void TFOperacje::StanPotwierdzony()
+{
+    if (!m_oczekuje)
+        return;
+    m_oczekuje = false;
+    m_zegarOczekiwania.stop();
+    // Presses that came while the request was on its way: the last one counts.
+    WyslijStan();
 }
 
 void TFOperacje::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // The window manager's own full-screen request comes this way as well as ours.
-    if (event->type() == QEvent::WindowStateChange)
+    // The window manager's own full-screen request comes this way as well as ours; while one of
+    // ours is unanswered, what comes is its answers to older ones.
+    if (event->type() == QEvent::WindowStateChange) {
+        if (!m_wysylam && !m_oczekuje)
+            m_chcianyPelny = PelnyEkran();
         UstawPelnyEkran(PelnyEkran());
+    }
 }
 
 void TFOperacje::UstawPelnyEkran(bool pelny)
@@ -331,25 +366,37 @@ void TFOperacje::RuchMyszy()
     m_zegarKursora.start();
 }
 
-void TFOperacje::moveEvent(QMoveEvent *event)
+bool TFOperacje::event(QEvent *event)
 {
-    QMainWindow::moveEvent(event);
-    PoprawRamke();
+    const bool wynik = QMainWindow::event(event);
+    // The window manager frames the window after it was placed, and Qt learns of the frame by
+    // the time the window is moved, activated or first painted.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+    case QEvent::Paint:
+        PoprawRamke();
+        break;
+    default:
+        break;
+    }
+    return wynik;
 }
 
 void TFOperacje::PoprawRamke()
 {
-    if (!m_ramkaDoPoprawy || m_pelny)
+    if (!m_ramkaDoPoprawy || m_pelny || !windowHandle())
         return;
-    const QRect ramka = frameGeometry();
+    // Asked of the window itself: the widget keeps the frame it saw before there was one.
+    const QMargins ramka = windowHandle()->frameMargins();
     // No frame (yet): the client area stays where it was put.
-    if (ramka == geometry())
+    if (ramka.top() <= 0)
         return;
     m_ramkaDoPoprawy = false;
     if (QScreen *ekran = screen()) {
-        const int gora = ekran->geometry().y() + 15;
-        if (ramka.top() != gora)
-            move(ramka.left(), gora);
+        const int gora = ekran->geometry().y() + 15 + ramka.top();
+        if (windowHandle()->y() != gora)
+            windowHandle()->setPosition(windowHandle()->x(), gora);
     }
 }
 
@@ -359,6 +406,12 @@ bool TFOperacje::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
         if (watched == centralWidget() && m_pelny)
             UlozKontrolki();
+        if (watched == this && m_oczekuje) {
+            // The answer is in once the window has the size it asked for.
+            const bool naEkran = screen() && size() == screen()->geometry().size();
+            if (naEkran == (PelnyEkran() && m_chcianyPelny) && PelnyEkran() == m_pelny)
+                StanPotwierdzony();
+        }
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

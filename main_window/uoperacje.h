@@ -102,11 +102,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     bool Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie);
     void UstawPelnyEkran(bool pelny);
+    void WyslijStan();
+    void StanPotwierdzony();
     void UlozKontrolki();
     void RuchMyszy();
     void PoprawRamke();
@@ -115,6 +117,13 @@ private:
     TUkladSkalowany *m_uklad = nullptr;
     qreal m_skala = 1;
     bool m_pelny = false;
+    // Full screen as the user last asked for it, and whether a request to the window system is
+    // still unanswered: a window manager answers each request in its own time, and its answers
+    // to older requests must not undo a newer one.
+    bool m_chcianyPelny = false;
+    bool m_oczekuje = false;
+    bool m_wysylam = false;
+    QTimer m_zegarOczekiwania;
     // The lock, as the focus sees it: which button had the focus when the lock began.
     bool m_zablokowane = false;
     QPointer<QWidget> m_fokusPrzedBlokada;

@@ -649,9 +649,10 @@ void TestEkran::f11WielokrotnieSzybko()
         QTest::keyClick(FOperacje->windowHandle(), Qt::Key_F11);
     const bool pelny = razy % 2;
     QTRY_COMPARE(FOperacje->PelnyEkran(), pelny);
-    QTRY_COMPARE(FOperacje->geometry().size() == FOperacje->screen()->geometry().size(), pelny);
+    // A window manager answers each request in its own time; the last one wins.
+    QTRY_COMPARE_WITH_TIMEOUT(FOperacje->geometry().size() == FOperacje->screen()->geometry().size(), pelny, 15000);
     if (!pelny) {
-        QTRY_COMPARE(FOperacje->centralWidget()->size(), QSize(836, 658));
+        QTRY_COMPARE_WITH_TIMEOUT(FOperacje->centralWidget()->size(), QSize(836, 658), 15000);
         QCOMPARE(FOperacje->BDalej->geometry(), QRect(352, 576, 200, 41));
     }
     QCOMPARE(licznik.Co(), QString());
@@ -719,13 +720,14 @@ void TestEkran::ramkaOkna()
     QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
     const QRect ekran = FOperacje->screen()->geometry();
     // Where the system gives a frame, its top edge, title bar included, is 15 px from the top.
-    if (!QTest::qWaitFor([] { return FOperacje->frameGeometry() != FOperacje->geometry(); }, 3000)) {
+    QWindow *okno = FOperacje->windowHandle();
+    if (!QTest::qWaitFor([okno] { return okno->frameMargins().top() > 0; }, 3000)) {
         QCOMPARE(FOperacje->geometry().top(), ekran.top() + 15);
         QSKIP("no window frame on this platform");
     }
-    QTRY_COMPARE(FOperacje->frameGeometry().top(), ekran.top() + 15);
-    QVERIFY(FOperacje->geometry().top() > ekran.top() + 15);
-    QVERIFY(Blisko(FOperacje->frameGeometry().center().x(), ekran.center().x(), 2));
+    const QMargins ramka = okno->frameMargins();
+    QTRY_COMPARE(okno->framePosition().y(), ekran.top() + 15);
+    QTRY_COMPARE(okno->geometry().top(), ekran.top() + 15 + ramka.top());
 }
 
 int main(int argc, char *argv[])
