@@ -11,6 +11,7 @@
 
 #include "about/przegladarka.h"
 #include "about/strona_produktu.h"
+#include "about/todnosnik.h"
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
 #include "ui_uoprogramie.h"
@@ -50,6 +51,12 @@ TFOprogramie::TFOprogramie(QWidget *parent)
         logo = logo.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     Image1->setPixmap(logo);
 
+    // What a screen reader says of the parts that have no text of their own.
+    Image1->setAccessibleName(QStringLiteral("Logo Zobrilo"));
+    Memo1->setAccessibleName(QStringLiteral("O programie"));
+    Memo2->setAccessibleName(QStringLiteral("Rozbudowa bazy obrazków"));
+    connect(ui->LWebLink1, &TOdnosnik::Aktywowany, this, [this] { Image1Click(LWebLink1); });
+
     Image1->installEventFilter(this);
     LWebLink1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
@@ -86,7 +93,7 @@ void TFOprogramie::FormShow(QObject *)
     // The show event comes after QDialog has centred the window over its parent and before the
     // window is mapped, so this place is the one the window opens at.
     if (FOperacje)
-        move(FOperacje->pos() + QPoint(10, 10));
+        move(FOperacje->MiejsceOkna(this));
 }
 
 void TFOprogramie::Button1Click(QObject *)

@@ -1,6 +1,7 @@
 #include "app/okna.h"
 
 #include "about/uoprogramie.h"
+#include "app/dostepnosc.h"
 #include "main_window/uoperacje.h"
 #include "settings/uparametry.h"
 
@@ -10,6 +11,7 @@ TFParametry *FParametry = nullptr;
 
 void UtworzOkna()
 {
+    ZainstalujDostepnosc();
     FOperacje = new TFOperacje;
     FOprogramie = new TFOprogramie;
     FParametry = new TFParametry;

@@ -28,6 +28,7 @@ void TFOperacje::WyswietlajObrazek(const QString &FileName)
 
     const QString Stem = RdzenNazwy();
     PokazNazwe(Stem);
+    OglosObrazek(Stem);
 
     const QString nagranie = KatalogObrazkow + Stem + QStringLiteral(".wav");
     JestDzwiek = JestPlikiem(nagranie);

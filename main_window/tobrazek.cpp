@@ -229,6 +229,7 @@ bool TObrazek::Wczytaj(const QString &plik)
     m_rozmiar = rozmiar;
     m_plik = plik;
     m_dprProby = dpr;
+    m_obszarProby = size();
     update();
     return true;
 }
@@ -238,11 +239,13 @@ void TObrazek::paintEvent(QPaintEvent *)
     if (m_obraz.isNull())
         return;
     const qreal dpr = devicePixelRatioF();
-    if (dpr != m_dprProby) {
-        // The window went to a screen of another pixel density: the picture is rendered afresh
-        // for it rather than its old pixels stretched. One try per density. What was decoded
-        // ahead was decoded for the old one.
+    if (dpr != m_dprProby || size() != m_obszarProby) {
+        // The window went to a screen of another pixel density, or the area grew or shrank with
+        // the full screen: the picture is rendered afresh for it rather than its old pixels
+        // stretched. One try per density and size; resizes in a row render once, at the paint.
+        // What was decoded ahead was decoded for the old density and size.
         m_dprProby = dpr;
+        m_obszarProby = size();
         m_zgory->Wyczysc();
         QImage obraz;
         QSize rozmiar;

@@ -66,9 +66,10 @@ private:
     QImage m_obraz;
     QSize m_rozmiar;
     QString m_plik;
-    // The pixel ratio the picture was last rendered for, also when that render failed, so that
-    // a file that has gone missing is not tried again at every paint.
+    // The pixel ratio and area size the picture was last rendered for, also when that render
+    // failed, so that a file that has gone missing is not tried again at every paint.
     qreal m_dprProby = 0;
     std::unique_ptr<TDekoderZgory> m_zgory;
     bool m_dekodujZgory = true;
+    QSize m_obszarProby;
 };

@@ -1,15 +1,23 @@
 #include "main_window/uoperacje.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "about/uoprogramie.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
 #include "main_window/tobrazek.h"
+#include "main_window/tpanelnazwy.h"
+#include "main_window/tukladskalowany.h"
 #include "main_window/tzegar.h"
 #include "settings/uparametry.h"
 #include "sound/u_pudlo.h"
@@ -20,6 +28,14 @@ QString KatalogObrazkow;
 bool JestDzwiek = false;
 TLista *Lista = nullptr;
 TOdtwarzacz *Pudlo = nullptr;
+
+namespace {
+
+// The size of the client area as designed; full screen grows it as a whole.
+constexpr int SzerokoscProjektu = 836;
+constexpr int WysokoscProjektu = 658;
+
+} // namespace
 
 TFOperacje::TFOperacje(QWidget *parent)
     : QMainWindow(parent)
@@ -46,6 +62,47 @@ TFOperacje::TFOperacje(QWidget *parent)
     // The window is a fixed board: every control sits at its own pixel position.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    // A .ui font has only point sizes; these are given in pixels. They are set here rather than
+    // in a style sheet, which would override any font the full screen gives them.
+    QFont przyciski(QStringLiteral("MS Sans Serif"));
+    przyciski.setPixelSize(21);
+    przyciski.setBold(true);
+    BDalej->setFont(przyciski);
+    BWstecz->setFont(przyciski);
+    QFont liczba(QStringLiteral("MS Sans Serif"));
+    liczba.setPixelSize(11);
+    liczba.setBold(true);
+    LLiczba->setFont(liczba);
+    m_uklad = new TUkladSkalowany(centralWidget(), {PNazwa});
+    centralWidget()->installEventFilter(this);
+    installEventFilter(this);
+
+    // What a screen reader says: the captions are arrows and a sign.
+    BDalej->setAccessibleName(QStringLiteral("Następny obrazek"));
+    BWstecz->setAccessibleName(QStringLiteral("Poprzedni obrazek"));
+    BGrajAgain->setAccessibleName(QStringLiteral("Powtórz słowo"));
+    FileListBox1->setAccessibleName(QStringLiteral("Lista obrazków"));
+    Label5->setBuddy(LLiczba);
+    // The gap is no command: it takes no focus and offers nothing to press.
+    MenuItem6->setEnabled(false);
+
+    // A window manager that does not answer a request at all is given a second.
+    m_zegarOczekiwania.setSingleShot(true);
+    m_zegarOczekiwania.setInterval(1000);
+    connect(&m_zegarOczekiwania, &QTimer::timeout, this, [this] { StanPotwierdzony(); });
+
+    m_zegarKursora.setSingleShot(true);
+    m_zegarKursora.setInterval(3000);
+    connect(&m_zegarKursora, &QTimer::timeout, this, [this] {
+        if (!PelnyEkran())
+            return;
+        m_kursorUkryty = true;
+        setCursor(Qt::BlankCursor);
+    });
+    // The keys of the window work whatever has the focus in it, so they are seen before any
+    // control takes them.
+    qApp->installEventFilter(this);
+
     Timer1 = new TZegar(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1500);
@@ -69,6 +126,7 @@ TFOperacje::TFOperacje(QWidget *parent)
 
 TFOperacje::~TFOperacje()
 {
+    delete m_uklad;
     delete Pudlo;
     Pudlo = nullptr;
     delete Lista;
@@ -99,6 +157,10 @@ void TFOperacje::FormShow(QObject *Sender)
         const QRect obszar = ekran->geometry();
         const int x = obszar.x() + (obszar.width() - frameGeometry().width()) / 2;
         move(x, obszar.y() + 15);
+        // The frame is not known before the window manager has framed the window, so this put
+        // the client area at 15 px; the frame's top goes there once it is known.
+        m_ramkaDoPoprawy = true;
+        PoprawRamke();
     }
     LLiczba->setText(QString::number(FileListBox1->Count()));
     BlokujKlawisze();
@@ -125,6 +187,16 @@ void TFOperacje::OProgramieClick(QObject *)
 
 void TFOperacje::BlokujKlawisze()
 {
+    // A disabled button with the focus would hand it on to the next control, which a screen
+    // reader then announces on every picture; the window itself holds it while the lock lasts.
+    if (!m_zablokowane) {
+        QWidget *fokus = focusWidget();
+        const bool przycisk = fokus == BDalej || fokus == BWstecz || fokus == BGrajAgain;
+        m_fokusPrzedBlokada = przycisk ? fokus : nullptr;
+        if (przycisk || !fokus)
+            setFocus(Qt::OtherFocusReason);
+        m_zablokowane = true;
+    }
     BDalej->setEnabled(false);
     BWstecz->setEnabled(false);
     BGrajAgain->setEnabled(false);
@@ -135,6 +207,18 @@ void TFOperacje::OdBlokujKlawisze()
     BDalej->setEnabled(true);
     BWstecz->setEnabled(WsteczDozwolone);
     BGrajAgain->setEnabled(true);
+    if (m_zablokowane) {
+        m_zablokowane = false;
+        // Focus the user gave elsewhere during the lock stays there.
+        QWidget *fokus = focusWidget();
+        if (!fokus || fokus == this) {
+            QWidget *cel = m_fokusPrzedBlokada;
+            if (!cel || !cel->isEnabled() || cel->isHidden())
+                cel = BDalej;
+            cel->setFocus(Qt::OtherFocusReason);
+        }
+        m_fokusPrzedBlokada = nullptr;
+    }
 }
 
 void TFOperacje::Timer1Timer(QObject *)
@@ -157,4 +241,249 @@ void TFOperacje::PrzywrocStanPoczatkowy()
     KatalogObrazkow.clear();
     JestDzwiek = false;
     PrzywrocStanNawigacji();
+}
+
+void TFOperacje::OglosObrazek(const QString &Stem)
+{
+    // Qt tells of the name at every setting, also of the same word twice in a row: a new
+    // picture is said again.
+    Image1->setAccessibleName(Stem);
+}
+
+bool TFOperacje::PelnyEkran() const
+{
+    return windowState() & Qt::WindowFullScreen;
+}
+
+void TFOperacje::PrzelaczPelnyEkran()
+{
+    if (!m_oczekuje)
+        m_chcianyPelny = PelnyEkran();
+    m_chcianyPelny = !m_chcianyPelny;
+    if (!m_oczekuje)
+        WyslijStan();
+}
+
+void TFOperacje::WyslijStan()
+{
+    if (PelnyEkran() == m_chcianyPelny)
+        return;
+    // The fixed size goes before the request: a window manager does not grow a window whose
+    // size hints say it cannot.
+    if (m_chcianyPelny)
+        UstawPelnyEkran(true);
+    m_oczekuje = isVisible();
+    if (m_oczekuje)
+        m_zegarOczekiwania.start();
+    m_wysylam = true;
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    m_wysylam = false;
+}
+
+void TFOperacje::StanPotwierdzony()
+{
+    if (!m_oczekuje)
+        return;
+    m_oczekuje = false;
+    m_zegarOczekiwania.stop();
+    // Presses that came while the request was on its way: the last one counts.
+    WyslijStan();
+}
+
+void TFOperacje::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The window manager's own full-screen request comes this way as well as ours; while one of
+    // ours is unanswered, what comes is its answers to older ones.
+    if (event->type() == QEvent::WindowStateChange) {
+        if (!m_wysylam && !m_oczekuje)
+            m_chcianyPelny = PelnyEkran();
+        UstawPelnyEkran(PelnyEkran());
+    }
+}
+
+void TFOperacje::UstawPelnyEkran(bool pelny)
+{
+    if (pelny == m_pelny)
+        return;
+    m_pelny = pelny;
+    QWidget *plansza = centralWidget();
+    if (pelny) {
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        plansza->setMinimumSize(0, 0);
+        plansza->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_zegarKursora.start();
+    } else {
+        m_zegarKursora.stop();
+        if (m_kursorUkryty) {
+            m_kursorUkryty = false;
+            unsetCursor();
+        }
+        plansza->setFixedSize(SzerokoscProjektu, WysokoscProjektu);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    UlozKontrolki();
+}
+
+QRect TFOperacje::Plansza() const
+{
+    const QSize projekt(SzerokoscProjektu, WysokoscProjektu);
+    if (!m_pelny)
+        return QRect(QPoint(0, 0), projekt);
+    const QSize obszar = centralWidget()->size();
+    const QRect r = TUkladSkalowany::Skaluj(QRect(QPoint(0, 0), projekt), m_skala);
+    return r.translated((obszar.width() - r.width()) / 2, (obszar.height() - r.height()) / 2);
+}
+
+void TFOperacje::UlozKontrolki()
+{
+    const QSize obszar = centralWidget()->size();
+    if (m_pelny && !obszar.isEmpty())
+        m_skala = qMin(qreal(obszar.width()) / SzerokoscProjektu, qreal(obszar.height()) / WysokoscProjektu);
+    else
+        m_skala = 1;
+    const QRect plansza = Plansza();
+    m_uklad->Zastosuj(m_skala, plansza.topLeft());
+    PNazwa->UstawSkale(m_skala);
+}
+
+QPoint TFOperacje::MiejsceOkna(const QWidget *okno) const
+{
+    if (!PelnyEkran())
+        return pos() + QPoint(10, 10);
+    const QRect tu = frameGeometry();
+    const QSize tam = okno->frameGeometry().size();
+    return tu.topLeft() + QPoint((tu.width() - tam.width()) / 2, (tu.height() - tam.height()) / 2);
+}
+
+void TFOperacje::RuchMyszy()
+{
+    if (!m_pelny)
+        return;
+    if (m_kursorUkryty) {
+        m_kursorUkryty = false;
+        unsetCursor();
+    }
+    m_zegarKursora.start();
+}
+
+bool TFOperacje::event(QEvent *event)
+{
+    const bool wynik = QMainWindow::event(event);
+    // The window manager frames the window after it was placed, and Qt learns of the frame by
+    // the time the window is moved, activated or first painted.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+    case QEvent::Paint:
+        PoprawRamke();
+        break;
+    default:
+        break;
+    }
+    return wynik;
+}
+
+void TFOperacje::PoprawRamke()
+{
+    if (!m_ramkaDoPoprawy || m_pelny || !windowHandle())
+        return;
+    // Asked of the window itself: the widget keeps the frame it saw before there was one.
+    const QMargins ramka = windowHandle()->frameMargins();
+    // No frame (yet): the client area stays where it was put.
+    if (ramka.top() <= 0)
+        return;
+    m_ramkaDoPoprawy = false;
+    if (QScreen *ekran = screen()) {
+        const int gora = ekran->geometry().y() + 15 + ramka.top();
+        if (windowHandle()->y() != gora)
+            windowHandle()->setPosition(windowHandle()->x(), gora);
+    }
+}
+
+bool TFOperacje::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == centralWidget() && m_pelny)
+            UlozKontrolki();
+        if (watched == this && m_oczekuje) {
+            // The answer is in once the window has the size it asked for.
+            const bool naEkran = screen() && size() == screen()->geometry().size();
+            if (naEkran == (PelnyEkran() && m_chcianyPelny) && PelnyEkran() == m_pelny)
+                StanPotwierdzony();
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (Klawisz(watched, static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::MouseMove:
+        if (watched == windowHandle())
+            RuchMyszy();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TFOperacje::Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie)
+{
+    auto *w = qobject_cast<QWidget *>(odbiorca);
+    // Only keys meant for this window: a modal window open over it keeps its own.
+    if (!w || w->window() != this)
+        return false;
+    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this)
+        return false;
+    // The menu bar walked with the keyboard takes its own arrows and Return.
+    if (qobject_cast<QMenuBar *>(w))
+        return false;
+    if (zdarzenie->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+
+    const int klawisz = zdarzenie->key();
+    QPushButton *przycisk = nullptr;
+    switch (klawisz) {
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+        przycisk = BDalej;
+        break;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        // The picture list pages with them while it has the focus.
+        if (w == FileListBox1 || w->parentWidget() == FileListBox1)
+            return false;
+        przycisk = klawisz == Qt::Key_PageDown ? BDalej : BWstecz;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+        przycisk = BWstecz;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Plus:
+        przycisk = BGrajAgain;
+        break;
+    case Qt::Key_F11:
+        if (zdarzenie->type() == QEvent::KeyPress && !zdarzenie->isAutoRepeat())
+            PrzelaczPelnyEkran();
+        return true;
+    case Qt::Key_Escape:
+        if (!PelnyEkran())
+            return false;
+        if (zdarzenie->type() == QEvent::KeyPress && !zdarzenie->isAutoRepeat())
+            PrzelaczPelnyEkran();
+        return true;
+    default:
+        return false;
+    }
+    // A held key steps once; a locked or hidden button does nothing, as it does for a click.
+    if (zdarzenie->type() == QEvent::KeyPress && !zdarzenie->isAutoRepeat() && przycisk->isEnabled()
+        && !przycisk->isHidden())
+        przycisk->click();
+    return true;
 }

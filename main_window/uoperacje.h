@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include "main_window/tpanelnazwy.h"
 
 class QAction;
 class QLabel;
 class QMenuBar;
 class QPushButton;
 class TFileListBox;
+class TUkladSkalowany;
 class TLista;
 class TObrazek;
 class TOdtwarzacz;
@@ -48,7 +53,7 @@ public:
     QAction *Parametry = nullptr;
     QAction *MenuItem6 = nullptr;
     QAction *OProgramie = nullptr;
-    QLabel *PNazwa = nullptr;
+    TPanelNazwy *PNazwa = nullptr;
     TZegar *Timer1 = nullptr;
     TZegar *TimerOpozniacz = nullptr;
 
@@ -63,6 +68,8 @@ public:
     // Presentation of one picture.
     void WyswietlajObrazek(const QString &FileName);
     void PokazNazwe(const QString &Name);
+    // Names the shown picture for a screen reader, also when names are off, and tells it.
+    void OglosObrazek(const QString &Stem);
     void BGrajAgainClick(QObject *Sender);
     void TimerOpozniaczTimer(QObject *Sender);
 
@@ -79,9 +86,51 @@ public:
     // For tests: the program-wide variables of the main window's units back at their start values.
     static void PrzywrocStanPoczatkowy();
 
+    // Full screen: F11 and the window manager's own request both toggle it; the content grows
+    // uniformly by Skala() and sits centred, and Escape leaves it.
+    void PrzelaczPelnyEkran();
+    bool PelnyEkran() const;
+    // The factor every control's bounds and fonts are multiplied by: 1 at normal size.
+    qreal Skala() const { return m_skala; }
+    // Where the scaled design board lies in the client area (the client area itself at normal size).
+    QRect Plansza() const;
+    // Where a window opened from this one is placed: beside its corner, or centred over it in
+    // full screen.
+    QPoint MiejsceOkna(const QWidget *okno) const;
+    // The timer that hides the mouse pointer in full screen when the mouse rests.
+    QTimer *ZegarKursora() { return &m_zegarKursora; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    bool Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie);
+    void UstawPelnyEkran(bool pelny);
+    void WyslijStan();
+    void StanPotwierdzony();
+    void UlozKontrolki();
+    void RuchMyszy();
+    void PoprawRamke();
+
     Ui::TFOperacje *ui;
+    TUkladSkalowany *m_uklad = nullptr;
+    qreal m_skala = 1;
+    bool m_pelny = false;
+    // Full screen as the user last asked for it, and whether a request to the window system is
+    // still unanswered: a window manager answers each request in its own time, and its answers
+    // to older requests must not undo a newer one.
+    bool m_chcianyPelny = false;
+    bool m_oczekuje = false;
+    bool m_wysylam = false;
+    QTimer m_zegarOczekiwania;
+    // The lock, as the focus sees it: which button had the focus when the lock began.
+    bool m_zablokowane = false;
+    QPointer<QWidget> m_fokusPrzedBlokada;
+    QTimer m_zegarKursora;
+    bool m_kursorUkryty = false;
+    // Set by the first show until the window's frame is known and put 15 px from the top.
+    bool m_ramkaDoPoprawy = false;
 };

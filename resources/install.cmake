@@ -19,11 +19,23 @@ file(RELATIVE_PATH ZOBRILO_BASE_FROM_BINDIR
 configure_file(zobrilo-start.in "${CMAKE_CURRENT_BINARY_DIR}/zobrilo-start" @ONLY)
 install(PROGRAMS "${CMAKE_CURRENT_BINARY_DIR}/zobrilo-start" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
-install(FILES zobrilo.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
-    RENAME "${ZOBRILO_APP_ID}.desktop")
+# The menu entries run the launcher by its full path: a desktop's launcher does not search a bin
+# folder that is not on its PATH, as ~/.local/bin is not before the next login. The path is known
+# only at install time (cmake --install --prefix), so the entries are written then. Their window
+# class is what Qt names the program's windows after on X11: the executable's name.
+function(zobrilo_wpis_menu szablon nazwa klasa)
+    install(CODE "
+        set(ZOBRILO_WPIS_SZABLON \"${CMAKE_CURRENT_SOURCE_DIR}/${szablon}\")
+        set(ZOBRILO_WPIS \"${CMAKE_CURRENT_BINARY_DIR}/${nazwa}.desktop\")
+        set(ZOBRILO_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+        set(ZOBRILO_WM_CLASS \"${klasa}\")
+    ")
+    install(SCRIPT wpis_menu.cmake)
+    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${nazwa}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+endfunction()
+zobrilo_wpis_menu(zobrilo.desktop.in "${ZOBRILO_APP_ID}" zobrilo)
 # The adult's workshop has a menu entry of its own, opening the same per-user folder.
-install(FILES zobrilo-pracownia.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
-    RENAME "pl.zobrilo.Pracownia.desktop")
+zobrilo_wpis_menu(zobrilo-pracownia.desktop.in pl.zobrilo.Pracownia zobrilo-pracownia)
 configure_file(zobrilo.metainfo.xml.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOBRILO_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOBRILO_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

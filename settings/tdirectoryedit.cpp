@@ -23,8 +23,10 @@ TDirectoryEdit::TDirectoryEdit(QWidget *parent)
     m_pole->setMaxLength(std::numeric_limits<int>::max());
     m_przycisk->setText(QStringLiteral("…"));
     m_przycisk->setFixedWidth(23);
-    // The button is a mouse shortcut beside the field, not a stop of its own in the tab order.
-    m_przycisk->setFocusPolicy(Qt::NoFocus);
+    // The button is a stop of its own, right after the field, so the keyboard reaches it too.
+    m_przycisk->setFocusPolicy(Qt::StrongFocus);
+    m_przycisk->setAccessibleName(QStringLiteral("Wybierz katalog"));
+    m_przycisk->setToolTip(QStringLiteral("Wybierz katalog"));
     setFocusProxy(m_pole);
     // textChanged, not textEdited: the program's own settings of the path must bind too.
     connect(m_pole, &QLineEdit::textChanged, this, &TDirectoryEdit::Change);

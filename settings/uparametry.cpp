@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -102,6 +103,10 @@ TFParametry::TFParametry(QWidget *parent)
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(BOK); });
     installEventFilter(new TBezEscape(this));
 
+    // The label names the field for a screen reader; the field itself sits inside the composite.
+    LKatalog->setBuddy(DEKatalog);
+    DEKatalog->Pole()->setAccessibleName(LKatalog->text());
+
     FormCreate(this);
 }
 
@@ -132,7 +137,7 @@ void TFParametry::FormShow(QObject *)
     KatalogZmieniony = false;
     // Placed here rather than left to the dialog: QDialog picks its own place just before this
     // handler runs, and the settings must open at the main window's corner.
-    move(FOperacje->x() + 10, FOperacje->y() + 10);
+    move(FOperacje->MiejsceOkna(this));
 }
 
 void TFParametry::BDomyslneClick(QObject *)

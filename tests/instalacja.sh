@@ -62,7 +62,10 @@ check "the installed base equals the source's" diff -r -x kopia_ansii.wav "$sour
 desktops=$(find "$share/applications" -name '*.desktop' 2>/dev/null)
 check "two .desktop files: the viewer's and the workshop's" test "$(printf '%s\n' "$desktops" | grep -c .)" -eq 2
 desktop=$share/applications/pl.zobrilo.Zobrilo.desktop
-check "the menu entry runs the launcher" grep -qx 'Exec=zobrilo-start' "$desktop"
+# By its full path: a bin folder that is not on PATH (~/.local/bin before the next login) is not
+# searched by a desktop's launcher.
+check "the menu entry runs the launcher by its full path" grep -qxF "Exec=$bin/zobrilo-start" "$desktop"
+check "the menu entry names the program's window class" grep -qx 'StartupWMClass=zobrilo' "$desktop"
 check "the menu entry names the icon" grep -qx 'Icon=zobrilo' "$desktop"
 if command -v desktop-file-validate >/dev/null; then
     check "desktop-file-validate" quiet desktop-file-validate "$desktop"
@@ -73,7 +76,8 @@ check "bin/zobrilo-pracownia is an executable program" test -x "$bin/zobrilo-pra
 pracownia=$share/applications/pl.zobrilo.Pracownia.desktop
 check "the workshop's menu entry" test -s "$pracownia"
 check "the workshop's menu entry is named" grep -qx 'Name=Zobrilo - pracownia' "$pracownia"
-check "the workshop's menu entry runs the launcher" grep -qx 'Exec=zobrilo-start --pracownia' "$pracownia"
+check "the workshop's menu entry runs the launcher by its full path" grep -qxF "Exec=$bin/zobrilo-start --pracownia" "$pracownia"
+check "the workshop's menu entry names its window class" grep -qx 'StartupWMClass=zobrilo-pracownia' "$pracownia"
 check "the workshop's menu entry names the icon" grep -qx 'Icon=zobrilo' "$pracownia"
 if command -v desktop-file-validate >/dev/null; then
     check "desktop-file-validate, workshop" quiet desktop-file-validate "$pracownia"
@@ -147,6 +151,42 @@ pwd -P >"$out/cwd"
 echo "\$#" >"$out/pracownia"
 EOF
 chmod 755 "$bin/zobrilo-pracownia"
+
+# The menu entry as a desktop starts it: GLib reads the Exec line and runs what it names.
+if command -v gio >/dev/null; then
+    h=$tmp/h0
+    mkdir -p "$h"
+    rm -f "$out/cwd"
+    env -u XDG_DATA_HOME HOME="$h" gio launch "$desktop" >"$tmp/gio.log" 2>&1
+    tries=0
+    while [ ! -s "$out/cwd" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+    check "the menu entry starts the program through GLib" \
+        test "$(cat "$out/cwd" 2>/dev/null)" = "$(cd "$h/.local/share/zobrilo" 2>/dev/null && pwd -P)"
+
+    # A prefix with a blank and a dollar sign: the Exec line quotes and escapes the path.
+    odd="$tmp/pre fix\$x"
+    if cmake --install "$build" --prefix "$odd" >"$tmp/install2.log" 2>&1; then
+        entry="$odd/share/applications/$(basename "$desktop")"
+        check "an odd prefix's Exec line is quoted" \
+            grep -qxF "Exec=\"$tmp/pre fix\\\\\$x/bin/zobrilo-start\"" "$entry"
+        if command -v desktop-file-validate >/dev/null; then
+            check "desktop-file-validate, odd prefix" quiet desktop-file-validate "$entry"
+        fi
+        cp "$bin/zobrilo" "$odd/bin/zobrilo"
+        h=$tmp/h7
+        mkdir -p "$h"
+        rm -f "$out/cwd"
+        env -u XDG_DATA_HOME HOME="$h" gio launch "$entry" >"$tmp/gio.log" 2>&1
+        tries=0
+        while [ ! -s "$out/cwd" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+        check "an odd prefix's entry starts the program through GLib" test -s "$out/cwd"
+    else
+        cat "$tmp/install2.log"
+        fail "cmake --install into a prefix with a blank"
+    fi
+else
+    echo "SKIP: gio is not installed; the menu entry was not started"
+fi
 
 start() { # runs the launcher with the given environment; leaves its folder in $started
     rm -f "$out/cwd"

@@ -3,6 +3,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QImage>
@@ -122,6 +123,8 @@ private Q_SLOTS:
     void stronaProduktu();
     void odnosnikOtwieraStrone_data();
     void odnosnikOtwieraStrone();
+    void odnosnikZKlawiatury_data();
+    void odnosnikZKlawiatury();
     void adresNigdyNieJestPoleceniem();
     void bezPrzegladarki_data();
     void bezPrzegladarki();
@@ -168,7 +171,7 @@ void TestOprogramie::uklad()
     QCOMPARE(odnosnik->y(), 612);
     QVERIFY(odnosnik->geometry().bottom() < FOprogramie->Button1->y());
 
-    // Tab order: the button, then the instructions, then the description.
+    // Tab order: the button, then the instructions, then the description, then the link.
     QList<QWidget *> kolejnosc;
     QWidget *w = FOprogramie->Button1;
     do {
@@ -176,7 +179,8 @@ void TestOprogramie::uklad()
             kolejnosc << w;
         w = w->nextInFocusChain();
     } while (w != FOprogramie->Button1);
-    QCOMPARE(kolejnosc, (QList<QWidget *>{FOprogramie->Button1, FOprogramie->Memo2, FOprogramie->Memo1}));
+    QCOMPARE(kolejnosc, (QList<QWidget *>{FOprogramie->Button1, FOprogramie->Memo2, FOprogramie->Memo1,
+                                          FOprogramie->LWebLink1}));
 }
 
 void TestOprogramie::teksty()
@@ -398,6 +402,43 @@ void TestOprogramie::odnosnikOtwieraStrone()
         QTRY_VERIFY(przegladarka.Uruchomiona());
         QCOMPARE(przegladarka.Argumenty(), QStringList{adres});
         // The about window stays open and modal.
+        QVERIFY(FOprogramie->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), FOprogramie);
+    });
+}
+
+void TestOprogramie::odnosnikZKlawiatury_data()
+{
+    QTest::addColumn<int>("klawisz");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("a screen reader's press") << 0;
+}
+
+void TestOprogramie::odnosnikZKlawiatury()
+{
+    QFETCH(int, klawisz);
+    TProgram program;
+    FOperacje->show();
+    TPodstawionaPrzegladarka przegladarka;
+    const QString adres = AdresStronyProduktu();
+    QTest::ignoreMessage(QtInfoMsg, qPrintable("Path=" + przegladarka.Program() + " Params=%s"));
+    WOknieOProgramie([&] {
+        QVERIFY(QTest::qWaitForWindowActive(FOprogramie));
+        // The link is reached with Tab, after the texts.
+        FOprogramie->Memo1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), FOprogramie->Memo1);
+        QTest::keyClick(FOprogramie->Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), FOprogramie->LWebLink1);
+        if (klawisz) {
+            QTest::keyClick(FOprogramie->LWebLink1, Qt::Key(klawisz));
+        } else {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(FOprogramie->LWebLink1);
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QTRY_VERIFY(przegladarka.Uruchomiona());
+        QCOMPARE(przegladarka.Argumenty(), QStringList{adres});
         QVERIFY(FOprogramie->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), FOprogramie);
     });

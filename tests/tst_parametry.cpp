@@ -364,12 +364,15 @@ void TestParametry::kolejnoscTabulacji()
     FParametry->BOK->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), FParametry->BOK);
     QStringList kolejne;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
         QWidget *w = QApplication::focusWidget();
-        kolejne << (w == FParametry->DEKatalog->Pole() ? QStringLiteral("DEKatalog") : w->objectName());
+        // The directory field's browse button is a stop of its own, right after the field.
+        kolejne << (w == FParametry->DEKatalog->Pole()       ? QStringLiteral("DEKatalog")
+                        : w == FParametry->DEKatalog->Przycisk() ? QStringLiteral("DEKatalog.Przycisk")
+                                                                 : w->objectName());
         QTest::keyClick(w, Qt::Key_Tab);
     }
-    QCOMPARE(kolejne, (QStringList{"BOK", "BDomyslne", "CBNazwy", "CBGlos", "DEKatalog", "RBRandom", "CBWielokrot",
+    QCOMPARE(kolejne, (QStringList{"BOK", "BDomyslne", "CBNazwy", "CBGlos", "DEKatalog", "DEKatalog.Przycisk", "RBRandom", "CBWielokrot",
                                    "CBLista", "RBBlack", "RBBig", "RBArialBlack", "BOK"}));
 
     const QList<QStringList> grupy = {

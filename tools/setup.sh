@@ -6,13 +6,13 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 packages="build-essential cmake pkg-config
-qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev libgl-dev
 libsndfile1-dev libjpeg-dev libbenchmark-dev zlib1g-dev
 libpulse-dev pulseaudio pulseaudio-utils sound-theme-freedesktop sox libsox-fmt-all
 pipewire pipewire-pulse wireplumber dbus-daemon
 xvfb xauth x11-utils xdotool imagemagick librsvg2-bin python3 espeak-ng
 fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
-desktop-file-utils appstream
+desktop-file-utils appstream libglib2.0-bin openbox
 lame flac vorbis-tools opus-tools"
 
 missing=""

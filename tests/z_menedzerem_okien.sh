@@ -1,0 +1,39 @@
+#!/bin/sh
+# Runs a test program on a real X server (Xvfb) under a real window manager (openbox), where
+# windows get frames and full-screen requests go through the window manager.
+#
+#   z_menedzerem_okien.sh PROGRAM [ARGUMENTS...]
+# Exits 77 (skipped) when Xvfb or openbox is not installed.
+set -u
+command -v Xvfb >/dev/null && command -v openbox >/dev/null || { echo "SKIP: needs Xvfb and openbox"; exit 77; }
+
+tmp=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+cleanup() {
+    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number.
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+tries=0
+while [ ! -s "$tmp/display" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+[ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+DISPLAY=:$(cat "$tmp/display")
+export DISPLAY
+
+HOME=$tmp openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+wm_pid=$!
+# The window manager is there once it owns the screen's selection.
+tries=0
+while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && [ $tries -lt 100 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+done
+
+QT_QPA_PLATFORM=xcb "$@"
