@@ -11,6 +11,7 @@
 
 #include "about/przegladarka.h"
 #include "about/strona_produktu.h"
+#include "app/granica.h"
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
 #include "ui_uoprogramie.h"
@@ -52,7 +53,7 @@ TFOprogramie::TFOprogramie(QWidget *parent)
 
     Image1->installEventFilter(this);
     LWebLink1->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button1, &QPushButton::clicked, this, Chroniony([this] { Button1Click(Button1); }));
     FormCreate(this);
 }
 
@@ -78,7 +79,7 @@ void TFOprogramie::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow(this);
+        WGranicy([this] { FormShow(this); });
 }
 
 void TFOprogramie::FormShow(QObject *)
@@ -142,7 +143,7 @@ bool TFOprogramie::eventFilter(QObject *watched, QEvent *event)
         auto *kontrolka = static_cast<QWidget *>(watched);
         if (mysz->button() == Qt::LeftButton
             && kontrolka->rect().contains(mysz->position().toPoint())) {
-            Image1Click(watched);
+            WGranicy([this, watched] { Image1Click(watched); });
             return true;
         }
         break;
