@@ -86,7 +86,7 @@ void TFOperacje::PokazNazwe(const QString &Name)
 {
     if (!FParametry->CBNazwy->isChecked())
         return;
-    PNazwa->setText(Name);
+    PNazwa->setText(NazwaDoPokazania(Name));
     PNazwa->setVisible(true);
 }
 

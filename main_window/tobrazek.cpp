@@ -1,5 +1,6 @@
 #include "main_window/tobrazek.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -8,11 +9,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/pliki.h"
+#include "main_window/przeglad_jpeg.h"
+
 namespace {
 
-// Qt's JPEG reader fills a file that ends too early with grey and calls it a success; only
-// libjpeg's warning ("Corrupt JPEG data: premature end of data segment") tells. Such a picture
-// counts as one that cannot be loaded. The warning is caught for the length of one read.
+// A segment whose coded data ends early inside a whole file (a damaged byte that reads as a
+// marker) is filled with grey by Qt's JPEG reader, which calls that a success; only libjpeg's
+// warning ("Corrupt JPEG data: premature end of data segment") tells. Such a picture counts as
+// one that cannot be loaded. The warning is caught for the length of one read.
 bool g_uciety = false;
 QtMessageHandler g_poprzedni = nullptr;
 
@@ -67,17 +72,39 @@ int TObrazek::SkalaDct(const QSize &surowy, const QSize &docelowy)
     return std::clamp(int(std::ceil(8 / f)), 1, 8);
 }
 
+bool TObrazek::Udzwigniety(const TPrzegladJpeg &przeglad, qint64 bajtyPliku, int osme)
+{
+    if (qint64(przeglad.szerokosc) * przeglad.wysokosc > LimitPikseli)
+        return false;
+    // Each scan of a multi-scan picture goes over every block it covers once more.
+    if (przeglad.wieleSkanow && przeglad.skany * przeglad.bloki > LimitPracySkanow)
+        return false;
+    return bajtyPliku + przeglad.PamiecDekodowania(osme) <= LimitPamieci;
+}
+
 bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar)
 {
     // A pipe or a device put in a picture's place would block the reader for ever.
-    if (!QFileInfo(plik).isFile())
+    QFile plikDanych;
+    if (!OtworzZwyklyDoOdczytu(plikDanych, plik) || plikDanych.size() > LimitPamieci)
+        return false;
+    const QByteArray dane = plikDanych.readAll();
+    plikDanych.close();
+
+    // The markers decide before the decoder starts: what it would need, and whether the data is
+    // all there. Qt's reader fills a file cut short with grey and calls it a success.
+    const TPrzegladJpeg przeglad =
+        PrzejrzyjJpeg(reinterpret_cast<const uchar *>(dane.constData()), dane.size());
+    // A picture that ends before its last scan is refused here, before any scaled decoding
+    // that could not tell it; each decoding scale is checked below.
+    if (!przeglad.kompletny || !Udzwigniety(przeglad, dane.size(), 1))
         return false;
 
-    QFile dane(plik);
-    if (!dane.open(QIODevice::ReadOnly))
-        return false;
+    QBuffer bufor;
+    bufor.setData(dane);
+    bufor.open(QIODevice::ReadOnly);
     // The extension decides the decoder: a PNG named .jpg is not a picture of this catalogue.
-    QImageReader czytnik(&dane, "jpeg");
+    QImageReader czytnik(&bufor, "jpeg");
     czytnik.setAutoDetectImageFormat(false);
     czytnik.setAutoTransform(true);
     const QSize surowy = czytnik.size();
@@ -95,8 +122,7 @@ bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QIma
     // enlarged afterwards.
     const bool zmniejszaj = docelowySurowy.width() < surowy.width() && docelowySurowy.height() < surowy.height();
     const int osme = zmniejszaj ? SkalaDct(surowy, docelowySurowy) : 8;
-    const qint64 bajty = (qint64(surowy.width()) * osme + 7) / 8 * ((qint64(surowy.height()) * osme + 7) / 8) * 4;
-    if (bajty > LimitPamieci)
+    if (!Udzwigniety(przeglad, dane.size(), osme))
         return false;
     if (zmniejszaj)
         czytnik.setScaledSize(docelowySurowy);

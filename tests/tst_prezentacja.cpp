@@ -20,6 +20,7 @@
 #endif
 
 #include "app/aplikacja.h"
+#include "app/pliki.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tobrazek.h"
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void katalogTylkoDoOdczytu();
     void obrazekKopii_data();
     void obrazekKopii();
+    void nazwaNieUtf8();
     void kopiaNaSiebie();
     void dowiazanie_data();
     void dowiazanie();
@@ -635,6 +637,55 @@ void TPrezentacjaTest::obrazekKopii()
         QVERIFY(slowo.wait(3000));
         QCOMPARE(Tresc(KopiaTemp()), przed);
     }
+}
+
+void TPrezentacjaTest::nazwaNieUtf8()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file names are UTF-16 here");
+#else
+    TProgram program({QStringLiteral("a.jpg")});
+    const QString zasoby = program.Zasoby();
+    // "żaba" as an archive made on Windows leaves it: CP1250, where ż is the byte 0xBF.
+    const QByteArray rdzen("\xBF" "aba");
+    const QByteArray katalog = QFile::encodeName(zasoby) + '/';
+    const QString jpg = ZapiszJpeg(zasoby, QStringLiteral("tmp.jpg"), QSize(50, 20));
+    const QString wav = ZapiszWav(zasoby, QStringLiteral("tmp.wav"), 990.0);
+    const QByteArray trescWav = Tresc(wav);
+    // Qt cannot name these files to remove them with their directory.
+    auto sprzatanie = qScopeGuard([&] {
+        ::unlink((katalog + rdzen + ".jpg").constData());
+        ::unlink((katalog + rdzen + ".wav").constData());
+    });
+    QCOMPARE(::rename(QFile::encodeName(jpg).constData(), (katalog + rdzen + ".jpg").constData()), 0);
+    QCOMPARE(::rename(QFile::encodeName(wav).constData(), (katalog + rdzen + ".wav").constData()), 0);
+    // Bound again, so that the catalogue lists what is there now.
+    FParametry->DEKatalog->setText(zasoby + QLatin1Char('/'));
+    QCOMPARE(FOperacje->FileListBox1->Count(), 2);
+    QString nazwa;
+    for (int i = 0; i < 2; ++i)
+        if (FOperacje->FileListBox1->Items(i) != QLatin1String("a.jpg"))
+            nazwa = FOperacje->FileListBox1->Items(i);
+    QCOMPARE(BajtyNazwy(nazwa), rdzen + ".jpg");
+    FParametry->CBNazwy->setChecked(true);
+    FParametry->CBGlos->setChecked(true);
+    QSignalSpy slowo(FOperacje->TimerOpozniacz, &QTimer::timeout);
+
+    Pokaz(nazwa);
+
+    // Shown, its word written with a replacement character where the byte was, and paired.
+    QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize(50, 20));
+    QCOMPARE(FOperacje->PNazwa->text(), QString(QChar::ReplacementCharacter) + QStringLiteral("aba"));
+    const QModelIndex wpis = FOperacje->FileListBox1->model()->index(FOperacje->FileListBox1->ItemIndex(), 0);
+    QCOMPARE(wpis.data().toString(), QString(QChar::ReplacementCharacter) + QStringLiteral("aba.jpg"));
+    QVERIFY(JestDzwiek);
+    QCOMPARE(Tresc(zasoby + QLatin1Char('/') + g_kopia), trescWav);
+    QVERIFY(slowo.wait(3000));
+    QCOMPARE(Tresc(KopiaTemp()), trescWav);
+    // The pair is still there under its own bytes.
+    QCOMPARE(::access((katalog + rdzen + ".jpg").constData(), R_OK), 0);
+    QCOMPARE(::access((katalog + rdzen + ".wav").constData(), R_OK), 0);
+#endif
 }
 
 void TPrezentacjaTest::kopiaNaSiebie()
