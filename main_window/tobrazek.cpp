@@ -90,7 +90,11 @@ bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QIma
         return false;
     const QByteArray dane = plikDanych.readAll();
     plikDanych.close();
+    return DekodujDane(dane, obszar, dpr, obraz, rozmiar);
+}
 
+bool TObrazek::DekodujDane(const QByteArray &dane, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar)
+{
     // The markers decide before the decoder starts: what it would need, and whether the data is
     // all there. Qt's reader fills a file cut short with grey and calls it a success.
     const TPrzegladJpeg przeglad =

@@ -30,6 +30,8 @@ public:
     // Decodes a picture for an area of the given size at the given device pixel ratio. Public for
     // the benchmark, which measures it against the bare decoder.
     static bool Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar);
+    // The same for a file's bytes already read; every refusal rule is here.
+    static bool DekodujDane(const QByteArray &dane, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar);
 
     // The JPEG decoder's own reduction, in eighths, that Qt picks to bring a picture of size
     // `surowy` down to at least `docelowy`: the benchmark decodes at the same scale.

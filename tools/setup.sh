@@ -11,7 +11,8 @@ libsndfile1-dev libjpeg-dev libbenchmark-dev
 pulseaudio pulseaudio-utils sound-theme-freedesktop sox libsox-fmt-all
 xvfb xauth x11-utils xdotool imagemagick python3 espeak-ng fonts-noto-color-emoji
 fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
-desktop-file-utils appstream"
+desktop-file-utils appstream
+clang libclang-rt-14-dev llvm"
 
 missing=""
 for p in $packages; do
