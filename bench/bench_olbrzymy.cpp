@@ -79,9 +79,10 @@ int main(int argc, char **argv)
     const Przypadek przypadki[] = {
         {"100 MP baseline 4:2:0", 12248, 8165, false, false},
         {"120 MP baseline 4:2:0 (the pixel limit)", 13416, 8944, false, false},
-        {"50 MP progressive 4:2:0", 8660, 5774, true, false},
-        {"50 MP progressive 4:4:4", 8660, 5774, true, true},
-        {"100 MP progressive 4:2:0", 12248, 8165, true, false},
+        {"50 MP progressive 4:2:0", 8688, 5792, true, false},
+        {"50 MP progressive 4:4:4", 8688, 5792, true, true},
+        // Refused: over the limit for multi-scan pictures.
+        {"100 MP progressive 4:2:0 (refused)", 12248, 8165, true, false},
     };
     std::printf("%-42s %10s %8s %10s %14s\n", "case", "file MB", "loaded", "time ms", "peak +MiB");
     for (const Przypadek &p : przypadki) {

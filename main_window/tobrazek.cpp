@@ -74,7 +74,8 @@ int TObrazek::SkalaDct(const QSize &surowy, const QSize &docelowy)
 
 bool TObrazek::Udzwigniety(const TPrzegladJpeg &przeglad, qint64 bajtyPliku, int osme)
 {
-    if (qint64(przeglad.szerokosc) * przeglad.wysokosc > LimitPikseli)
+    const qint64 piksele = qint64(przeglad.szerokosc) * przeglad.wysokosc;
+    if (piksele > (przeglad.wieleSkanow ? LimitPikseliWieluSkanow : LimitPikseli))
         return false;
     // Each scan of a multi-scan picture goes over every block it covers once more.
     if (przeglad.wieleSkanow && przeglad.skany * przeglad.bloki > LimitPracySkanow)

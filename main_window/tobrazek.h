@@ -45,6 +45,9 @@ public:
     // The most pixels a picture may declare: the decoder goes over every one of them, also at an
     // eighth of the size, and the window waits meanwhile. A 100 MP photo passes.
     static constexpr qint64 LimitPikseli = 120 * 1000 * 1000;
+    // A progressive or multi-scan picture is decoded several times slower, its coefficients
+    // held whole: a 50 MP camera's photo passes, a 100 MP one would block the window for seconds.
+    static constexpr qint64 LimitPikseliWieluSkanow = 52 * 1000 * 1000;
     // Scans times blocks of a multi-scan picture: a dozen scans of a 50 MP photo pass, a file
     // of thousands of scans does not.
     static constexpr qint64 LimitPracySkanow = 64 * 3 * (50 * 1000 * 1000 / 64);

@@ -226,9 +226,11 @@ void TZleJpegiTest::pamiecDuzychZdjec_data()
     QTest::addColumn<QSize>("rozmiar");
     QTest::addColumn<bool>("dozwolone");
     QTest::newRow("100 MP baseline") << int(Zwykle) << QSize(12000, 8400) << true;
-    QTest::newRow("50 MP progressive 4:2:0") << int(Progresywne) << QSize(8660, 5774) << true;
-    QTest::newRow("50 MP progressive 1x1") << (Progresywne | PelnaRozdzielczosc) << QSize(8660, 5774) << true;
+    QTest::newRow("50 MP progressive 4:2:0") << int(Progresywne) << QSize(8688, 5792) << true;
+    QTest::newRow("50 MP progressive 1x1") << (Progresywne | PelnaRozdzielczosc) << QSize(8688, 5792) << true;
+    QTest::newRow("100 MP progressive 4:2:0") << int(Progresywne) << QSize(12000, 8400) << false;
     QTest::newRow("100 MP progressive 1x1") << (Progresywne | PelnaRozdzielczosc) << QSize(12000, 8400) << false;
+    QTest::newRow("120 MP baseline") << int(Zwykle) << QSize(13416, 8944) << true;
     QTest::newRow("1 GP progressive") << int(Progresywne) << QSize(32000, 32000) << false;
     QTest::newRow("150 MP baseline") << int(Zwykle) << QSize(15000, 10000) << false;
 }
