@@ -1,7 +1,7 @@
 // The picture load: any bytes as the content of a picture file, through the same decoding that
 // the picture area uses, with every refusal rule.
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <cstddef>
@@ -20,8 +20,8 @@ void Cicho(QtMsgType, const QMessageLogContext &, const QString &)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // The image plugins are found through the application object.
-    static QGuiApplication aplikacja(*argc, *argv);
+    // The image plugins are found through the application object; no window system is needed.
+    static QCoreApplication aplikacja(*argc, *argv);
     // libjpeg's warnings about damaged data would fill the output of every run.
     qInstallMessageHandler(Cicho);
     return 0;
