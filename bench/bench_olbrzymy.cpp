@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include <jpeglib.h>
@@ -63,6 +64,15 @@ bool Zapisz(const QString &sciezka, int szer, int wys, bool progresywny, bool pe
     return std::fclose(plik) == 0;
 }
 
+// CPU time of the process: what the decoding costs where the machine is shared, as the wall
+// clock is not then.
+double SekundyProcesora()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
 struct Przypadek
 {
     const char *nazwa;
@@ -84,7 +94,7 @@ int main(int argc, char **argv)
         // Refused: over the limit for multi-scan pictures.
         {"100 MP progressive 4:2:0 (refused)", 12248, 8165, true, false},
     };
-    std::printf("%-42s %10s %8s %10s %14s\n", "case", "file MB", "loaded", "time ms", "peak +MiB");
+    std::printf("%-42s %10s %8s %10s %10s %14s\n", "case", "file MB", "loaded", "wall ms", "CPU ms", "peak +MiB");
     for (const Przypadek &p : przypadki) {
         const QString sciezka = katalog.filePath(QStringLiteral("zdjecie.jpg"));
         if (!Zapisz(sciezka, p.szer, p.wys, p.progresywny, p.pelne)) {
@@ -94,14 +104,16 @@ int main(int argc, char **argv)
         const bool zerowany = ZerujSzczyt();
         const long przed = PamiecKb("VmRSS");
         QElapsedTimer zegar;
+        const double procesor = SekundyProcesora();
         zegar.start();
         QImage obraz;
         QSize rozmiar;
         const bool ok = TObrazek::Dekoduj(sciezka, QSize(563, 472), 1.0, &obraz, &rozmiar);
         const qint64 ms = zegar.elapsed();
+        const double msProcesora = (SekundyProcesora() - procesor) * 1000;
         const long szczyt = PamiecKb("VmHWM");
-        std::printf("%-42s %10.1f %8s %10lld %14s\n", p.nazwa, QFile(sciezka).size() / 1e6, ok ? "yes" : "no",
-                    static_cast<long long>(ms),
+        std::printf("%-42s %10.1f %8s %10lld %10.0f %14s\n", p.nazwa, QFile(sciezka).size() / 1e6,
+                    ok ? "yes" : "no", static_cast<long long>(ms), msProcesora,
                     zerowany ? qPrintable(QString::number((szczyt - przed) / 1024)) : "n/a");
         std::fflush(stdout);
         QFile::remove(sciezka);
