@@ -12,6 +12,7 @@
 #include "about/przegladarka.h"
 #include "about/strona_produktu.h"
 #include "about/todnosnik.h"
+#include "app/granica.h"
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
 #include "ui_uoprogramie.h"
@@ -55,11 +56,11 @@ TFOprogramie::TFOprogramie(QWidget *parent)
     Image1->setAccessibleName(QStringLiteral("Logo Zobrilo"));
     Memo1->setAccessibleName(QStringLiteral("O programie"));
     Memo2->setAccessibleName(QStringLiteral("Rozbudowa bazy obrazków"));
-    connect(ui->LWebLink1, &TOdnosnik::Aktywowany, this, [this] { Image1Click(LWebLink1); });
+    connect(ui->LWebLink1, &TOdnosnik::Aktywowany, this, Chroniony([this] { Image1Click(LWebLink1); }));
 
     Image1->installEventFilter(this);
     LWebLink1->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button1, &QPushButton::clicked, this, Chroniony([this] { Button1Click(Button1); }));
     FormCreate(this);
 }
 
@@ -85,7 +86,7 @@ void TFOprogramie::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow(this);
+        WGranicy([this] { FormShow(this); });
 }
 
 void TFOprogramie::FormShow(QObject *)
@@ -149,7 +150,7 @@ bool TFOprogramie::eventFilter(QObject *watched, QEvent *event)
         auto *kontrolka = static_cast<QWidget *>(watched);
         if (mysz->button() == Qt::LeftButton
             && kontrolka->rect().contains(mysz->position().toPoint())) {
-            Image1Click(watched);
+            WGranicy([this, watched] { Image1Click(watched); });
             return true;
         }
         break;

@@ -1,6 +1,24 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
+
+class QByteArray;
+class QFile;
+
+// File names are kept as their bytes. A name that is not valid UTF-8 (a base unzipped from an
+// archive made on Windows keeps its CP1250 bytes) becomes a text in which each byte that does not
+// decode stands as one of the code points U+DC80 to U+DCFF, which no valid name holds; the bytes
+// come back from it unchanged. Where the system's names are UTF-16 they are the text itself.
+QString NazwaZBajtow(const QByteArray &bajty);
+QByteArray BajtyNazwy(const QString &nazwa);
+// The text to show for a name: each byte that did not decode shows as U+FFFD.
+QString NazwaDoPokazania(const QString &nazwa);
+// Opens a plain file for reading by its name's bytes; a pipe, a device or a directory is refused
+// without waiting for a writer. On success gives the file's mode bits in *uprawnienia; on
+// failure says why in *blad.
+bool OtworzZwyklyDoOdczytu(QFile &plik, const QString &sciezka, QString *blad = nullptr,
+                           QFileDevice::Permissions *uprawnienia = nullptr);
 
 // Whether the path names an existing file that is not a directory.
 bool JestPlikiem(const QString &sciezka);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/pliki.h"
 #include "catalogue/wyliczanie.h"
 
 namespace {
@@ -148,7 +149,11 @@ void TFileListBox::Rescan()
     // An empty directory text lists the root, as a bare separator pattern does.
     m_nazwy = PlikiJpg(m_katalog.isEmpty() ? QStringLiteral("/") : m_katalog);
     Sortuj(m_nazwy);
-    m_model->setStringList(m_nazwy);
+    // The list shows a name's undecodable bytes as replacement characters; the items keep them.
+    QStringList pokazane = m_nazwy;
+    for (QString &n : pokazane)
+        n = NazwaDoPokazania(n);
+    m_model->setStringList(pokazane);
 }
 
 void TFileListBox::showEvent(QShowEvent *event)

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "app/pliki.h"
+
 #ifdef Q_OS_WIN
 #include <QDirIterator>
 #include <QFileInfo>
@@ -61,7 +63,7 @@ bool KonczySieNaJpg(const char *nazwa, size_t dlugosc)
 QStringList PlikiJpg(const QString &katalog)
 {
     QStringList nazwy;
-    DIR *dir = ::opendir(QFile::encodeName(katalog).constData());
+    DIR *dir = ::opendir(BajtyNazwy(katalog).constData());
     if (!dir)
         return nazwy;
     const int fd = ::dirfd(dir);
@@ -78,7 +80,7 @@ QStringList PlikiJpg(const QString &katalog)
             zwykly = ::fstatat(fd, nazwa, &st, 0) == 0 && S_ISREG(st.st_mode);
         }
         if (zwykly)
-            nazwy.append(QFile::decodeName(nazwa));
+            nazwy.append(NazwaZBajtow(QByteArray(nazwa)));
     }
     ::closedir(dir);
     return nazwy;

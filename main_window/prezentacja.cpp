@@ -1,9 +1,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QTimer>
 
-#include <stdexcept>
-
+#include "app/aplikacja.h"
 #include "app/okna.h"
 #include "app/pliki.h"
 #include "catalogue/tfilelistbox.h"
@@ -30,30 +30,64 @@ void TFOperacje::WyswietlajObrazek(const QString &FileName)
     PokazNazwe(Stem);
     OglosObrazek(Stem);
 
-    const QString nagranie = KatalogObrazkow + Stem + QStringLiteral(".wav");
-    JestDzwiek = JestPlikiem(nagranie);
-    if (JestDzwiek) {
-        QString blad;
-        if (!KopiujPlik(nagranie, KatalogObrazkow + QStringLiteral("kopia_ansii.wav"), &blad))
-            throw std::runtime_error(blad.toStdString());
-    }
-
-    if (FParametry->CBGlos->isChecked()) {
+    // The unlock timer is armed before anything that can fail, so that no failure below can
+    // leave the buttons locked for good.
+    const bool glos = FParametry->CBGlos->isChecked();
+    if (glos) {
         Timer1->setEnabled(true);
         BlokujKlawisze();
-        if (JestDzwiek) {
-            Pudlo->NazwaPliku = nagranie;
-            Pudlo->Opoznienie = true;
-            Pudlo->Graj();
-        }
     }
+
+    const QString nagranie = KatalogObrazkow + Stem + QStringLiteral(".wav");
+    JestDzwiek = JestPlikiem(nagranie);
+    if (JestDzwiek)
+        KopiujNagranieDoKatalogu(nagranie);
+
+    if (glos && JestDzwiek) {
+        Pudlo->NazwaPliku = nagranie;
+        Pudlo->Opoznienie = true;
+        Pudlo->Graj();
+    }
+}
+
+bool TFOperacje::KatalogMaObrazekKopii() const
+{
+    static const QString obrazekKopii = QStringLiteral("kopia_ansii.jpg");
+    for (int i = 0; i < FileListBox1->Count(); ++i)
+        if (FileListBox1->Items(i).compare(obrazekKopii, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void TFOperacje::KopiujNagranieDoKatalogu(const QString &nagranie)
+{
+    const QString kopia = KatalogObrazkow + QStringLiteral("kopia_ansii.wav");
+    // There the copy's name is a listed picture's own recording: writing it would give that
+    // picture another picture's word, and the user's file would be lost.
+    if (KatalogMaObrazekKopii()) {
+        qInfo("Zobrilo: no copy of \"%s\" in the picture directory: \"%s\" is a picture's own recording",
+              qUtf8Printable(nagranie), qUtf8Printable(kopia));
+        return;
+    }
+    QString blad;
+    if (KopiujPlik(nagranie, kopia, &blad))
+        return;
+    // A folder that cannot be written (a CD, a shared folder) fails at every picture: the word
+    // still plays from the player's own copy, and the report shows once for the folder.
+    qWarning("Zobrilo: %s", qUtf8Printable(blad));
+    if (BladKopiiZgloszony)
+        return;
+    BladKopiiZgloszony = true;
+    // Shown from the event loop once the presentation has run to its end, so that its nested
+    // loop never runs in the middle of one.
+    QTimer::singleShot(0, this, [blad] { TAplikacja::PokazRaportBledu(blad); });
 }
 
 void TFOperacje::PokazNazwe(const QString &Name)
 {
     if (!FParametry->CBNazwy->isChecked())
         return;
-    PNazwa->setText(Name);
+    PNazwa->setText(NazwaDoPokazania(Name));
     PNazwa->setVisible(true);
 }
 

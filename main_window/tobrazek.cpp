@@ -1,5 +1,6 @@
 #include "main_window/tobrazek.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,9 @@
 #include <cstdio>
 
 #include "main_window/tdekoderzgory.h"
+
+#include "app/pliki.h"
+#include "main_window/przeglad_jpeg.h"
 
 namespace {
 
@@ -63,14 +67,14 @@ public:
     bool Uciety() const { return t_uciety; }
 };
 
-// The file as the decoder reads it on the decoding ahead's thread: once the decoding is called
+// The picture's bytes as the decoder reads them on the decoding ahead's thread: once the decoding is called
 // off (the program ends, or the GUI thread needs the processor), every read fails, and libjpeg,
 // finding the data at an end, finishes the picture at once with grey and a warning that marks
 // it as cut.
 class TPrzerywanyOdczyt : public QIODevice
 {
 public:
-    TPrzerywanyOdczyt(QFile *plik, const std::atomic<bool> *przerwij)
+    TPrzerywanyOdczyt(QIODevice *plik, const std::atomic<bool> *przerwij)
         : m_plik(plik)
         , m_przerwij(przerwij)
     {
@@ -90,7 +94,7 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    QFile *m_plik;
+    QIODevice *m_plik;
     const std::atomic<bool> *m_przerwij;
 };
 
@@ -145,18 +149,46 @@ int TObrazek::SkalaDct(const QSize &surowy, const QSize &docelowy)
     return std::clamp(int(std::ceil(8 / f)), 1, 8);
 }
 
+bool TObrazek::Udzwigniety(const TPrzegladJpeg &przeglad, qint64 bajtyPliku, int osme)
+{
+    const qint64 piksele = qint64(przeglad.szerokosc) * przeglad.wysokosc;
+    if (piksele > (przeglad.wieleSkanow ? LimitPikseliWieluSkanow : LimitPikseli))
+        return false;
+    // Each scan of a multi-scan picture goes over every block it covers once more.
+    if (przeglad.wieleSkanow && przeglad.skany * przeglad.bloki > LimitPracySkanow)
+        return false;
+    return bajtyPliku + przeglad.PamiecDekodowania(osme) <= LimitPamieci;
+}
+
 bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar,
                        const std::atomic<bool> *przerwij)
 {
     // A pipe or a device put in a picture's place would block the reader for ever.
-    if (!QFileInfo(plik).isFile())
+    QFile plikDanych;
+    if (!OtworzZwyklyDoOdczytu(plikDanych, plik) || plikDanych.size() > LimitPamieci)
+        return false;
+    const QByteArray dane = plikDanych.readAll();
+    plikDanych.close();
+    return DekodujDane(dane, obszar, dpr, obraz, rozmiar, przerwij);
+}
+
+bool TObrazek::DekodujDane(const QByteArray &dane, const QSize &obszar, qreal dpr, QImage *obraz, QSize *rozmiar,
+                           const std::atomic<bool> *przerwij)
+{
+    // The markers decide before the decoder starts: what it would need, and whether the data is
+    // all there. Qt's reader fills a file cut short with grey and calls it a success.
+    const TPrzegladJpeg przeglad =
+        PrzejrzyjJpeg(reinterpret_cast<const uchar *>(dane.constData()), dane.size());
+    // A picture that ends before its last scan is refused here, before any scaled decoding
+    // that could not tell it; each decoding scale is checked below.
+    if (!przeglad.kompletny || !Udzwigniety(przeglad, dane.size(), 1))
         return false;
 
-    QFile dane(plik);
-    if (!dane.open(QIODevice::ReadOnly))
-        return false;
-    TPrzerywanyOdczyt przerywany(&dane, przerwij);
-    QIODevice *zrodlo = &dane;
+    QBuffer bufor;
+    bufor.setData(dane);
+    bufor.open(QIODevice::ReadOnly);
+    TPrzerywanyOdczyt przerywany(&bufor, przerwij);
+    QIODevice *zrodlo = &bufor;
     if (przerwij) {
         // The handler is needed from the header on, should the decoding be called off there.
         TStraznikOstrzezen::Zaloz();
@@ -183,8 +215,7 @@ bool TObrazek::Dekoduj(const QString &plik, const QSize &obszar, qreal dpr, QIma
     // enlarged afterwards.
     const bool zmniejszaj = docelowySurowy.width() < surowy.width() && docelowySurowy.height() < surowy.height();
     const int osme = zmniejszaj ? SkalaDct(surowy, docelowySurowy) : 8;
-    const qint64 bajty = (qint64(surowy.width()) * osme + 7) / 8 * ((qint64(surowy.height()) * osme + 7) / 8) * 4;
-    if (bajty > LimitPamieci)
+    if (!Udzwigniety(przeglad, dane.size(), osme))
         return false;
     if (zmniejszaj)
         czytnik.setScaledSize(docelowySurowy);

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "about/uoprogramie.h"
+#include "app/granica.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
@@ -26,6 +27,7 @@
 bool WsteczDozwolone = true;
 QString KatalogObrazkow;
 bool JestDzwiek = false;
+bool BladKopiiZgloszony = false;
 TLista *Lista = nullptr;
 TOdtwarzacz *Pudlo = nullptr;
 
@@ -113,13 +115,13 @@ TFOperacje::TFOperacje(QWidget *parent)
     Timer1->setTimerType(Qt::PreciseTimer);
     TimerOpozniacz->setTimerType(Qt::PreciseTimer);
 
-    connect(BDalej, &QPushButton::clicked, this, [this] { BDalejClick(BDalej); });
-    connect(BWstecz, &QPushButton::clicked, this, [this] { BWsteczClick(BWstecz); });
-    connect(BGrajAgain, &QPushButton::clicked, this, [this] { BGrajAgainClick(BGrajAgain); });
-    connect(FileListBox1, &TFileListBox::OnClick, this, [this] { FileListBox1Click(FileListBox1); });
-    connect(Parametry, &QAction::triggered, this, [this] { ParametryClick(Parametry); });
-    connect(OProgramie, &QAction::triggered, this, [this] { OProgramieClick(OProgramie); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    connect(BDalej, &QPushButton::clicked, this, Chroniony([this] { BDalejClick(BDalej); }));
+    connect(BWstecz, &QPushButton::clicked, this, Chroniony([this] { BWsteczClick(BWstecz); }));
+    connect(BGrajAgain, &QPushButton::clicked, this, Chroniony([this] { BGrajAgainClick(BGrajAgain); }));
+    connect(FileListBox1, &TFileListBox::OnClick, this, Chroniony([this] { FileListBox1Click(FileListBox1); }));
+    connect(Parametry, &QAction::triggered, this, Chroniony([this] { ParametryClick(Parametry); }));
+    connect(OProgramie, &QAction::triggered, this, Chroniony([this] { OProgramieClick(OProgramie); }));
+    connect(Timer1, &QTimer::timeout, this, Chroniony([this] { Timer1Timer(Timer1); }));
 
     FormCreate(this);
 }
@@ -139,7 +141,7 @@ void TFOperacje::FormCreate(QObject *)
     Randomize();
     Lista = new TLista;
     Pudlo = new TOdtwarzacz;
-    connect(TimerOpozniacz, &QTimer::timeout, this, [this] { TimerOpozniaczTimer(TimerOpozniacz); });
+    connect(TimerOpozniacz, &QTimer::timeout, this, Chroniony([this] { TimerOpozniaczTimer(TimerOpozniacz); }));
 }
 
 void TFOperacje::showEvent(QShowEvent *event)
@@ -148,7 +150,7 @@ void TFOperacje::showEvent(QShowEvent *event)
     // A window manager's restore from the task bar is spontaneous; only the program's own show
     // counts as the first show.
     if (!event->spontaneous())
-        FormShow(this);
+        WGranicy([this] { FormShow(this); });
 }
 
 void TFOperacje::FormShow(QObject *Sender)
@@ -163,6 +165,9 @@ void TFOperacje::FormShow(QObject *Sender)
         PoprawRamke();
     }
     LLiczba->setText(QString::number(FileListBox1->Count()));
+    // Armed with the lock, so that a first picture that fails to load or to present cannot keep
+    // the buttons locked for good; the presentation's own arming does not restart it.
+    Timer1->setEnabled(true);
     BlokujKlawisze();
     BDalejClick(Sender);
     const QIcon ikona(FOprogramie->Logo());
@@ -240,6 +245,7 @@ void TFOperacje::PrzywrocStanPoczatkowy()
     WsteczDozwolone = true;
     KatalogObrazkow.clear();
     JestDzwiek = false;
+    BladKopiiZgloszony = false;
     PrzywrocStanNawigacji();
 }
 

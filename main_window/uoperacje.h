@@ -29,6 +29,9 @@ extern bool WsteczDozwolone;
 extern QString KatalogObrazkow;
 // Whether the picture of the last presentation that loaded has a recording.
 extern bool JestDzwiek;
+// Whether a failed copy into the picture directory has been reported since the directory was
+// bound: the report shows once per binding, not at every picture.
+extern bool BladKopiiZgloszony;
 
 extern TLista *Lista;
 extern TOdtwarzacz *Pudlo;
@@ -114,6 +117,11 @@ private:
     void UlozKontrolki();
     void RuchMyszy();
     void PoprawRamke();
+    // The copy of the picture's recording in the picture directory; a failure is logged and
+    // reported, never an end to the presentation.
+    void KopiujNagranieDoKatalogu(const QString &nagranie);
+    // Whether the catalogue lists a picture whose recording is the copy's own name.
+    bool KatalogMaObrazekKopii() const;
 
     Ui::TFOperacje *ui;
     TUkladSkalowany *m_uklad = nullptr;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include "app/granica.h"
 #include "app/komunikaty.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
@@ -86,21 +87,21 @@ TFParametry::TFParametry(QWidget *parent)
     // Connected only now that the layout is built: nothing notifies while the form is made.
     // Check boxes notify through toggled: once per change of state, whoever changed it, and
     // never for the state they already have.
-    connect(CBNazwy, &QCheckBox::toggled, this, [this] { CBNazwyChange(CBNazwy); });
-    connect(CBLista, &QCheckBox::toggled, this, [this] { CBListaChange(CBLista); });
-    connect(CBWielokrot, &QCheckBox::toggled, this, [this] { CBWielokrotChange(CBWielokrot); });
+    connect(CBNazwy, &QCheckBox::toggled, this, Chroniony([this] { CBNazwyChange(CBNazwy); }));
+    connect(CBLista, &QCheckBox::toggled, this, Chroniony([this] { CBListaChange(CBLista); }));
+    connect(CBWielokrot, &QCheckBox::toggled, this, Chroniony([this] { CBWielokrotChange(CBWielokrot); }));
     // In a group of auto-exclusive radio buttons, Qt unchecks the old button (and emits its
     // toggled) before the new one emits, so each handler, acting on its sender alone, applies
     // the old value first and the picked value last.
     for (QRadioButton *rb : {RBBlack, RBMaroon, RBGreen, RBRed})
-        connect(rb, &QRadioButton::toggled, this, [this, rb] { RBMaroonChange(rb); });
+        connect(rb, &QRadioButton::toggled, this, Chroniony([this, rb] { RBMaroonChange(rb); }));
     for (QRadioButton *rb : {RBSmall, RBMedium, RBBig})
-        connect(rb, &QRadioButton::toggled, this, [this, rb] { RBSmallChange(rb); });
+        connect(rb, &QRadioButton::toggled, this, Chroniony([this, rb] { RBSmallChange(rb); }));
     for (QRadioButton *rb : {RBTimesNewRoman, RBArial, RBArialBlack})
-        connect(rb, &QRadioButton::toggled, this, [this, rb] { RBTimesNewRomanChange(rb); });
-    connect(DEKatalog, &TDirectoryEdit::Change, this, [this] { DEKatalogChange(DEKatalog); });
-    connect(BDomyslne, &QPushButton::clicked, this, [this] { BDomyslneClick(BDomyslne); });
-    connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(BOK); });
+        connect(rb, &QRadioButton::toggled, this, Chroniony([this, rb] { RBTimesNewRomanChange(rb); }));
+    connect(DEKatalog, &TDirectoryEdit::Change, this, Chroniony([this] { DEKatalogChange(DEKatalog); }));
+    connect(BDomyslne, &QPushButton::clicked, this, Chroniony([this] { BDomyslneClick(BDomyslne); }));
+    connect(BOK, &QPushButton::clicked, this, Chroniony([this] { BOKClick(BOK); }));
     installEventFilter(new TBezEscape(this));
 
     // The label names the field for a screen reader; the field itself sits inside the composite.
@@ -129,7 +130,7 @@ void TFParametry::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow(this);
+        WGranicy([this] { FormShow(this); });
 }
 
 void TFParametry::FormShow(QObject *)

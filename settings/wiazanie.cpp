@@ -37,6 +37,8 @@ void TFParametry::DEKatalogChange(QObject *)
     // show one picture with another's word and recording.
     Lista->Wyczysc();
     OstatniaNazwa.clear();
+    // A new folder may fail the copy for a reason of its own, which the user should hear of.
+    BladKopiiZgloszony = false;
 
     LiczbaObrazkow = katalog->Count();
     FOperacje->LLiczba->setText(QString::number(LiczbaObrazkow));

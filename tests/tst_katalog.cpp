@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/pliki.h"
 #include "catalogue/tfilelistbox.h"
 #include "testutil.h"
 
@@ -31,6 +32,8 @@ class TestKatalog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void nazwyJakoBajty_data();
+    void nazwyJakoBajty();
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
 
     void przyjmowanie_data();
@@ -304,6 +307,35 @@ void TestKatalog::rdzen()
     QFETCH(QString, nazwa);
     QFETCH(QString, rdzen);
     QCOMPARE(RdzenNazwy(nazwa), rdzen);
+}
+
+void TestKatalog::nazwyJakoBajty_data()
+{
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::addColumn<int>("zastapione"); // bytes that show as U+FFFD
+    QTest::newRow("UTF-8 with Polish letters") << QByteArray("żółw.jpg") << 0;
+    QTest::newRow("UTF-8, four bytes") << QByteArray("\xF0\x9F\x90\xB1.jpg") << 0;
+    QTest::newRow("CP1250 ż") << QByteArray("\xBF" "aba.jpg") << 1;
+    QTest::newRow("CP1250 źdźbło") << QByteArray("\x9F" "d\x9F" "b\xB3o.jpg") << 3;
+    QTest::newRow("lone continuation byte") << QByteArray("a\x80" "b") << 1;
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF.jpg") << 2;
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80.jpg") << 3;
+    QTest::newRow("past Unicode") << QByteArray("\xF4\x90\x80\x80") << 4;
+    QTest::newRow("sequence cut at the end") << QByteArray("kot\xC5") << 1;
+    QTest::newRow("0xFF") << QByteArray("\xFF.jpg") << 1;
+}
+
+void TestKatalog::nazwyJakoBajty()
+{
+    QFETCH(QByteArray, bajty);
+    QFETCH(int, zastapione);
+    const QString nazwa = NazwaZBajtow(bajty);
+    // The bytes come back unchanged, whatever they were.
+    QCOMPARE(BajtyNazwy(nazwa), bajty);
+    const QString pokazana = NazwaDoPokazania(nazwa);
+    QCOMPARE(pokazana.count(QChar::ReplacementCharacter), zastapione);
+    if (zastapione == 0)
+        QCOMPARE(nazwa, QString::fromUtf8(bajty));
 }
 
 QTEST_MAIN(TestKatalog)

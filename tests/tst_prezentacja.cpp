@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
@@ -19,11 +20,13 @@
 #endif
 
 #include "app/aplikacja.h"
+#include "app/pliki.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tobrazek.h"
 #include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
+#include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
 #include "sound/u_pudlo.h"
 #include "testutil.h"
@@ -129,6 +132,12 @@ private Q_SLOTS:
     void drugiPokaz();
     void nieudanaKopia_data();
     void nieudanaKopia();
+    void bladPrzyStarcie_data();
+    void bladPrzyStarcie();
+    void katalogTylkoDoOdczytu();
+    void obrazekKopii_data();
+    void obrazekKopii();
+    void nazwaNieUtf8();
     void kopiaNaSiebie();
     void dowiazanie_data();
     void dowiazanie();
@@ -427,9 +436,10 @@ void TPrezentacjaTest::nieudanaKopia_data()
 void TPrezentacjaTest::nieudanaKopia()
 {
     QFETCH(QString, przypadek);
-    TProgram program({QStringLiteral("a.jpg")});
+    TProgram program({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
     const QString zasoby = program.Zasoby();
     const QString wav = zasoby + QStringLiteral("/a.wav");
+    ZapiszWav(zasoby, QStringLiteral("b.wav"), 880.0);
     std::optional<TBezPrzywilejow> bezPrzywilejow;
     auto sprzatanie = qScopeGuard([&] {
         bezPrzywilejow.reset();
@@ -458,11 +468,12 @@ void TPrezentacjaTest::nieudanaKopia()
     FParametry->CBNazwy->setChecked(true);
     const QStringList przed = Wpisy(zasoby);
     TOdpowiadacz odpowiadacz;
+    QSignalSpy slowo(FOperacje->TimerOpozniacz, &QTimer::timeout);
+    QSignalSpy odblokowanie(FOperacje->Timer1, &QTimer::timeout);
 
-    // From the event loop, as a click would: the error escapes the handler to the report.
+    // From the event loop, as a click would.
     QTimer::singleShot(0, FOperacje, [] { Pokaz(QStringLiteral("a.jpg")); });
     QTRY_COMPARE_WITH_TIMEOUT(odpowiadacz.Teksty.size(), 1, 10000);
-    bezPrzywilejow.reset();
 
     const QString tekst = odpowiadacz.Teksty.first();
     QVERIFY2(tekst.contains(g_kopia), qPrintable(tekst));
@@ -470,20 +481,211 @@ void TPrezentacjaTest::nieudanaKopia()
                                            "Press Cancel to kill the program.")),
              qPrintable(tekst));
     QCOMPARE(odpowiadacz.Tytuly.first(), QCoreApplication::applicationName());
-    // The picture and its name stay; nothing is locked, armed or played.
+    // The picture and its name stay, and the presentation goes on: locked, and the word on its way.
     QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize(40, 30));
     QVERIFY(!FOperacje->PNazwa->isHidden());
     QCOMPARE(FOperacje->PNazwa->text(), QStringLiteral("a"));
-    QVERIFY(Odblokowane());
-    QVERIFY(!FOperacje->Timer1->isActive());
-    QVERIFY(!FOperacje->TimerOpozniacz->isActive());
-    QVERIFY(Pudlo->NazwaPliku.isEmpty());
+    QVERIFY(JestDzwiek);
+    QCOMPARE(Pudlo->NazwaPliku, Katalog() + QStringLiteral("a.wav"));
+    QVERIFY(slowo.wait(3000));
+    if (przypadek == QLatin1String("katalog") || przypadek == QLatin1String("tylko-do-odczytu"))
+        // The recording itself reads well: the word is heard from the player's own copy.
+        QCOMPARE(Tresc(KopiaTemp()), Tresc(Katalog() + QStringLiteral("a.wav")));
+    else
+        // Nothing to copy into TEMP either: the player beeps and keeps no copy.
+        QVERIFY(!QFile::exists(KopiaTemp()));
+    // The lock ends on time, and Next works.
+    QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 3000);
+    QCOMPARE(odblokowanie.count(), 1);
+    QVERIFY(FOperacje->BGrajAgain->isEnabled());
     // No temporary file is left behind, and what was there stays.
     QCOMPARE(Wpisy(zasoby), przed);
     if (przypadek == QLatin1String("katalog"))
         QCOMPARE(Tresc(zasoby + QLatin1Char('/') + g_kopia + QStringLiteral("/w_srodku.txt")), QByteArray("zostaje"));
     // OK in the report: the program goes on.
     QVERIFY(FOperacje->isEnabled());
+
+    // The next picture's copy fails too where the folder is at fault, and is not reported again.
+    QTimer::singleShot(0, FOperacje, [] { Pokaz(QStringLiteral("b.jpg")); });
+    QVERIFY(slowo.wait(3000));
+    if (przypadek != QLatin1String("nieczytelne") && przypadek != QLatin1String("potok"))
+        QCOMPARE(Tresc(KopiaTemp()), Tresc(Katalog() + QStringLiteral("b.wav")));
+    QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 3000);
+    QCOMPARE(odpowiadacz.Teksty.size(), 1);
+}
+
+void TPrezentacjaTest::bladPrzyStarcie_data()
+{
+    QTest::addColumn<QString>("przypadek");
+    QTest::newRow("the first recording cannot be copied") << "kopia";
+    QTest::newRow("no picture loads") << "obrazki";
+    QTest::newRow("sound off") << "cisza";
+}
+
+void TPrezentacjaTest::bladPrzyStarcie()
+{
+    QFETCH(QString, przypadek);
+    TProgram program({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")},
+                     {QStringLiteral("a.wav"), QStringLiteral("b.wav")});
+    const QString zasoby = program.Zasoby();
+    std::optional<TBezPrzywilejow> bezPrzywilejow;
+    auto sprzatanie = qScopeGuard([&] {
+        bezPrzywilejow.reset();
+        QFile::setPermissions(zasoby, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    if (przypadek == QLatin1String("kopia")) {
+        QVERIFY(QFile::setPermissions(zasoby, QFile::ReadOwner | QFile::ExeOwner));
+        bezPrzywilejow.emplace();
+        if (!bezPrzywilejow->Dziala())
+            QSKIP("running as root without a way to give up its capabilities: the mode bits would not stop it");
+    } else if (przypadek == QLatin1String("obrazki")) {
+        QVERIFY(Zapisz(zasoby + QStringLiteral("/a.jpg"), "nie obrazek"));
+        QVERIFY(Zapisz(zasoby + QStringLiteral("/b.jpg"), "nie obrazek"));
+    } else {
+        FParametry->CBGlos->setChecked(false);
+    }
+    FParametry->RBAlph->setChecked(true);
+    TOdpowiadacz odpowiadacz;
+    QSignalSpy odblokowanie(FOperacje->Timer1, &QTimer::timeout);
+
+    FOperacje->show();
+
+    QVERIFY(Zablokowane());
+    QVERIFY(odblokowanie.wait(3000));
+    QVERIFY(FOperacje->BDalej->isEnabled());
+    QVERIFY(FOperacje->BGrajAgain->isEnabled());
+    QCOMPARE(odpowiadacz.Teksty.size(), przypadek == QLatin1String("kopia") ? 1 : 0);
+    // Next works.
+    FOperacje->BDalej->click();
+    QCOMPARE(FOperacje->FileListBox1->ItemIndex(), 1);
+    if (przypadek == QLatin1String("kopia")) {
+        QVERIFY(Zablokowane());
+        QSignalSpy slowo(FOperacje->TimerOpozniacz, &QTimer::timeout);
+        QVERIFY(slowo.wait(3000));
+        QCOMPARE(Tresc(KopiaTemp()), Tresc(zasoby + QStringLiteral("/b.wav")));
+        QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 3000);
+        QCOMPARE(odpowiadacz.Teksty.size(), 1);
+    }
+}
+
+void TPrezentacjaTest::katalogTylkoDoOdczytu()
+{
+    const QStringList obrazki{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
+    TProgram program(obrazki, {QStringLiteral("a.wav"), QStringLiteral("b.wav"), QStringLiteral("c.wav")});
+    const QString zasoby = program.Zasoby();
+    ZapiszWav(zasoby, QStringLiteral("b.wav"), 660.0);
+    ZapiszWav(zasoby, QStringLiteral("c.wav"), 880.0);
+    auto sprzatanie = qScopeGuard(
+        [&] { QFile::setPermissions(zasoby, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    QVERIFY(QFile::setPermissions(zasoby, QFile::ReadOwner | QFile::ExeOwner));
+    TBezPrzywilejow bezPrzywilejow;
+    if (!bezPrzywilejow.Dziala())
+        QSKIP("running as root without a way to give up its capabilities: the mode bits would not stop it");
+    TOdpowiadacz odpowiadacz;
+    QSignalSpy slowo(FOperacje->TimerOpozniacz, &QTimer::timeout);
+
+    // Every word is heard, and the report shows once for the folder.
+    for (int runda = 0; runda < 2; ++runda) {
+        for (const QString &obrazek : obrazki) {
+            const QString nagranie = Katalog() + RdzenNazwy(obrazek) + QStringLiteral(".wav");
+            const int przed = slowo.count();
+            QTimer::singleShot(0, FOperacje, [obrazek] { Pokaz(obrazek); });
+            QTRY_COMPARE_WITH_TIMEOUT(slowo.count(), przed + 1, 3000);
+            QCOMPARE(Pudlo->NazwaPliku, nagranie);
+            QCOMPARE(Tresc(KopiaTemp()), Tresc(nagranie));
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 3000);
+        }
+        QCOMPARE(odpowiadacz.Teksty.size(), runda + 1);
+        // The folder bound again: its failure is the user's news once more.
+        FParametry->DEKatalog->setText(zasoby + QDir::separator());
+        QCOMPARE(FOperacje->FileListBox1->Count(), obrazki.size());
+    }
+    QVERIFY(!QFile::exists(zasoby + QLatin1Char('/') + g_kopia));
+}
+
+void TPrezentacjaTest::obrazekKopii_data()
+{
+    QTest::addColumn<QString>("obrazekKopii");
+    QTest::newRow("kopia_ansii.jpg") << "kopia_ansii.jpg";
+    QTest::newRow("KOPIA_ANSII.JPG") << "KOPIA_ANSII.JPG";
+}
+
+void TPrezentacjaTest::obrazekKopii()
+{
+    QFETCH(QString, obrazekKopii);
+    QStringList obrazki{obrazekKopii};
+    QStringList nagrania;
+    for (int i = 0; i < 10; ++i) {
+        obrazki << QStringLiteral("inny%1.jpg").arg(i);
+        nagrania << QStringLiteral("inny%1.wav").arg(i);
+    }
+    TProgram program(obrazki, nagrania);
+    // The pair's own recording, a tone no other picture has.
+    const QString wlasne = ZapiszWav(program.Zasoby(), g_kopia, 1234.0, 500);
+    const QByteArray przed = Tresc(wlasne);
+    FParametry->CBGlos->setChecked(false);
+
+    for (int i = 0; i < 10; ++i)
+        Pokaz(QStringLiteral("inny%1.jpg").arg(i));
+
+    QCOMPARE(Tresc(wlasne), przed);
+    if (obrazekKopii == g_kopia.left(11) + QStringLiteral(".jpg")) {
+        // And the pair plays its own word.
+        FParametry->CBGlos->setChecked(true);
+        QSignalSpy slowo(FOperacje->TimerOpozniacz, &QTimer::timeout);
+        Pokaz(obrazekKopii);
+        QVERIFY(slowo.wait(3000));
+        QCOMPARE(Tresc(KopiaTemp()), przed);
+    }
+}
+
+void TPrezentacjaTest::nazwaNieUtf8()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file names are UTF-16 here");
+#else
+    TProgram program({QStringLiteral("a.jpg")});
+    const QString zasoby = program.Zasoby();
+    // "żaba" as an archive made on Windows leaves it: CP1250, where ż is the byte 0xBF.
+    const QByteArray rdzen("\xBF" "aba");
+    const QByteArray katalog = QFile::encodeName(zasoby) + '/';
+    const QString jpg = ZapiszJpeg(zasoby, QStringLiteral("tmp.jpg"), QSize(50, 20));
+    const QString wav = ZapiszWav(zasoby, QStringLiteral("tmp.wav"), 990.0);
+    const QByteArray trescWav = Tresc(wav);
+    // Qt cannot name these files to remove them with their directory.
+    auto sprzatanie = qScopeGuard([&] {
+        ::unlink((katalog + rdzen + ".jpg").constData());
+        ::unlink((katalog + rdzen + ".wav").constData());
+    });
+    QCOMPARE(::rename(QFile::encodeName(jpg).constData(), (katalog + rdzen + ".jpg").constData()), 0);
+    QCOMPARE(::rename(QFile::encodeName(wav).constData(), (katalog + rdzen + ".wav").constData()), 0);
+    // Bound again, so that the catalogue lists what is there now.
+    FParametry->DEKatalog->setText(zasoby + QLatin1Char('/'));
+    QCOMPARE(FOperacje->FileListBox1->Count(), 2);
+    QString nazwa;
+    for (int i = 0; i < 2; ++i)
+        if (FOperacje->FileListBox1->Items(i) != QLatin1String("a.jpg"))
+            nazwa = FOperacje->FileListBox1->Items(i);
+    QCOMPARE(BajtyNazwy(nazwa), rdzen + ".jpg");
+    FParametry->CBNazwy->setChecked(true);
+    FParametry->CBGlos->setChecked(true);
+    QSignalSpy slowo(FOperacje->TimerOpozniacz, &QTimer::timeout);
+
+    Pokaz(nazwa);
+
+    // Shown, its word written with a replacement character where the byte was, and paired.
+    QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize(50, 20));
+    QCOMPARE(FOperacje->PNazwa->text(), QString(QChar::ReplacementCharacter) + QStringLiteral("aba"));
+    const QModelIndex wpis = FOperacje->FileListBox1->model()->index(FOperacje->FileListBox1->ItemIndex(), 0);
+    QCOMPARE(wpis.data().toString(), QString(QChar::ReplacementCharacter) + QStringLiteral("aba.jpg"));
+    QVERIFY(JestDzwiek);
+    QCOMPARE(Tresc(zasoby + QLatin1Char('/') + g_kopia), trescWav);
+    QVERIFY(slowo.wait(3000));
+    QCOMPARE(Tresc(KopiaTemp()), trescWav);
+    // The pair is still there under its own bytes.
+    QCOMPARE(::access((katalog + rdzen + ".jpg").constData(), R_OK), 0);
+    QCOMPARE(::access((katalog + rdzen + ".wav").constData(), R_OK), 0);
+#endif
 }
 
 void TPrezentacjaTest::kopiaNaSiebie()
@@ -635,7 +837,7 @@ void TPrezentacjaTest::zleObrazki()
     QVERIFY(Pudlo->NazwaPliku.isEmpty());
     QVERIFY(!QFile::exists(zasoby + QLatin1Char('/') + g_kopia));
     if (szczytZerowany)
-        QVERIFY2(szczyt - przed < TObrazek::LimitPamieci / 1024,
+        QVERIFY2(szczyt - przed < 64 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 kB").arg(szczyt - przed)));
 }
 

@@ -298,8 +298,11 @@ void TestStart::menu()
         QVERIFY(!a->menu());
 
     // Each item opens its window modally; the gap opens nothing.
-    for (auto [pozycja, okno] : {std::pair<QAction *, QDialog *>{FOperacje->Parametry, FParametry},
-                                 std::pair<QAction *, QDialog *>{FOperacje->OProgramie, FOprogramie}}) {
+    for (const auto &para : {std::pair<QAction *, QDialog *>{FOperacje->Parametry, FParametry},
+                             std::pair<QAction *, QDialog *>{FOperacje->OProgramie, FOprogramie}}) {
+        // Named, not bound: a lambda may not capture a structured binding before C++20.
+        QAction *pozycja = para.first;
+        QDialog *okno = para.second;
         bool widoczneModalnie = false;
         QTimer::singleShot(0, okno, [&widoczneModalnie, okno] {
             widoczneModalnie = okno->isVisible() && okno->isModal() && QApplication::activeModalWidget() == okno;

@@ -13,7 +13,8 @@ pipewire pipewire-pulse wireplumber dbus-daemon
 xvfb xauth x11-utils xdotool imagemagick librsvg2-bin python3 espeak-ng
 fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
 desktop-file-utils appstream libglib2.0-bin openbox
-lame flac vorbis-tools opus-tools"
+lame flac vorbis-tools opus-tools
+clang libclang-rt-14-dev llvm"
 
 missing=""
 for p in $packages; do
