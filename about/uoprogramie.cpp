@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "about/przegladarka.h"
+#include "platform/przegladarka.h"
 #include "about/strona_produktu.h"
 #include "app/okna.h"
 #include "main_window/uoperacje.h"

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "app/okna.h"
-#include "app/pliki.h"
+#include "platform/pliki.h"
 #include "main_window/uoperacje.h"
 #include "nasluch.h"
 #include "sound/dzwiek_systemowy.h"

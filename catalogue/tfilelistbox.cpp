@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "catalogue/wyliczanie.h"
+#include "platform/wyliczanie.h"
 
 namespace {
 

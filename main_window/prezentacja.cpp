@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/okna.h"
-#include "app/pliki.h"
+#include "platform/pliki.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tobrazek.h"
 #include "main_window/tzegar.h"

@@ -1,39 +1,8 @@
-#include "app/pliki.h"
+#include "platform/pliki.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <cstdio>
-#include <cerrno>
-#include <cstring>
-#endif
-
-namespace {
-
-// QFile::rename() refuses to replace an existing file, so the replacing rename is the system's.
-bool ZamienNazwe(const QString &z, const QString &na, QString *blad)
-{
-#ifdef Q_OS_WIN
-    if (MoveFileExW(reinterpret_cast<const wchar_t *>(z.utf16()), reinterpret_cast<const wchar_t *>(na.utf16()),
-                    MOVEFILE_REPLACE_EXISTING))
-        return true;
-    if (blad)
-        *blad = QStringLiteral("błąd systemu %1").arg(GetLastError());
-    return false;
-#else
-    if (std::rename(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) == 0)
-        return true;
-    if (blad)
-        *blad = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-#endif
-}
-
-} // namespace
 
 bool JestPlikiem(const QString &sciezka)
 {

@@ -7,26 +7,13 @@
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
 #include "main_window/uoperacje.h"
+#include "platform/sciezka.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
 
 bool PierwszeWczytanie = true;
 bool KatalogZmieniony = false;
 qint32 LiczbaObrazkow = 0;
-
-namespace {
-
-// The last part of a path: what follows its last separator (and, on Windows, drive colon).
-QString NazwaKatalogu(const QString &sciezka)
-{
-    int p = qMax(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
-#ifdef Q_OS_WIN
-    p = qMax(p, sciezka.lastIndexOf(QLatin1Char(':')));
-#endif
-    return sciezka.mid(p + 1);
-}
-
-} // namespace
 
 void TFParametry::DEKatalogChange(QObject *)
 {
@@ -41,7 +28,7 @@ void TFParametry::DEKatalogChange(QObject *)
     LiczbaObrazkow = katalog->Count();
     FOperacje->LLiczba->setText(QString::number(LiczbaObrazkow));
     FOperacje->setWindowTitle(QStringLiteral("Zobrilo - liczba obrazków w katalogu  ")
-                              + NazwaKatalogu(katalog->Directory()) + QStringLiteral(" : ")
+                              + OstatniCzlonSciezki(katalog->Directory()) + QStringLiteral(" : ")
                               + QString::number(LiczbaObrazkow));
     FOperacje->BDalej->setEnabled(LiczbaObrazkow > 0);
     FOperacje->BWstecz->setEnabled(FOperacje->BDalej->isEnabled());

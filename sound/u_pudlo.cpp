@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "app/okna.h"
-#include "app/pliki.h"
+#include "platform/pliki.h"
 #include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
 #include "sound/dzwiek_systemowy.h"

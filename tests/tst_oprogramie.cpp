@@ -16,7 +16,7 @@
 
 #include <functional>
 
-#include "about/przegladarka.h"
+#include "platform/przegladarka.h"
 #include "about/strona_produktu.h"
 #include "about/uoprogramie.h"
 #include "app/aplikacja.h"
