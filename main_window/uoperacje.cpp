@@ -15,12 +15,6 @@
 #include "sound/u_pudlo.h"
 #include "ui_uoperacje.h"
 
-bool WsteczDozwolone = true;
-QString KatalogObrazkow;
-bool JestDzwiek = false;
-TLista *Lista = nullptr;
-TOdtwarzacz *Pudlo = nullptr;
-
 TFOperacje::TFOperacje(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::TFOperacje)
@@ -146,12 +140,4 @@ QString TFOperacje::RdzenNazwy() const
     if (indeks < 0)
         return QString();
     return ::RdzenNazwy(FileListBox1->Items(indeks));
-}
-
-void TFOperacje::PrzywrocStanPoczatkowy()
-{
-    WsteczDozwolone = true;
-    KatalogObrazkow.clear();
-    JestDzwiek = false;
-    PrzywrocStanNawigacji();
 }

@@ -74,9 +74,6 @@ public:
     // The stem of the catalogue's selected picture: the word under it and its recording's name.
     QString RdzenNazwy() const;
 
-    // For tests: the program-wide variables of the main window's units back at their start values.
-    static void PrzywrocStanPoczatkowy();
-
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -69,9 +69,6 @@ public:
     void DEKatalogChange(QObject *Sender);
     void BOKClick(QObject *Sender);
 
-    // For tests: the binding's program-wide variables back at their start values.
-    static void PrzywrocStanPoczatkowy();
-
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -11,10 +11,6 @@
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
 
-bool PierwszeWczytanie = true;
-bool KatalogZmieniony = false;
-qint32 LiczbaObrazkow = 0;
-
 void TFParametry::DEKatalogChange(QObject *)
 {
     KatalogZmieniony = true;
@@ -46,11 +42,4 @@ void TFParametry::DEKatalogChange(QObject *)
         PokazBlad(QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
     }
     PierwszeWczytanie = false;
-}
-
-void TFParametry::PrzywrocStanPoczatkowy()
-{
-    PierwszeWczytanie = true;
-    KatalogZmieniony = false;
-    LiczbaObrazkow = 0;
 }
