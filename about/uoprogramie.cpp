@@ -15,6 +15,16 @@
 #include "main_window/uoperacje.h"
 #include "ui_uoprogramie.h"
 
+namespace {
+
+// The main window, beside which this one opens.
+QWidget *OknoGlowne()
+{
+    return FOperacje;
+}
+
+} // namespace
+
 TFOprogramie::TFOprogramie(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::TFOprogramie)
@@ -85,8 +95,8 @@ void TFOprogramie::FormShow(QObject *)
 {
     // The show event comes after QDialog has centred the window over its parent and before the
     // window is mapped, so this place is the one the window opens at.
-    if (FOperacje)
-        move(FOperacje->pos() + QPoint(10, 10));
+    if (const QWidget *glowne = OknoGlowne())
+        move(glowne->pos() + QPoint(10, 10));
 }
 
 void TFOprogramie::Button1Click(QObject *)

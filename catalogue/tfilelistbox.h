@@ -5,6 +5,7 @@
 
 // The picture catalogue: the JPG files of one directory in the order a user calls alphabetical,
 // shown as a single-selection list. Its selection is the position of the picture on screen.
+// The name mask is fixed, "*.jpg" in any letter case: it lives in the listing, PlikiJpg().
 class QStringListModel;
 
 class TFileListBox : public QListView
@@ -20,7 +21,6 @@ public:
     // directory rescans, the same text never does.
     void setDirectory(const QString &katalog);
 
-    QString Mask() const { return QStringLiteral("*.jpg"); }
     int Count() const { return int(m_nazwy.size()); }
     // Throws std::out_of_range outside 0 .. Count() - 1, as the list's index error.
     QString Items(int i) const;

@@ -13,11 +13,11 @@ void TFOperacje::BDalejClick(QObject *)
         return;
     PNazwa->hide();
     WsteczDozwolone = true;
-    if (FParametry->RBRandom->isChecked()) {
+    if (Ustawienia()->RBRandom->isChecked()) {
         Lista->IdzNaprzod();
         Lista->PokazBiezacy();
     }
-    if (FParametry->RBAlph->isChecked()) {
+    if (Ustawienia()->RBAlph->isChecked()) {
         KierunekNaprzod = true;
         FileListBox1->setItemIndex(KolejnyIndeks());
         WyswietlajObrazek(FileListBox1->Items(FileListBox1->ItemIndex()));
@@ -29,12 +29,12 @@ void TFOperacje::BWsteczClick(QObject *)
     if (FileListBox1->Count() == 0)
         return;
     PNazwa->hide();
-    if (FParametry->RBRandom->isChecked()) {
+    if (Ustawienia()->RBRandom->isChecked()) {
         Lista->IdzWstecz();
         Lista->PokazBiezacy();
         WsteczDozwolone = false;
     }
-    if (FParametry->RBAlph->isChecked()) {
+    if (Ustawienia()->RBAlph->isChecked()) {
         KierunekNaprzod = false;
         FileListBox1->setItemIndex(KolejnyIndeks());
         WyswietlajObrazek(FileListBox1->Items(FileListBox1->ItemIndex()));

@@ -37,7 +37,7 @@ void TFOperacje::WyswietlajObrazek(const QString &FileName)
             throw std::runtime_error(blad.toStdString());
     }
 
-    if (FParametry->CBGlos->isChecked()) {
+    if (Ustawienia()->CBGlos->isChecked()) {
         Timer1->setEnabled(true);
         BlokujKlawisze();
         if (JestDzwiek) {
@@ -50,7 +50,7 @@ void TFOperacje::WyswietlajObrazek(const QString &FileName)
 
 void TFOperacje::PokazNazwe(const QString &Name)
 {
-    if (!FParametry->CBNazwy->isChecked())
+    if (!Ustawienia()->CBNazwy->isChecked())
         return;
     PNazwa->setText(Name);
     PNazwa->setVisible(true);

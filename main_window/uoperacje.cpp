@@ -57,6 +57,7 @@ TFOperacje::TFOperacje(QWidget *parent)
     connect(Parametry, &QAction::triggered, this, [this] { ParametryClick(Parametry); });
     connect(OProgramie, &QAction::triggered, this, [this] { OProgramieClick(OProgramie); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    connect(TimerOpozniacz, &QTimer::timeout, this, [this] { TimerOpozniaczTimer(TimerOpozniacz); });
 
     FormCreate(this);
 }
@@ -75,14 +76,13 @@ void TFOperacje::FormCreate(QObject *)
     Randomize();
     Lista = new TLista;
     Pudlo = new TOdtwarzacz;
-    connect(TimerOpozniacz, &QTimer::timeout, this, [this] { TimerOpozniaczTimer(TimerOpozniacz); });
 }
 
 void TFOperacje::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // A window manager's restore from the task bar is spontaneous; only the program's own show
-    // counts as the first show.
+    // A window manager's restore from the task bar is spontaneous and presents nothing; every
+    // show by the program itself runs FormShow, as the first one does.
     if (!event->spontaneous())
         FormShow(this);
 }
@@ -97,21 +97,31 @@ void TFOperacje::FormShow(QObject *Sender)
     LLiczba->setText(QString::number(FileListBox1->Count()));
     BlokujKlawisze();
     BDalejClick(Sender);
-    const QIcon ikona(FOprogramie->Logo());
-    FOperacje->setWindowIcon(ikona);
-    FOprogramie->setWindowIcon(ikona);
-    FParametry->setWindowIcon(ikona);
+    const QIcon ikona(OknoOProgramie()->Logo());
+    setWindowIcon(ikona);
+    OknoOProgramie()->setWindowIcon(ikona);
+    Ustawienia()->setWindowIcon(ikona);
     setWindowTitle(QStringLiteral("Zobrilo"));
+}
+
+TFParametry *TFOperacje::Ustawienia()
+{
+    return FParametry;
+}
+
+TFOprogramie *TFOperacje::OknoOProgramie()
+{
+    return FOprogramie;
 }
 
 void TFOperacje::ParametryClick(QObject *)
 {
-    FParametry->exec();
+    Ustawienia()->exec();
 }
 
 void TFOperacje::OProgramieClick(QObject *)
 {
-    FOprogramie->exec();
+    OknoOProgramie()->exec();
 }
 
 void TFOperacje::BlokujKlawisze()

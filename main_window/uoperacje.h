@@ -7,6 +7,8 @@ class QLabel;
 class QMenuBar;
 class QPushButton;
 class TFileListBox;
+class TFOprogramie;
+class TFParametry;
 class TLista;
 class TObrazek;
 class TOdtwarzacz;
@@ -28,6 +30,9 @@ extern bool JestDzwiek;
 extern TLista *Lista;
 extern TOdtwarzacz *Pudlo;
 
+// The main window ("operations"): the picture, its word, Next, Back, "+" and the picture list.
+// Methods live in uoperacje.cpp (creation, start-up, lock, menu), prezentacja.cpp (presentation
+// of one picture, replay, the delayed word) and nawigacja.cpp (Next, Back, the list's pick).
 class TFOperacje : public QMainWindow
 {
     Q_OBJECT
@@ -78,5 +83,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The other windows, as this one reaches them: the options are read from the settings
+    // window's controls at the moment they are needed.
+    static TFParametry *Ustawienia();
+    static TFOprogramie *OknoOProgramie();
+
     Ui::TFOperacje *ui;
 };

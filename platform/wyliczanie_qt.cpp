@@ -12,7 +12,7 @@ QStringList PlikiJpg(const QString &katalog)
     while (it.hasNext()) {
         it.next();
         const QString nazwa = it.fileName();
-        // Only the ASCII letters of ".jpg" are compared without case.
+        // ".jpg" in any letter case, as the POSIX listing takes it.
         if (nazwa.size() >= 4 && nazwa.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
             nazwy.append(nazwa);
     }

@@ -14,7 +14,7 @@
 void TFParametry::DEKatalogChange(QObject *)
 {
     KatalogZmieniony = true;
-    TFileListBox *katalog = FOperacje->FileListBox1;
+    TFileListBox *katalog = OknoGlowne()->FileListBox1;
     katalog->setDirectory(DEKatalog->text());
     // Entries of the history name pictures of the old directory by position; kept, they would
     // show one picture with another's word and recording.
@@ -22,14 +22,14 @@ void TFParametry::DEKatalogChange(QObject *)
     OstatniaNazwa.clear();
 
     LiczbaObrazkow = katalog->Count();
-    FOperacje->LLiczba->setText(QString::number(LiczbaObrazkow));
-    FOperacje->setWindowTitle(QStringLiteral("Zobrilo - liczba obrazków w katalogu  ")
+    OknoGlowne()->LLiczba->setText(QString::number(LiczbaObrazkow));
+    OknoGlowne()->setWindowTitle(QStringLiteral("Zobrilo - liczba obrazków w katalogu  ")
                               + OstatniCzlonSciezki(katalog->Directory()) + QStringLiteral(" : ")
                               + QString::number(LiczbaObrazkow));
-    FOperacje->BDalej->setEnabled(LiczbaObrazkow > 0);
-    FOperacje->BWstecz->setEnabled(FOperacje->BDalej->isEnabled());
-    FOperacje->BGrajAgain->setEnabled(FOperacje->BDalej->isEnabled());
-    katalog->setEnabled(FOperacje->BDalej->isEnabled());
+    OknoGlowne()->BDalej->setEnabled(LiczbaObrazkow > 0);
+    OknoGlowne()->BWstecz->setEnabled(OknoGlowne()->BDalej->isEnabled());
+    OknoGlowne()->BGrajAgain->setEnabled(OknoGlowne()->BDalej->isEnabled());
+    katalog->setEnabled(OknoGlowne()->BDalej->isEnabled());
 
     if (LiczbaObrazkow < 1) {
         if (PierwszeWczytanie) {
@@ -39,7 +39,7 @@ void TFParametry::DEKatalogChange(QObject *)
             // A start without pictures is a failed start, and whoever launched us must see that.
             ZakonczProgram(1);
         }
-        PokazBlad(QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
+        PokazBlad(TekstBrakuObrazkow());
     }
     PierwszeWczytanie = false;
 }
