@@ -21,6 +21,8 @@ bool KonczySieNaJpg(const char *nazwa, size_t dlugosc)
 
 } // namespace
 
+const bool PlikiJpgWidziNazwyBezKodowania = true;
+
 QStringList PlikiJpg(const QString &katalog)
 {
     QStringList nazwy;

@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 
+const bool PlikiJpgWidziNazwyBezKodowania = false;
+
 QStringList PlikiJpg(const QString &katalog)
 {
     QStringList nazwy;

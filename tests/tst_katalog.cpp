@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "catalogue/tfilelistbox.h"
+#include "platform/wyliczanie.h"
 #include "testutil.h"
 
 namespace {
@@ -126,7 +127,8 @@ void TestKatalog::nazwyNietypowe()
     QFile::setPermissions(tmp.path() + "/r.jpg", QFile::ReadOwner | QFile::WriteOwner);
     for (const QString &n : zwykle)
         QVERIFY2(wynik.contains(n), qPrintable(wynik.join('|')));
-    QCOMPARE(wynik.size(), zwykle.size() + 1);
+    // The name that is no UTF-8 is listed too, where the listing can see it at all.
+    QCOMPARE(wynik.size(), zwykle.size() + (PlikiJpgWidziNazwyBezKodowania ? 1 : 0));
 }
 
 void TestKatalog::dziesiecTysiecy()
