@@ -9,13 +9,23 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "about/przegladarka.h"
+#include "platform/przegladarka.h"
 #include "about/strona_produktu.h"
 #include "about/todnosnik.h"
 #include "app/granica.h"
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
 #include "ui_uoprogramie.h"
+
+namespace {
+
+// The main window, beside which (or over which, in full screen) this one opens.
+TFOperacje *OknoGlowne()
+{
+    return FOperacje;
+}
+
+} // namespace
 
 TFOprogramie::TFOprogramie(QWidget *parent)
     : QDialog(parent)
@@ -93,8 +103,8 @@ void TFOprogramie::FormShow(QObject *)
 {
     // The show event comes after QDialog has centred the window over its parent and before the
     // window is mapped, so this place is the one the window opens at.
-    if (FOperacje)
-        move(FOperacje->MiejsceOkna(this));
+    if (TFOperacje *glowne = OknoGlowne())
+        move(glowne->MiejsceOkna(this));
 }
 
 void TFOprogramie::Button1Click(QObject *)

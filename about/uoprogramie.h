@@ -12,7 +12,7 @@ class TFOprogramie;
 }
 
 // The about window: what the program is, its terms, how to grow the picture base, and the link
-// to the product page.
+// to the product page. Methods live in uoprogramie.cpp; the browser start in platform/przegladarka.
 class TFOprogramie : public QDialog
 {
     Q_OBJECT

@@ -2,12 +2,9 @@
 
 #include "about/uoprogramie.h"
 #include "app/dostepnosc.h"
+#include "app/stan_programu.h"
 #include "main_window/uoperacje.h"
 #include "settings/uparametry.h"
-
-TFOperacje *FOperacje = nullptr;
-TFOprogramie *FOprogramie = nullptr;
-TFParametry *FParametry = nullptr;
 
 void UtworzOkna()
 {
@@ -19,12 +16,12 @@ void UtworzOkna()
 
 void ZniszczOkna()
 {
+    // Each pointer is cleared as soon as its window is gone, before the next one goes.
     delete FParametry;
     FParametry = nullptr;
     delete FOprogramie;
     FOprogramie = nullptr;
     delete FOperacje;
     FOperacje = nullptr;
-    TFOperacje::PrzywrocStanPoczatkowy();
-    TFParametry::PrzywrocStanPoczatkowy();
+    PrzywrocStanProgramu();
 }

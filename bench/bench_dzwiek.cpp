@@ -26,7 +26,7 @@
 #include <sys/wait.h>
 
 #include "app/okna.h"
-#include "app/pliki.h"
+#include "platform/pliki.h"
 #include "main_window/uoperacje.h"
 #include "nasluch.h"
 #include "platform/wyjscie_dzwieku.h"

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/pliki.h"
-#include "catalogue/wyliczanie.h"
+#include "platform/pliki.h"
+#include "platform/wyliczanie.h"
 
 namespace {
 

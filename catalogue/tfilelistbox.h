@@ -5,6 +5,7 @@
 
 // The picture catalogue: the JPG files of one directory in the order a user calls alphabetical,
 // shown as a single-selection list. Its selection is the position of the picture on screen.
+// The name mask is fixed, "*.jpg" in any letter case: it lives in the listing, PlikiJpg().
 class QStringListModel;
 
 class TFileListBox : public QListView
@@ -22,7 +23,6 @@ public:
     // the absolute path straight after, so the start lists its folder once, not twice.
     void setDirectory(const QString &katalog);
 
-    QString Mask() const { return QStringLiteral("*.jpg"); }
     int Count() const;
     // All the items, in order; a list that is still the same shares its data with this one.
     const QStringList &Nazwy() const

@@ -8,9 +8,6 @@
 #include "catalogue/tfilelistbox.h"
 #include "main_window/uoperacje.h"
 
-QString OstatniaNazwa;
-bool KierunekNaprzod = false;
-
 namespace {
 
 std::mt19937 &Generator()
@@ -236,11 +233,4 @@ void TLista::DopiszNaKoncu(int indeks, const QString &nazwa)
         Pierwszy = nowy;
     Ostatni = nowy;
     Biezacy = nowy;
-}
-
-void PrzywrocStanNawigacji()
-{
-    OdrzucLosowanieZgory();
-    OstatniaNazwa.clear();
-    KierunekNaprzod = false;
 }

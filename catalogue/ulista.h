@@ -69,6 +69,3 @@ QString PrzytnijNazwe(const QString &nazwa);
 void Randomize();
 void RandSeed(quint32 ziarno);
 int Random(int n);
-
-// For tests: the navigation's program-wide variables back at their start values.
-void PrzywrocStanNawigacji();

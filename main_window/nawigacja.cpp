@@ -15,11 +15,11 @@ void TFOperacje::BDalejClick(QObject *)
         return;
     PNazwa->hide();
     WsteczDozwolone = true;
-    if (FParametry->RBRandom->isChecked()) {
+    if (Ustawienia()->RBRandom->isChecked()) {
         Lista->IdzNaprzod();
         Lista->PokazBiezacy();
     }
-    if (FParametry->RBAlph->isChecked()) {
+    if (Ustawienia()->RBAlph->isChecked()) {
         KierunekNaprzod = true;
         FileListBox1->setItemIndex(KolejnyIndeks());
         WyswietlajObrazek(FileListBox1->Items(FileListBox1->ItemIndex()));
@@ -32,12 +32,12 @@ void TFOperacje::BWsteczClick(QObject *)
     if (FileListBox1->Count() == 0)
         return;
     PNazwa->hide();
-    if (FParametry->RBRandom->isChecked()) {
+    if (Ustawienia()->RBRandom->isChecked()) {
         Lista->IdzWstecz();
         Lista->PokazBiezacy();
         WsteczDozwolone = false;
     }
-    if (FParametry->RBAlph->isChecked()) {
+    if (Ustawienia()->RBAlph->isChecked()) {
         KierunekNaprzod = false;
         FileListBox1->setItemIndex(KolejnyIndeks());
         WyswietlajObrazek(FileListBox1->Items(FileListBox1->ItemIndex()));
@@ -78,7 +78,7 @@ void TFOperacje::PrzewidzNastepne()
     const QString losWstecz = biezacy && biezacy->Poprzedni ? biezacy->Poprzedni->Nazwa : losowany;
 
     // The order now chosen first; the other's in case the order is changed.
-    const QStringList nazwy = FParametry->RBAlph->isChecked()
+    const QStringList nazwy = Ustawienia()->RBAlph->isChecked()
                                   ? QStringList{alfNaprzod, alfWstecz, losNaprzod, losWstecz, losowany}
                                   : QStringList{losNaprzod, losWstecz, losowany, alfNaprzod, alfWstecz};
     // Joined as the presentation joins them, so that the click asks for the very same path.

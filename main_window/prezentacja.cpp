@@ -5,7 +5,7 @@
 
 #include "app/aplikacja.h"
 #include "app/okna.h"
-#include "app/pliki.h"
+#include "platform/pliki.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tobrazek.h"
 #include "main_window/tzegar.h"
@@ -19,12 +19,8 @@ void TFOperacje::WyswietlajObrazek(const QString &FileName)
     // never normalised.
     KatalogObrazkow = FileListBox1->Directory() + QDir::separator();
     // A picture that cannot be shown is skipped without a word, whatever the reason.
-    try {
-        if (!Image1->Wczytaj(KatalogObrazkow + FileName))
-            return;
-    } catch (const std::exception &) {
+    if (!Image1->Wczytaj(KatalogObrazkow + FileName))
         return;
-    }
 
     const QString Stem = RdzenNazwy();
     PokazNazwe(Stem);
@@ -32,7 +28,7 @@ void TFOperacje::WyswietlajObrazek(const QString &FileName)
 
     // The unlock timer is armed before anything that can fail, so that no failure below can
     // leave the buttons locked for good.
-    const bool glos = FParametry->CBGlos->isChecked();
+    const bool glos = Ustawienia()->CBGlos->isChecked();
     if (glos) {
         Timer1->setEnabled(true);
         BlokujKlawisze();
@@ -85,7 +81,7 @@ void TFOperacje::KopiujNagranieDoKatalogu(const QString &nagranie)
 
 void TFOperacje::PokazNazwe(const QString &Name)
 {
-    if (!FParametry->CBNazwy->isChecked())
+    if (!Ustawienia()->CBNazwy->isChecked())
         return;
     PNazwa->setText(NazwaDoPokazania(Name));
     PNazwa->setVisible(true);

@@ -14,7 +14,7 @@
 
 #include "main_window/tdekoderzgory.h"
 
-#include "app/pliki.h"
+#include "platform/pliki.h"
 #include "main_window/przeglad_jpeg.h"
 
 namespace {

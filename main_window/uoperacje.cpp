@@ -24,13 +24,6 @@
 #include "sound/u_pudlo.h"
 #include "ui_uoperacje.h"
 
-bool WsteczDozwolone = true;
-QString KatalogObrazkow;
-bool JestDzwiek = false;
-bool BladKopiiZgloszony = false;
-TLista *Lista = nullptr;
-TOdtwarzacz *Pudlo = nullptr;
-
 namespace {
 
 // The size of the client area as designed; full screen grows it as a whole.
@@ -91,16 +84,8 @@ TFOperacje::TFOperacje(QWidget *parent)
     // A window manager that does not answer a request at all is given a second.
     m_zegarOczekiwania.setSingleShot(true);
     m_zegarOczekiwania.setInterval(1000);
-    connect(&m_zegarOczekiwania, &QTimer::timeout, this, [this] { StanPotwierdzony(); });
-
     m_zegarKursora.setSingleShot(true);
     m_zegarKursora.setInterval(3000);
-    connect(&m_zegarKursora, &QTimer::timeout, this, [this] {
-        if (!PelnyEkran())
-            return;
-        m_kursorUkryty = true;
-        setCursor(Qt::BlankCursor);
-    });
     // The keys of the window work whatever has the focus in it, so they are seen before any
     // control takes them.
     qApp->installEventFilter(this);
@@ -122,6 +107,9 @@ TFOperacje::TFOperacje(QWidget *parent)
     connect(Parametry, &QAction::triggered, this, Chroniony([this] { ParametryClick(Parametry); }));
     connect(OProgramie, &QAction::triggered, this, Chroniony([this] { OProgramieClick(OProgramie); }));
     connect(Timer1, &QTimer::timeout, this, Chroniony([this] { Timer1Timer(Timer1); }));
+    connect(TimerOpozniacz, &QTimer::timeout, this, Chroniony([this] { TimerOpozniaczTimer(TimerOpozniacz); }));
+    connect(&m_zegarOczekiwania, &QTimer::timeout, this, [this] { StanPotwierdzony(); });
+    connect(&m_zegarKursora, &QTimer::timeout, this, [this] { UkryjKursor(); });
 
     FormCreate(this);
 }
@@ -141,14 +129,13 @@ void TFOperacje::FormCreate(QObject *)
     Randomize();
     Lista = new TLista;
     Pudlo = new TOdtwarzacz;
-    connect(TimerOpozniacz, &QTimer::timeout, this, Chroniony([this] { TimerOpozniaczTimer(TimerOpozniacz); }));
 }
 
 void TFOperacje::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // A window manager's restore from the task bar is spontaneous; only the program's own show
-    // counts as the first show.
+    // A window manager's restore from the task bar is spontaneous and presents nothing; every
+    // show by the program itself runs FormShow, as the first one does.
     if (!event->spontaneous())
         WGranicy([this] { FormShow(this); });
 }
@@ -170,16 +157,26 @@ void TFOperacje::FormShow(QObject *Sender)
     Timer1->setEnabled(true);
     BlokujKlawisze();
     BDalejClick(Sender);
-    const QIcon ikona(FOprogramie->Logo());
-    FOperacje->setWindowIcon(ikona);
-    FOprogramie->setWindowIcon(ikona);
-    FParametry->setWindowIcon(ikona);
+    const QIcon ikona(OknoOProgramie()->Logo());
+    setWindowIcon(ikona);
+    OknoOProgramie()->setWindowIcon(ikona);
+    Ustawienia()->setWindowIcon(ikona);
     setWindowTitle(QStringLiteral("Zobrilo"));
+}
+
+TFParametry *TFOperacje::Ustawienia()
+{
+    return FParametry;
+}
+
+TFOprogramie *TFOperacje::OknoOProgramie()
+{
+    return FOprogramie;
 }
 
 void TFOperacje::ParametryClick(QObject *)
 {
-    FParametry->exec();
+    Ustawienia()->exec();
     // The order, the directory or the options may have changed: what is next is asked afresh.
     OdrzucLosowanieZgory();
     PrzewidzNastepne();
@@ -187,7 +184,7 @@ void TFOperacje::ParametryClick(QObject *)
 
 void TFOperacje::OProgramieClick(QObject *)
 {
-    FOprogramie->exec();
+    OknoOProgramie()->exec();
 }
 
 void TFOperacje::BlokujKlawisze()
@@ -238,15 +235,6 @@ QString TFOperacje::RdzenNazwy() const
     if (indeks < 0)
         return QString();
     return ::RdzenNazwy(FileListBox1->Items(indeks));
-}
-
-void TFOperacje::PrzywrocStanPoczatkowy()
-{
-    WsteczDozwolone = true;
-    KatalogObrazkow.clear();
-    JestDzwiek = false;
-    BladKopiiZgloszony = false;
-    PrzywrocStanNawigacji();
 }
 
 void TFOperacje::OglosObrazek(const QString &Stem)
@@ -362,6 +350,14 @@ QPoint TFOperacje::MiejsceOkna(const QWidget *okno) const
     const QRect tu = frameGeometry();
     const QSize tam = okno->frameGeometry().size();
     return tu.topLeft() + QPoint((tu.width() - tam.width()) / 2, (tu.height() - tam.height()) / 2);
+}
+
+void TFOperacje::UkryjKursor()
+{
+    if (!PelnyEkran())
+        return;
+    m_kursorUkryty = true;
+    setCursor(Qt::BlankCursor);
 }
 
 void TFOperacje::RuchMyszy()

@@ -12,6 +12,8 @@ class QMenuBar;
 class QPushButton;
 class TFileListBox;
 class TUkladSkalowany;
+class TFOprogramie;
+class TFParametry;
 class TLista;
 class TObrazek;
 class TOdtwarzacz;
@@ -36,6 +38,9 @@ extern bool BladKopiiZgloszony;
 extern TLista *Lista;
 extern TOdtwarzacz *Pudlo;
 
+// The main window ("operations"): the picture, its word, Next, Back, "+" and the picture list.
+// Methods live in uoperacje.cpp (creation, start-up, lock, menu), prezentacja.cpp (presentation
+// of one picture, replay, the delayed word) and nawigacja.cpp (Next, Back, the list's pick).
 class TFOperacje : public QMainWindow
 {
     Q_OBJECT
@@ -86,9 +91,6 @@ public:
     // The stem of the catalogue's selected picture: the word under it and its recording's name.
     QString RdzenNazwy() const;
 
-    // For tests: the program-wide variables of the main window's units back at their start values.
-    static void PrzywrocStanPoczatkowy();
-
     // Full screen: F11 and the window manager's own request both toggle it; the content grows
     // uniformly by Skala() and sits centred, and Escape leaves it.
     void PrzelaczPelnyEkran();
@@ -110,12 +112,17 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The other windows, as this one reaches them: the options are read from the settings
+    // window's controls at the moment they are needed.
+    static TFParametry *Ustawienia();
+    static TFOprogramie *OknoOProgramie();
     bool Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie);
     void UstawPelnyEkran(bool pelny);
     void WyslijStan();
     void StanPotwierdzony();
     void UlozKontrolki();
     void RuchMyszy();
+    void UkryjKursor();
     void PoprawRamke();
     // The copy of the picture's recording in the picture directory; a failure is logged and
     // reported, never an end to the presentation.

@@ -138,7 +138,12 @@ void TFParametry::FormShow(QObject *)
     KatalogZmieniony = false;
     // Placed here rather than left to the dialog: QDialog picks its own place just before this
     // handler runs, and the settings must open at the main window's corner.
-    move(FOperacje->MiejsceOkna(this));
+    move(OknoGlowne()->MiejsceOkna(this));
+}
+
+TFOperacje *TFParametry::OknoGlowne()
+{
+    return FOperacje;
 }
 
 void TFParametry::BDomyslneClick(QObject *)
@@ -152,8 +157,8 @@ void TFParametry::BDomyslneClick(QObject *)
 
 void TFParametry::CBNazwyChange(QObject *)
 {
-    FOperacje->PNazwa->setText(FOperacje->RdzenNazwy());
-    FOperacje->PNazwa->setVisible(CBNazwy->isChecked());
+    OknoGlowne()->PNazwa->setText(OknoGlowne()->RdzenNazwy());
+    OknoGlowne()->PNazwa->setVisible(CBNazwy->isChecked());
     // The word's appearance means nothing while no word is shown.
     GBKolor->setEnabled(CBNazwy->isChecked());
     GBSize->setEnabled(CBNazwy->isChecked());
@@ -162,21 +167,21 @@ void TFParametry::CBNazwyChange(QObject *)
 
 void TFParametry::CBListaChange(QObject *)
 {
-    FOperacje->FileListBox1->setVisible(CBLista->isChecked());
-    FOperacje->Label5->setVisible(CBLista->isChecked());
-    FOperacje->LLiczba->setVisible(CBLista->isChecked());
+    OknoGlowne()->FileListBox1->setVisible(CBLista->isChecked());
+    OknoGlowne()->Label5->setVisible(CBLista->isChecked());
+    OknoGlowne()->LLiczba->setVisible(CBLista->isChecked());
 }
 
 void TFParametry::CBWielokrotChange(QObject *)
 {
-    FOperacje->BGrajAgain->setVisible(CBWielokrot->isChecked());
+    OknoGlowne()->BGrajAgain->setVisible(CBWielokrot->isChecked());
 }
 
 namespace {
 
 void UstawKolorSlowa(const QColor &kolor)
 {
-    QLabel *panel = FOperacje->PNazwa;
+    QLabel *panel = TFParametry::OknoGlowne()->PNazwa;
     QPalette paleta = panel->palette();
     // All colour groups: the word keeps its colour while the main window is inactive.
     paleta.setColor(QPalette::WindowText, kolor);
@@ -185,7 +190,7 @@ void UstawKolorSlowa(const QColor &kolor)
 
 void UstawWielkoscSlowa(int punkty)
 {
-    QLabel *panel = FOperacje->PNazwa;
+    QLabel *panel = TFParametry::OknoGlowne()->PNazwa;
     QFont czcionka = panel->font();
     czcionka.setPointSize(punkty);
     panel->setFont(czcionka);
@@ -199,7 +204,7 @@ void UstawWielkoscSlowa(int punkty)
 // the free metric clones have no black weight, and a bold would look just like Arial).
 void UstawKrojSlowa(const QStringList &kroje, QFont::StyleHint rodzaj, QFont::Weight grubosc)
 {
-    QLabel *panel = FOperacje->PNazwa;
+    QLabel *panel = TFParametry::OknoGlowne()->PNazwa;
     QFont czcionka = panel->font();
     czcionka.setFamilies(kroje);
     czcionka.setStyleHint(rodzaj);
@@ -257,9 +262,9 @@ void TFParametry::BOKClick(QObject *)
         return;
     }
     if (LiczbaObrazkow > 0) {
-        FOperacje->BDalejClick(BOK);
+        OknoGlowne()->BDalejClick(BOK);
         accept();
         return;
     }
-    PokazBlad(QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
+    PokazBlad(TekstBrakuObrazkow());
 }

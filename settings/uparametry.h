@@ -8,6 +8,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TDirectoryEdit;
+class TFOperacje;
 
 namespace Ui {
 class TFParametry;
@@ -20,8 +21,16 @@ extern bool KatalogZmieniony;
 // The picture count of the last binding.
 extern qint32 LiczbaObrazkow;
 
+// The message for a picture directory without pictures, shown by the binding and by OK.
+inline QString TekstBrakuObrazkow()
+{
+    return QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !");
+}
+
 // The settings window. Its controls are the settings: other windows read them when they need
 // an option, and its handlers change the main window's controls directly.
+// Methods live in uparametry.cpp (creation, the options, OK) and wiazanie.cpp (the binding of
+// the picture directory, DEKatalogChange).
 class TFParametry : public QDialog
 {
     Q_OBJECT
@@ -69,8 +78,9 @@ public:
     void DEKatalogChange(QObject *Sender);
     void BOKClick(QObject *Sender);
 
-    // For tests: the binding's program-wide variables back at their start values.
-    static void PrzywrocStanPoczatkowy();
+    // The main window, whose controls the settings change directly; every reach into it from
+    // this unit goes through here.
+    static TFOperacje *OknoGlowne();
 
 protected:
     void showEvent(QShowEvent *event) override;

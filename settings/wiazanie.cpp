@@ -7,31 +7,14 @@
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
 #include "main_window/uoperacje.h"
+#include "platform/sciezka.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
-
-bool PierwszeWczytanie = true;
-bool KatalogZmieniony = false;
-qint32 LiczbaObrazkow = 0;
-
-namespace {
-
-// The last part of a path: what follows its last separator (and, on Windows, drive colon).
-QString NazwaKatalogu(const QString &sciezka)
-{
-    int p = qMax(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
-#ifdef Q_OS_WIN
-    p = qMax(p, sciezka.lastIndexOf(QLatin1Char(':')));
-#endif
-    return sciezka.mid(p + 1);
-}
-
-} // namespace
 
 void TFParametry::DEKatalogChange(QObject *)
 {
     KatalogZmieniony = true;
-    TFileListBox *katalog = FOperacje->FileListBox1;
+    TFileListBox *katalog = OknoGlowne()->FileListBox1;
     katalog->setDirectory(DEKatalog->text());
     // Entries of the history name pictures of the old directory by position; kept, they would
     // show one picture with another's word and recording.
@@ -41,14 +24,14 @@ void TFParametry::DEKatalogChange(QObject *)
     BladKopiiZgloszony = false;
 
     LiczbaObrazkow = katalog->Count();
-    FOperacje->LLiczba->setText(QString::number(LiczbaObrazkow));
-    FOperacje->setWindowTitle(QStringLiteral("Zobrilo - liczba obrazków w katalogu  ")
-                              + NazwaKatalogu(katalog->Directory()) + QStringLiteral(" : ")
+    OknoGlowne()->LLiczba->setText(QString::number(LiczbaObrazkow));
+    OknoGlowne()->setWindowTitle(QStringLiteral("Zobrilo - liczba obrazków w katalogu  ")
+                              + OstatniCzlonSciezki(katalog->Directory()) + QStringLiteral(" : ")
                               + QString::number(LiczbaObrazkow));
-    FOperacje->BDalej->setEnabled(LiczbaObrazkow > 0);
-    FOperacje->BWstecz->setEnabled(FOperacje->BDalej->isEnabled());
-    FOperacje->BGrajAgain->setEnabled(FOperacje->BDalej->isEnabled());
-    katalog->setEnabled(FOperacje->BDalej->isEnabled());
+    OknoGlowne()->BDalej->setEnabled(LiczbaObrazkow > 0);
+    OknoGlowne()->BWstecz->setEnabled(OknoGlowne()->BDalej->isEnabled());
+    OknoGlowne()->BGrajAgain->setEnabled(OknoGlowne()->BDalej->isEnabled());
+    katalog->setEnabled(OknoGlowne()->BDalej->isEnabled());
 
     if (LiczbaObrazkow < 1) {
         if (PierwszeWczytanie) {
@@ -58,14 +41,7 @@ void TFParametry::DEKatalogChange(QObject *)
             // A start without pictures is a failed start, and whoever launched us must see that.
             ZakonczProgram(1);
         }
-        PokazBlad(QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
+        PokazBlad(TekstBrakuObrazkow());
     }
     PierwszeWczytanie = false;
-}
-
-void TFParametry::PrzywrocStanPoczatkowy()
-{
-    PierwszeWczytanie = true;
-    KatalogZmieniony = false;
-    LiczbaObrazkow = 0;
 }

@@ -3,10 +3,21 @@
 #include <QDir>
 
 #include "app/okna.h"
-#include "app/pliki.h"
+#include "platform/pliki.h"
 #include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
 #include "sound/dzwiek_systemowy.h"
+
+namespace {
+
+// The delay timer is the main window's: the player arms and disarms it, the window's tick
+// starts the word.
+TZegar *Opozniacz()
+{
+    return FOperacje->TimerOpozniacz;
+}
+
+} // namespace
 
 QString TOdtwarzacz::KatalogTymczasowy()
 {
@@ -20,7 +31,7 @@ void TOdtwarzacz::Graj()
 {
     if (Opoznienie) {
         // An armed timer is not restarted: the word keeps its 750 ms from the first request.
-        FOperacje->TimerOpozniacz->setEnabled(true);
+        Opozniacz()->setEnabled(true);
         return;
     }
     GrajTeraz();
@@ -33,5 +44,5 @@ void TOdtwarzacz::GrajTeraz()
         TDzwiekSystemowy::Instancja().Graj(KopiaTymczasowa);
     else
         TDzwiekSystemowy::Instancja().Beep();
-    FOperacje->TimerOpozniacz->setEnabled(false);
+    Opozniacz()->setEnabled(false);
 }

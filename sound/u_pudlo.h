@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The sound player: plays the recording of the word on screen, at once or when the main
-// window's delay timer ticks, always through a temporary copy of the recording.
+// The sound player ("Pudło", the box, is its one program-wide instance): plays the recording of
+// the word on screen, at once or when the main window's delay timer ticks, always through a
+// temporary copy of the recording. Methods live in u_pudlo.cpp.
 class TOdtwarzacz
 {
 public:

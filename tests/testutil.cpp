@@ -17,6 +17,37 @@
 
 #include "app/okna.h"
 
+QByteArray Tresc(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+bool Zapisz(const QString &sciezka, const QByteArray &tresc)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && plik.write(tresc) == tresc.size();
+}
+
+TZmienna::TZmienna(const char *nazwa, const QString &wartosc, bool ustaw)
+    : m_nazwa(nazwa)
+    , m_byla(qEnvironmentVariableIsSet(nazwa))
+    , m_poprzednia(qgetenv(nazwa))
+{
+    if (ustaw)
+        qputenv(nazwa, QFile::encodeName(wartosc));
+    else
+        qunsetenv(nazwa);
+}
+
+TZmienna::~TZmienna()
+{
+    if (m_byla)
+        qputenv(m_nazwa, m_poprzednia);
+    else
+        qunsetenv(m_nazwa);
+}
+
 QString ZapiszJpeg(const QString &katalog, const QString &nazwa, QSize rozmiar, QColor kolor)
 {
     QImage obraz(rozmiar, QImage::Format_RGB32);

@@ -11,6 +11,27 @@
 
 #include <memory>
 
+// The whole content of a file; empty when it cannot be read.
+QByteArray Tresc(const QString &sciezka);
+// Writes the content as the whole file, made or truncated; false when that failed.
+bool Zapisz(const QString &sciezka, const QByteArray &tresc);
+
+// An environment variable set (or, with ustaw false, unset) for as long as this lives, then put
+// back as it was, on every way out of the test function.
+class TZmienna
+{
+public:
+    TZmienna(const char *nazwa, const QString &wartosc, bool ustaw = true);
+    ~TZmienna();
+    TZmienna(const TZmienna &) = delete;
+    TZmienna &operator=(const TZmienna &) = delete;
+
+private:
+    const char *m_nazwa;
+    bool m_byla;
+    QByteArray m_poprzednia;
+};
+
 // Writes a small JPEG of one colour; returns its full path.
 QString ZapiszJpeg(const QString &katalog, const QString &nazwa, QSize rozmiar = QSize(40, 30),
                    QColor kolor = Qt::red);

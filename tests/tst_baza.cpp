@@ -104,7 +104,7 @@ double SzerokoscKrawedzi(const std::vector<int> &odleglosc)
 
 } // namespace
 
-class TBaza : public QObject
+class TestBaza : public QObject
 {
     Q_OBJECT
 
@@ -120,7 +120,7 @@ private Q_SLOTS:
     void rownaGlosnosc();
 };
 
-void TBaza::pary()
+void TestBaza::pary()
 {
     QVERIFY2(!KatalogBazy().isEmpty(), "Zasoby is not beside the tests");
     const QStringList obrazki = Nazwy(QStringLiteral("*.jpg"));
@@ -140,7 +140,7 @@ void TBaza::pary()
     QVERIFY(QFileInfo(KatalogBazy() + QStringLiteral("/LICENSE")).size() > 0);
 }
 
-void TBaza::nazwy()
+void TestBaza::nazwy()
 {
     // The words are written as a child will read them, and the program's own catalogue must find
     // every one of them, Polish letters included.
@@ -169,14 +169,14 @@ void TBaza::nazwy()
     QCOMPARE(znalezione, obrazki);
 }
 
-void TBaza::obrazki_data()
+void TestBaza::obrazki_data()
 {
     QTest::addColumn<QString>("plik");
     for (const QString &o : Nazwy(QStringLiteral("*.jpg")))
         QTest::newRow(qPrintable(o)) << o;
 }
 
-void TBaza::obrazki()
+void TestBaza::obrazki()
 {
     QFETCH(QString, plik);
     QImageReader czytnik(KatalogBazy() + QLatin1Char('/') + plik);
@@ -206,12 +206,12 @@ void TBaza::obrazki()
     QVERIFY2(obiekt * 5 > probek, "the middle of the picture is mostly background");
 }
 
-void TBaza::ostreKrawedzie_data()
+void TestBaza::ostreKrawedzie_data()
 {
     obrazki_data();
 }
 
-void TBaza::ostreKrawedzie()
+void TestBaza::ostreKrawedzie()
 {
     // Drawn at its own size, an object's outline rises from the background within a pixel or
     // two (JPEG's halved colour resolution adds a little); a small bitmap enlarged to this size
@@ -239,14 +239,14 @@ void TBaza::ostreKrawedzie()
     QVERIFY2(cwiartka <= 3.5, qPrintable(QStringLiteral("edges %1 px wide").arg(cwiartka)));
 }
 
-void TBaza::nagrania_data()
+void TestBaza::nagrania_data()
 {
     QTest::addColumn<QString>("plik");
     for (const QString &o : Nazwy(QStringLiteral("*.jpg")))
         QTest::newRow(qPrintable(o)) << RdzenNazwy(o) + QStringLiteral(".wav");
 }
 
-void TBaza::nagrania()
+void TestBaza::nagrania()
 {
     QFETCH(QString, plik);
     const TNagranie n = Wczytaj(KatalogBazy() + QLatin1Char('/') + plik);
@@ -267,7 +267,7 @@ void TBaza::nagrania()
     QVERIFY2(Szczyt(n.probki, n.probki.size() - kawalek, n.probki.size()) > 0.003, "trailing silence");
 }
 
-void TBaza::rownaGlosnosc()
+void TestBaza::rownaGlosnosc()
 {
     std::vector<double> poziomy;
     for (const QString &o : Nazwy(QStringLiteral("*.jpg"))) {
@@ -281,5 +281,5 @@ void TBaza::rownaGlosnosc()
     QVERIFY2(*min > -30.0, "the recordings are too quiet");
 }
 
-QTEST_MAIN(TBaza)
+QTEST_MAIN(TestBaza)
 #include "tst_baza.moc"

@@ -78,16 +78,6 @@ float Probka(const TFormatDzwieku &format, const char *p)
     return 0;
 }
 
-qint64 PamiecRezydentnaKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &linia : status.readAll().split('\n'))
-        if (linia.startsWith("VmRSS:"))
-            return linia.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 } // namespace
 
 class TestDzwiek : public QObject
@@ -350,16 +340,15 @@ private Q_SLOTS:
     void dzwonekBezMotywu()
     {
         QTemporaryDir pusty;
-        const QByteArray dirs = qgetenv("XDG_DATA_DIRS"), home = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_DIRS", pusty.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", pusty.path().toLocal8Bit());
-        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Beep(); });
-        qputenv("XDG_DATA_DIRS", dirs);
-        qputenv("XDG_DATA_HOME", home);
-        if (dirs.isNull())
-            qunsetenv("XDG_DATA_DIRS");
-        if (home.isNull())
-            qunsetenv("XDG_DATA_HOME");
+        TUslyszane u;
+        {
+            // Put back on every way out, a failed listening included.
+            const TZmienna dirs("XDG_DATA_DIRS", pusty.path());
+            const TZmienna home("XDG_DATA_HOME", pusty.path());
+            Sluchaj(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Beep(); });
+        }
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(u.odcinki.size(), 1);
         QVERIFY2(std::abs(u.odcinki[0].Ms() - 150) <= 20, qPrintable(QString::number(u.odcinki[0].Ms())));
@@ -375,7 +364,7 @@ private Q_SLOTS:
                                     {QStringLiteral("-r"), QStringLiteral("8000"), QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-e"), QStringLiteral("u-law")},
                                     Ton(3600, 500));
         QVERIFY(QFileInfo(sciezka).size() > 28000000);
-        const qint64 przed = PamiecRezydentnaKB();
+        const qint64 przed = PamiecKb("VmRSS");
         const qint64 start = m_nasluch.Indeks(TNasluch::Zegar::now());
         QElapsedTimer czas;
         czas.start();
@@ -388,7 +377,7 @@ private Q_SLOTS:
         const auto odcinki = TNasluch::Odcinki(p, start);
         QCOMPARE(odcinki.size(), 1);
         QVERIFY(std::abs(TNasluch::Czestotliwosc(p, odcinki[0].od, odcinki[0].do_) - 500) < 5);
-        const qint64 przyrost = PamiecRezydentnaKB() - przed;
+        const qint64 przyrost = PamiecKb("VmRSS") - przed;
         QVERIFY2(przyrost < 30000, qPrintable(QStringLiteral("memory grew by %1 kB").arg(przyrost)));
     }
 

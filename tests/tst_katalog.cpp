@@ -10,8 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/pliki.h"
+#include "platform/pliki.h"
 #include "catalogue/tfilelistbox.h"
+#include "platform/wyliczanie.h"
 #include "testutil.h"
 
 namespace {
@@ -57,12 +58,12 @@ void TestKatalog::przyjmowanie_data()
     QTest::addColumn<QStringList>("pliki");
     QTest::addColumn<QStringList>("lista");
 
-    QTest::newRow("letter case kept, ignored in order")
+    QTest::newRow("wielkość liter zachowana, bez wpływu na porządek")
         << QStringList{"B.JPG", "a.jpg", "c.Jpg"} << QStringList{"a.jpg", "B.JPG", "c.Jpg"};
-    QTest::newRow("other extensions")
+    QTest::newRow("inne rozszerzenia")
         << QStringList{"x.jpeg", "x.png", "x.jpg.txt", "x.jpg", "xjpg", "x.JPG "} << QStringList{"x.jpg"};
     // A dot name is the Unix way of hiding a file, so ".jpg" itself is hidden as well.
-    QTest::newRow("hidden") << QStringList{".h.jpg", ".jpg", "w.jpg"} << QStringList{"w.jpg"};
+    QTest::newRow("ukryte") << QStringList{".h.jpg", ".jpg", "w.jpg"} << QStringList{"w.jpg"};
 }
 
 void TestKatalog::przyjmowanie()
@@ -83,12 +84,12 @@ void TestKatalog::porzadek_data()
 {
     QTest::addColumn<QStringList>("oczekiwany");
 
-    QTest::newRow("digits are characters, full stop first")
+    QTest::newRow("cyfry jak znaki, kropka pierwsza")
         << QStringList{"10.jpg", "2.jpg", "kot.jpg", "kotek.jpg"};
-    QTest::newRow("case never decides") << QStringList{"Ala.jpg", "bocian.jpg", "Celina.jpg"};
-    QTest::newRow("Polish letters after their base letter")
+    QTest::newRow("wielkość liter nigdy nie rozstrzyga") << QStringList{"Ala.jpg", "bocian.jpg", "Celina.jpg"};
+    QTest::newRow("polskie litery po swojej literze podstawowej")
         << QStringList{"az.jpg", "ąb.jpg", "b.jpg", "lz.jpg", "łb.jpg", "m.jpg", "zz.jpg", "źa.jpg", "ża.jpg"};
-    QTest::newRow("hyphen and apostrophe weigh almost nothing")
+    QTest::newRow("łącznik i apostrof prawie nic nie ważą")
         << QStringList{"coa.jpg", "co-op.jpg", "coop.jpg", "cor.jpg", "d'or.jpg", "dor.jpg", "dos.jpg"};
 }
 
@@ -130,7 +131,8 @@ void TestKatalog::nazwyNietypowe()
     QFile::setPermissions(tmp.path() + "/r.jpg", QFile::ReadOwner | QFile::WriteOwner);
     for (const QString &n : zwykle)
         QVERIFY2(wynik.contains(n), qPrintable(wynik.join('|')));
-    QCOMPARE(wynik.size(), zwykle.size() + 1);
+    // The name that is no UTF-8 is listed too, where the listing can see it at all.
+    QCOMPARE(wynik.size(), zwykle.size() + (PlikiJpgWidziNazwyBezKodowania ? 1 : 0));
 }
 
 void TestKatalog::dziesiecTysiecy()
@@ -212,9 +214,9 @@ void TestKatalog::ukrytyListujePrzyOdczycie()
 void TestKatalog::katalogBezObrazkow_data()
 {
     QTest::addColumn<QString>("podkatalog");
-    QTest::newRow("missing") << "nie-ma";
-    QTest::newRow("a file") << "plik.jpg";
-    QTest::newRow("empty") << "pusty";
+    QTest::newRow("brak katalogu") << "nie-ma";
+    QTest::newRow("plik") << "plik.jpg";
+    QTest::newRow("pusty") << "pusty";
 }
 
 void TestKatalog::katalogBezObrazkow()
@@ -289,17 +291,17 @@ void TestKatalog::rdzen_data()
 {
     QTest::addColumn<QString>("nazwa");
     QTest::addColumn<QString>("rdzen");
-    QTest::newRow("plain") << "kot.jpg" << "kot";
-    QTest::newRow("upper") << "KOT.JPG" << "KOT";
-    QTest::newRow("mixed") << "Dom.Jpg" << "Dom";
-    QTest::newRow("only the first") << "a.jpg.jpg" << "a.jpg";
-    QTest::newRow("in the middle") << "Kot.JPG w butach.jpg" << "Kot w butach.jpg";
-    QTest::newRow("none") << "mama" << "mama";
-    QTest::newRow("nothing but the extension") << ".jpg" << "";
-    QTest::newRow("Polish letters untouched") << "ŻÓŁW.JPG" << "ŻÓŁW";
+    QTest::newRow("zwykła") << "kot.jpg" << "kot";
+    QTest::newRow("wielkie litery") << "KOT.JPG" << "KOT";
+    QTest::newRow("mieszane") << "Dom.Jpg" << "Dom";
+    QTest::newRow("tylko pierwsze") << "a.jpg.jpg" << "a.jpg";
+    QTest::newRow("w środku") << "Kot.JPG w butach.jpg" << "Kot w butach.jpg";
+    QTest::newRow("bez rozszerzenia") << "mama" << "mama";
+    QTest::newRow("samo rozszerzenie") << ".jpg" << "";
+    QTest::newRow("polskie litery nietknięte") << "ŻÓŁW.JPG" << "ŻÓŁW";
     // Only j, p and g ignore case: a dotless or accented look-alike is not the extension.
-    QTest::newRow("look-alike letters") << "x.jṕg.jpg" << "x.jṕg";
-    QTest::newRow("length-changing case") << "STRAßE.jpg" << "STRAßE";
+    QTest::newRow("litery podobne z wyglądu") << "x.jṕg.jpg" << "x.jṕg";
+    QTest::newRow("zmiana wielkości zmieniająca długość") << "STRAßE.jpg" << "STRAßE";
 }
 
 void TestKatalog::rdzen()

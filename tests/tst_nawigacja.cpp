@@ -26,7 +26,7 @@
 
 namespace {
 
-TFileListBox *Katalog()
+TFileListBox *ListaPlikow()
 {
     return FOperacje->FileListBox1;
 }
@@ -35,17 +35,17 @@ TFileListBox *Katalog()
 // area tells which one it shows.
 void Rozroznij(const QString &zasoby)
 {
-    for (int i = 0; i < Katalog()->Count(); ++i)
-        ZapiszJpeg(zasoby, Katalog()->Items(i), QSize(40 + i, 30));
+    for (int i = 0; i < ListaPlikow()->Count(); ++i)
+        ZapiszJpeg(zasoby, ListaPlikow()->Items(i), QSize(40 + i, 30));
 }
 
 // The picture on screen, by its width; empty when none has been loaded.
 QString Pokazany()
 {
     const int i = FOperacje->Image1->RozmiarObrazu().width() - 40;
-    if (i < 0 || i >= Katalog()->Count())
+    if (i < 0 || i >= ListaPlikow()->Count())
         return QString();
-    return Katalog()->Items(i);
+    return ListaPlikow()->Items(i);
 }
 
 // A fresh program with the given pictures, told apart by the picture area, sound off unless
@@ -136,7 +136,7 @@ void PokazOkno()
 
 void KliknijPozycje(int i)
 {
-    TFileListBox *k = Katalog();
+    TFileListBox *k = ListaPlikow();
     QTest::mouseClick(k->viewport(), Qt::LeftButton, {}, k->visualRect(k->model()->index(i, 0)).center());
 }
 
@@ -147,7 +147,7 @@ QString Bajty(int n, char znak = 'x')
 
 } // namespace
 
-class tst_Nawigacja : public QObject
+class TestNawigacja : public QObject
 {
     Q_OBJECT
 
@@ -181,7 +181,7 @@ private Q_SLOTS:
     void losowanieZawszeSieKonczy();
 };
 
-void tst_Nawigacja::alfabetycznieZawija_data()
+void TestNawigacja::alfabetycznieZawija_data()
 {
     QTest::addColumn<QStringList>("obrazki");
     QTest::addColumn<int>("start");
@@ -202,7 +202,7 @@ void tst_Nawigacja::alfabetycznieZawija_data()
     QTest::newRow("jeden: wstecz") << jeden << 0 << false << 0;
 }
 
-void tst_Nawigacja::alfabetycznieZawija()
+void TestNawigacja::alfabetycznieZawija()
 {
     QFETCH(QStringList, obrazki);
     QFETCH(int, start);
@@ -211,29 +211,29 @@ void tst_Nawigacja::alfabetycznieZawija()
 
     TPlansza plansza(obrazki);
     Alfabetycznie();
-    Katalog()->setItemIndex(start);
+    ListaPlikow()->setItemIndex(start);
     WsteczDozwolone = false;
     KierunekNaprzod = !naprzod;
 
     naprzod ? Dalej() : Wstecz();
 
-    QCOMPARE(Katalog()->ItemIndex(), wynik);
-    QCOMPARE(Pokazany(), Katalog()->Items(wynik));
-    QCOMPARE(OstatniaNazwa, Katalog()->Items(wynik));
+    QCOMPARE(ListaPlikow()->ItemIndex(), wynik);
+    QCOMPARE(Pokazany(), ListaPlikow()->Items(wynik));
+    QCOMPARE(OstatniaNazwa, ListaPlikow()->Items(wynik));
     QCOMPARE(KierunekNaprzod, naprzod);
     QVERIFY(WsteczDozwolone);
     QVERIFY2(!Lista->Pierwszy, "alphabetical steps leave the history alone");
     QCOMPARE(KatalogObrazkow, plansza.program.Zasoby() + QDir::separator());
 }
 
-void tst_Nawigacja::pierwszeDalejPrzyPokazaniuOkna_data()
+void TestNawigacja::pierwszeDalejPrzyPokazaniuOkna_data()
 {
     QTest::addColumn<bool>("losowo");
     QTest::newRow("losowo") << true;
     QTest::newRow("alfabetycznie") << false;
 }
 
-void tst_Nawigacja::pierwszeDalejPrzyPokazaniuOkna()
+void TestNawigacja::pierwszeDalejPrzyPokazaniuOkna()
 {
     QFETCH(bool, losowo);
     TPlansza plansza;
@@ -244,11 +244,11 @@ void tst_Nawigacja::pierwszeDalejPrzyPokazaniuOkna()
     if (QTest::currentTestFailed())
         return;
 
-    const int p = Katalog()->ItemIndex();
+    const int p = ListaPlikow()->ItemIndex();
     QVERIFY(p >= 0);
-    QCOMPARE(Pokazany(), Katalog()->Items(p));
+    QCOMPARE(Pokazany(), ListaPlikow()->Items(p));
     if (losowo) {
-        QCOMPARE(Historia(), QStringList{Katalog()->Items(p)});
+        QCOMPARE(Historia(), QStringList{ListaPlikow()->Items(p)});
         QCOMPARE(Lista->Biezacy->Indeks, p);
     } else {
         QCOMPARE(p, 0);
@@ -256,7 +256,7 @@ void tst_Nawigacja::pierwszeDalejPrzyPokazaniuOkna()
     }
 }
 
-void tst_Nawigacja::losowoJedenObrazek()
+void TestNawigacja::losowoJedenObrazek()
 {
     TPlansza plansza({QStringLiteral("kot.jpg")});
     Losowo();
@@ -275,18 +275,18 @@ void tst_Nawigacja::losowoJedenObrazek()
     QCOMPARE(Lista->Biezacy, Lista->Pierwszy);
     QCOMPARE(Lista->Pierwszy->Nastepny, najstarszy);
     QCOMPARE(Lista->Biezacy->Nazwa, QStringLiteral("kot.jpg"));
-    QCOMPARE(Katalog()->ItemIndex(), 0);
+    QCOMPARE(ListaPlikow()->ItemIndex(), 0);
     SprawdzLancuch();
 }
 
-void tst_Nawigacja::losowoDwaObrazkiNaPrzemian_data()
+void TestNawigacja::losowoDwaObrazkiNaPrzemian_data()
 {
     QTest::addColumn<quint32>("ziarno");
     for (quint32 z : {1u, 2u, 3u, 4242u})
         QTest::addRow("ziarno %u", z) << z;
 }
 
-void tst_Nawigacja::losowoDwaObrazkiNaPrzemian()
+void TestNawigacja::losowoDwaObrazkiNaPrzemian()
 {
     QFETCH(quint32, ziarno);
     TPlansza plansza({QStringLiteral("dom.jpg"), QStringLiteral("las.jpg")}, false, ziarno);
@@ -294,7 +294,7 @@ void tst_Nawigacja::losowoDwaObrazkiNaPrzemian()
     for (int i = 0; i < 12; ++i) {
         Dalej();
         QCOMPARE(Pokazany(), Lista->Biezacy->Nazwa);
-        QCOMPARE(Katalog()->ItemIndex(), Lista->Biezacy->Indeks);
+        QCOMPARE(ListaPlikow()->ItemIndex(), Lista->Biezacy->Indeks);
         QCOMPARE(OstatniaNazwa, Lista->Biezacy->Nazwa);
     }
     const QStringList h = Historia();
@@ -303,7 +303,7 @@ void tst_Nawigacja::losowoDwaObrazkiNaPrzemian()
         QVERIFY2(h[i] != h[i - 1], qPrintable(h.join(QLatin1Char(' '))));
 }
 
-void tst_Nawigacja::losowoRownomiernie()
+void TestNawigacja::losowoRownomiernie()
 {
     // Every other picture equally often after each one; never the one just drawn.
     TPlansza plansza({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg"),
@@ -313,7 +313,7 @@ void tst_Nawigacja::losowoRownomiernie()
     const int losowan = 12000;
     for (int i = 0; i < losowan; ++i) {
         const int p = LosowyIndeks();
-        QCOMPARE(OstatniaNazwa, Katalog()->Items(p));
+        QCOMPARE(OstatniaNazwa, ListaPlikow()->Items(p));
         ++przejscia[{poprzedni, p}];
         poprzedni = p;
     }
@@ -329,7 +329,7 @@ void tst_Nawigacja::losowoRownomiernie()
     }
 }
 
-void tst_Nawigacja::historiaWstecznaprzod()
+void TestNawigacja::historiaWstecznaprzod()
 {
     TPlansza plansza({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg"),
                       QStringLiteral("d.jpg"), QStringLiteral("e.jpg")});
@@ -345,7 +345,7 @@ void tst_Nawigacja::historiaWstecznaprzod()
 
     Wstecz();
     QCOMPARE(Pokazany(), A);
-    QCOMPARE(Katalog()->Items(Katalog()->ItemIndex()), A);
+    QCOMPARE(ListaPlikow()->Items(ListaPlikow()->ItemIndex()), A);
     QCOMPARE(Lista->Biezacy, Lista->Pierwszy);
     QCOMPARE(OstatniaNazwa, B);
     QVERIFY(!WsteczDozwolone);
@@ -353,7 +353,7 @@ void tst_Nawigacja::historiaWstecznaprzod()
     // From the history, nothing drawn: the name drawn last stays the one to avoid.
     Dalej();
     QCOMPARE(Pokazany(), B);
-    QCOMPARE(Katalog()->Items(Katalog()->ItemIndex()), B);
+    QCOMPARE(ListaPlikow()->Items(ListaPlikow()->ItemIndex()), B);
     QCOMPARE(Historia(), (QStringList{A, B}));
     QCOMPARE(Lista->Biezacy, Lista->Ostatni);
     QCOMPARE(OstatniaNazwa, B);
@@ -382,14 +382,14 @@ void tst_Nawigacja::historiaWstecznaprzod()
         najstarszy = Lista->Pierwszy;
         QVERIFY(Lista->Biezacy->Nazwa != unikana);
         QCOMPARE(Pokazany(), Lista->Biezacy->Nazwa);
-        QCOMPARE(Katalog()->ItemIndex(), Lista->Biezacy->Indeks);
+        QCOMPARE(ListaPlikow()->ItemIndex(), Lista->Biezacy->Indeks);
     }
     QCOMPARE(Historia().mid(3), (QStringList{A, B, C}));
     QCOMPARE(Lista->Ostatni->Nazwa, C);
     SprawdzLancuch();
 }
 
-void tst_Nawigacja::wsteczNaNajstarszymDodajeZPrzodu()
+void TestNawigacja::wsteczNaNajstarszymDodajeZPrzodu()
 {
     // The draw avoids only the name drawn last, not the picture on screen: with two pictures the
     // new front entry is the very picture that Back has just shown.
@@ -413,7 +413,7 @@ void tst_Nawigacja::wsteczNaNajstarszymDodajeZPrzodu()
     SprawdzLancuch();
 }
 
-void tst_Nawigacja::wyborZListyPoWstecz()
+void TestNawigacja::wyborZListyPoWstecz()
 {
     TPlansza plansza({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg"),
                       QStringLiteral("d.jpg")});
@@ -434,52 +434,52 @@ void tst_Nawigacja::wyborZListyPoWstecz()
     const QString ostatnia = OstatniaNazwa;
 
     // The pick goes after the newest entry, not after the current one.
-    const int k = Katalog()->ItemIndex() == 3 ? 2 : 3;
+    const int k = ListaPlikow()->ItemIndex() == 3 ? 2 : 3;
     KliknijPozycje(k);
-    QCOMPARE(Katalog()->ItemIndex(), k);
-    QCOMPARE(Pokazany(), Katalog()->Items(k));
-    QCOMPARE(Historia(), przed + QStringList{Katalog()->Items(k)});
+    QCOMPARE(ListaPlikow()->ItemIndex(), k);
+    QCOMPARE(Pokazany(), ListaPlikow()->Items(k));
+    QCOMPARE(Historia(), przed + QStringList{ListaPlikow()->Items(k)});
     QCOMPARE(Lista->Biezacy, Lista->Ostatni);
     QCOMPARE(Lista->Biezacy->Indeks, k);
     QCOMPARE(OstatniaNazwa, ostatnia);
     QVERIFY2(!WsteczDozwolone, "a pick leaves the flag as Back set it");
-    QCOMPARE(FOperacje->PNazwa->text(), RdzenNazwy(Katalog()->Items(k)));
+    QCOMPARE(FOperacje->PNazwa->text(), RdzenNazwy(ListaPlikow()->Items(k)));
 
     Wstecz();
     QCOMPARE(Pokazany(), przed.last());
     QCOMPARE(Lista->Biezacy->Nazwa, przed.last());
 
     // The item already selected: shown again, and another entry for it.
-    const int zaznaczony = Katalog()->ItemIndex();
+    const int zaznaczony = ListaPlikow()->ItemIndex();
     KliknijPozycje(zaznaczony);
-    QCOMPARE(Katalog()->ItemIndex(), zaznaczony);
-    QCOMPARE(Historia(), (przed + QStringList{Katalog()->Items(k), przed.last()}));
+    QCOMPARE(ListaPlikow()->ItemIndex(), zaznaczony);
+    QCOMPARE(Historia(), (przed + QStringList{ListaPlikow()->Items(k), przed.last()}));
     QCOMPARE(Lista->Biezacy, Lista->Ostatni);
     QCOMPARE(Pokazany(), przed.last());
     SprawdzLancuch();
 
     // A click in the list while nothing is selected: nothing happens, not even to the word.
-    Katalog()->setItemIndex(-1);
+    ListaPlikow()->setItemIndex(-1);
     QVERIFY(!FOperacje->PNazwa->isHidden());
     const QStringList historia = Historia();
     TWezel *biezacy = Lista->Biezacy;
-    const QPoint puste(Katalog()->viewport()->width() / 2, Katalog()->viewport()->height() - 5);
-    QVERIFY(!Katalog()->indexAt(puste).isValid());
-    QSignalSpy klikniecia(Katalog(), &TFileListBox::OnClick);
-    QTest::mouseClick(Katalog()->viewport(), Qt::LeftButton, {}, puste);
+    const QPoint puste(ListaPlikow()->viewport()->width() / 2, ListaPlikow()->viewport()->height() - 5);
+    QVERIFY(!ListaPlikow()->indexAt(puste).isValid());
+    QSignalSpy klikniecia(ListaPlikow(), &TFileListBox::OnClick);
+    QTest::mouseClick(ListaPlikow()->viewport(), Qt::LeftButton, {}, puste);
     QCOMPARE(klikniecia.count(), 1);
-    QCOMPARE(Katalog()->ItemIndex(), -1);
+    QCOMPARE(ListaPlikow()->ItemIndex(), -1);
     QCOMPARE(Historia(), historia);
     QCOMPARE(Lista->Biezacy, biezacy);
     QVERIFY(!FOperacje->PNazwa->isHidden());
     QCOMPARE(Pokazany(), przed.last());
 }
 
-void tst_Nawigacja::wyborZListyPrzyPustejHistorii()
+void TestNawigacja::wyborZListyPrzyPustejHistorii()
 {
     TPlansza plansza;
-    Katalog()->setItemIndex(1);
-    FOperacje->FileListBox1Click(Katalog());
+    ListaPlikow()->setItemIndex(1);
+    FOperacje->FileListBox1Click(ListaPlikow());
     QCOMPARE(Historia(), QStringList{QStringLiteral("b.jpg")});
     QCOMPARE(Lista->Pierwszy, Lista->Biezacy);
     QCOMPARE(Lista->Ostatni, Lista->Biezacy);
@@ -489,7 +489,7 @@ void tst_Nawigacja::wyborZListyPrzyPustejHistorii()
     SprawdzLancuch();
 }
 
-void tst_Nawigacja::wyborAlfabetycznyWHistorii()
+void TestNawigacja::wyborAlfabetycznyWHistorii()
 {
     TPlansza plansza({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg"),
                       QStringLiteral("d.jpg")});
@@ -499,8 +499,8 @@ void tst_Nawigacja::wyborAlfabetycznyWHistorii()
     const QString B = Pokazany();
 
     Alfabetycznie();
-    Katalog()->setItemIndex(2);
-    FOperacje->FileListBox1Click(Katalog());
+    ListaPlikow()->setItemIndex(2);
+    FOperacje->FileListBox1Click(ListaPlikow());
     QCOMPARE(Historia().size(), 3);
     QCOMPARE(Lista->Ostatni->Nazwa, QStringLiteral("c.jpg"));
     Dalej();
@@ -512,16 +512,16 @@ void tst_Nawigacja::wyborAlfabetycznyWHistorii()
     QCOMPARE(Pokazany(), B);
     Dalej();
     QCOMPARE(Pokazany(), QStringLiteral("c.jpg"));
-    QCOMPARE(Katalog()->ItemIndex(), 2);
+    QCOMPARE(ListaPlikow()->ItemIndex(), 2);
     QCOMPARE(Historia().size(), 3);
     QCOMPARE(OstatniaNazwa, QStringLiteral("d.jpg"));
 }
 
-void tst_Nawigacja::przelaczanieKolejnosci()
+void TestNawigacja::przelaczanieKolejnosci()
 {
     TPlansza plansza({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg"),
                       QStringLiteral("d.jpg"), QStringLiteral("e.jpg")});
-    const int n = Katalog()->Count();
+    const int n = ListaPlikow()->Count();
 
     // Random to alphabetical: alphabetical order goes on from what random order selected.
     Losowo();
@@ -530,7 +530,7 @@ void tst_Nawigacja::przelaczanieKolejnosci()
     TWezel *B = Lista->Biezacy;
     Alfabetycznie();
     Dalej();
-    const QString poB = Katalog()->Items((B->Indeks + 1) % n);
+    const QString poB = ListaPlikow()->Items((B->Indeks + 1) % n);
     QCOMPARE(Pokazany(), poB);
     QCOMPARE(Lista->Biezacy, B);
     QCOMPARE(Historia().size(), 2);
@@ -552,24 +552,24 @@ void tst_Nawigacja::przelaczanieKolejnosci()
     Wstecz();
     Wstecz();
     const QString alfabetyczna = Pokazany();
-    QCOMPARE(alfabetyczna, Katalog()->Items((B->Indeks + n - 2) % n));
+    QCOMPARE(alfabetyczna, ListaPlikow()->Items((B->Indeks + n - 2) % n));
     Losowo();
     Dalej();
     QCOMPARE(Lista->Biezacy, C);
     QCOMPARE(Pokazany(), C->Nazwa);
-    QCOMPARE(Katalog()->ItemIndex(), C->Indeks);
+    QCOMPARE(ListaPlikow()->ItemIndex(), C->Indeks);
     QCOMPARE(Historia().size(), 3);
     QCOMPARE(OstatniaNazwa, alfabetyczna);
 }
 
-void tst_Nawigacja::wsteczDozwoloneZGlosem_data()
+void TestNawigacja::wsteczDozwoloneZGlosem_data()
 {
     QTest::addColumn<bool>("losowo");
     QTest::newRow("losowo") << true;
     QTest::newRow("alfabetycznie") << false;
 }
 
-void tst_Nawigacja::wsteczDozwoloneZGlosem()
+void TestNawigacja::wsteczDozwoloneZGlosem()
 {
     QFETCH(bool, losowo);
     TPlansza plansza({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")}, true);
@@ -596,7 +596,7 @@ void tst_Nawigacja::wsteczDozwoloneZGlosem()
     QVERIFY(WsteczDozwolone);
 }
 
-void tst_Nawigacja::kazdyKrokUkrywaNazwe_data()
+void TestNawigacja::kazdyKrokUkrywaNazwe_data()
 {
     QTest::addColumn<bool>("losowo");
     QTest::addColumn<int>("start");
@@ -609,7 +609,7 @@ void tst_Nawigacja::kazdyKrokUkrywaNazwe_data()
     QTest::newRow("wybór z listy") << false << 1 << QStringLiteral("wybór");
 }
 
-void tst_Nawigacja::kazdyKrokUkrywaNazwe()
+void TestNawigacja::kazdyKrokUkrywaNazwe()
 {
     QFETCH(bool, losowo);
     QFETCH(int, start);
@@ -625,7 +625,7 @@ void tst_Nawigacja::kazdyKrokUkrywaNazwe()
 
     FParametry->CBNazwy->setChecked(true);
     losowo ? Losowo() : Alfabetycznie();
-    Katalog()->setItemIndex(start);
+    ListaPlikow()->setItemIndex(start);
     OstatniaNazwa = QStringLiteral("a.jpg");
     FOperacje->PNazwa->setText(QStringLiteral("poprzednie"));
     FOperacje->PNazwa->setVisible(true);
@@ -635,21 +635,21 @@ void tst_Nawigacja::kazdyKrokUkrywaNazwe()
     else if (krok == QLatin1String("wstecz"))
         Wstecz();
     else
-        FOperacje->FileListBox1Click(Katalog());
+        FOperacje->FileListBox1Click(ListaPlikow());
 
     QVERIFY(FOperacje->PNazwa->isHidden());
-    QCOMPARE(Katalog()->ItemIndex(), 1);
+    QCOMPARE(ListaPlikow()->ItemIndex(), 1);
     QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize());
 
     // Navigation goes on from the picture that could not be shown.
     Dalej();
-    QCOMPARE(Katalog()->ItemIndex(), 0);
+    QCOMPARE(ListaPlikow()->ItemIndex(), 0);
     QCOMPARE(Pokazany(), QStringLiteral("a.jpg"));
     QVERIFY(!FOperacje->PNazwa->isHidden());
     QCOMPARE(FOperacje->PNazwa->text(), QStringLiteral("a"));
 }
 
-void tst_Nawigacja::pustyKatalog()
+void TestNawigacja::pustyKatalog()
 {
     TPlansza plansza;
     Losowo();
@@ -663,7 +663,7 @@ void tst_Nawigacja::pustyKatalog()
         FParametry->DEKatalog->setText(pusty);
         QCOMPARE(odpowiadacz.Teksty.size(), 1);
     }
-    QCOMPARE(Katalog()->Count(), 0);
+    QCOMPARE(ListaPlikow()->Count(), 0);
 
     // The buttons are disabled now; the handlers are called directly, as the settings' OK and
     // the first show call Next, to show that they themselves read nothing outside the catalogue.
@@ -679,12 +679,12 @@ void tst_Nawigacja::pustyKatalog()
         QVERIFY(!WsteczDozwolone);
         QVERIFY(KierunekNaprzod);
         QVERIFY(!FOperacje->PNazwa->isHidden());
-        QCOMPARE(Katalog()->ItemIndex(), -1);
+        QCOMPARE(ListaPlikow()->ItemIndex(), -1);
     }
     QCOMPARE(FOperacje->Image1->RozmiarObrazu(), obraz);
 }
 
-void tst_Nawigacja::zmianaKataloguCzysciHistorie()
+void TestNawigacja::zmianaKataloguCzysciHistorie()
 {
     TPlansza plansza;
     Losowo();
@@ -699,7 +699,7 @@ void tst_Nawigacja::zmianaKataloguCzysciHistorie()
     ZapiszJpeg(drugi, QStringLiteral("x.jpg"), QSize(40, 30));
     ZapiszJpeg(drugi, QStringLiteral("y.jpg"), QSize(41, 30));
     FParametry->DEKatalog->setText(drugi);
-    QCOMPARE(Katalog()->Count(), 2);
+    QCOMPARE(ListaPlikow()->Count(), 2);
     QVERIFY(!Lista->Pierwszy);
     QVERIFY(!Lista->Biezacy);
     QVERIFY(!Lista->Ostatni);
@@ -736,7 +736,7 @@ qint64 ZajetaPamiec()
 
 } // namespace
 
-void tst_Nawigacja::dziesiecTysiecyKrokow()
+void TestNawigacja::dziesiecTysiecyKrokow()
 {
     TPlansza plansza;
     Losowo();
@@ -756,8 +756,8 @@ void tst_Nawigacja::dziesiecTysiecyKrokow()
     for (int i = 1; i < h.size(); ++i)
         QVERIFY(h[i] != h[i - 1]);
     QCOMPARE(Lista->Biezacy, Lista->Ostatni);
-    QCOMPARE(Katalog()->Count(), 3);
-    QCOMPARE(Katalog()->model()->rowCount(), 3);
+    QCOMPARE(ListaPlikow()->Count(), 3);
+    QCOMPARE(ListaPlikow()->model()->rowCount(), 3);
     SprawdzLancuch();
 
     if (przed < 0)
@@ -773,7 +773,7 @@ void tst_Nawigacja::dziesiecTysiecyKrokow()
              qPrintable(QStringLiteral("heap grew by %1 bytes").arg(po - przed)));
 }
 
-void tst_Nawigacja::przytnijNazwe_data()
+void TestNawigacja::przytnijNazwe_data()
 {
     QTest::addColumn<QString>("nazwa");
     QTest::addColumn<QString>("wynik");
@@ -798,7 +798,7 @@ void tst_Nawigacja::przytnijNazwe_data()
         << QString(125, QChar(0x17C)) + QStringLiteral("ab");
 }
 
-void tst_Nawigacja::przytnijNazwe()
+void TestNawigacja::przytnijNazwe()
 {
     QFETCH(QString, nazwa);
     QFETCH(QString, wynik);
@@ -809,7 +809,7 @@ void tst_Nawigacja::przytnijNazwe()
     QCOMPARE(QString::fromUtf8(p.toUtf8()), p);
 }
 
-void tst_Nawigacja::najdluzszeNazwyWKatalogu_data()
+void TestNawigacja::najdluzszeNazwyWKatalogu_data()
 {
     QTest::addColumn<QString>("pierwsza");
     QTest::addColumn<QString>("druga");
@@ -824,7 +824,7 @@ void tst_Nawigacja::najdluzszeNazwyWKatalogu_data()
                                               << Bajty(250) + QStringLiteral("b") + jpg;
 }
 
-void tst_Nawigacja::najdluzszeNazwyWKatalogu()
+void TestNawigacja::najdluzszeNazwyWKatalogu()
 {
     QFETCH(QString, pierwsza);
     QFETCH(QString, druga);
@@ -832,7 +832,7 @@ void tst_Nawigacja::najdluzszeNazwyWKatalogu()
     QCOMPARE(druga.toUtf8().size(), 255);
 
     TPlansza plansza({pierwsza, druga});
-    QCOMPARE(Katalog()->Count(), 2);
+    QCOMPARE(ListaPlikow()->Count(), 2);
     Losowo();
     for (int i = 0; i < 8; ++i) {
         Dalej();
@@ -842,13 +842,13 @@ void tst_Nawigacja::najdluzszeNazwyWKatalogu()
             QVERIFY(Lista->Biezacy->Nazwa != Lista->Biezacy->Poprzedni->Nazwa);
     }
     // A pick keeps the whole name too.
-    Katalog()->setItemIndex(1);
-    FOperacje->FileListBox1Click(Katalog());
-    QCOMPARE(Lista->Ostatni->Nazwa, Katalog()->Items(1));
-    QCOMPARE(Pokazany(), Katalog()->Items(1));
+    ListaPlikow()->setItemIndex(1);
+    FOperacje->FileListBox1Click(ListaPlikow());
+    QCOMPARE(Lista->Ostatni->Nazwa, ListaPlikow()->Items(1));
+    QCOMPARE(Pokazany(), ListaPlikow()->Items(1));
 }
 
-void tst_Nawigacja::losowanieZawszeSieKonczy_data()
+void TestNawigacja::losowanieZawszeSieKonczy_data()
 {
     QTest::addColumn<QStringList>("nazwy");
     QTest::addColumn<QString>("unikana");
@@ -873,7 +873,7 @@ void tst_Nawigacja::losowanieZawszeSieKonczy_data()
         << QList<int>{0, 1};
 }
 
-void tst_Nawigacja::losowanieZawszeSieKonczy()
+void TestNawigacja::losowanieZawszeSieKonczy()
 {
     QFETCH(QStringList, nazwy);
     QFETCH(QString, unikana);
@@ -900,5 +900,5 @@ void tst_Nawigacja::losowanieZawszeSieKonczy()
     QCOMPARE(wylosowane.size(), int(dozwolone.size()));
 }
 
-QTEST_MAIN(tst_Nawigacja)
+QTEST_MAIN(TestNawigacja)
 #include "tst_nawigacja.moc"

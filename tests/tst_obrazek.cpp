@@ -85,7 +85,7 @@ bool Czerwony(QRgb px)
 
 } // namespace
 
-class TObrazekTest : public QObject
+class TestObrazek : public QObject
 {
     Q_OBJECT
 
@@ -102,31 +102,31 @@ private:
     QTemporaryDir m_tmp;
 };
 
-void TObrazekTest::initTestCase()
+void TestObrazek::initTestCase()
 {
     QVERIFY(g_gestosc2);
     QVERIFY(m_tmp.isValid());
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
 }
 
-void TObrazekTest::rozmieszczenie_data()
+void TestObrazek::rozmieszczenie_data()
 {
     QTest::addColumn<QSize>("obraz");
     QTest::addColumn<QRect>("oczekiwany");
 
     // 563 x 472 area; drawn width W and height h*W/w, or height H and width w*H/h; the spare
     // halved, rounded toward zero.
-    QTest::newRow("wide 800x200") << QSize(800, 200) << QRect(0, 166, 563, 140);
-    QTest::newRow("tall 200x800") << QSize(200, 800) << QRect(222, 0, 118, 472);
-    QTest::newRow("4:3 photo 640x480") << QSize(640, 480) << QRect(0, 25, 563, 422);
-    QTest::newRow("tiny 10x8, enlarged") << QSize(10, 8) << QRect(0, 11, 563, 450);
-    QTest::newRow("3x2, fractions dropped") << QSize(3, 2) << QRect(0, 48, 563, 375);
-    QTest::newRow("exact fit 563x472") << QSize(563, 472) << QRect(0, 0, 563, 472);
-    QTest::newRow("1x1000: drawn 0 wide") << QSize(1, 1000) << QRect(281, 0, 0, 472);
-    QTest::newRow("1000x1: drawn 0 high") << QSize(1000, 1) << QRect(0, 236, 563, 0);
+    QTest::newRow("szeroki 800x200") << QSize(800, 200) << QRect(0, 166, 563, 140);
+    QTest::newRow("wysoki 200x800") << QSize(200, 800) << QRect(222, 0, 118, 472);
+    QTest::newRow("zdjęcie 4:3 640x480") << QSize(640, 480) << QRect(0, 25, 563, 422);
+    QTest::newRow("malutki 10x8, powiększony") << QSize(10, 8) << QRect(0, 11, 563, 450);
+    QTest::newRow("3x2, ułamki odcięte") << QSize(3, 2) << QRect(0, 48, 563, 375);
+    QTest::newRow("dokładnie 563x472") << QSize(563, 472) << QRect(0, 0, 563, 472);
+    QTest::newRow("1x1000: szerokość 0") << QSize(1, 1000) << QRect(281, 0, 0, 472);
+    QTest::newRow("1000x1: wysokość 0") << QSize(1000, 1) << QRect(0, 236, 563, 0);
 }
 
-void TObrazekTest::rozmieszczenie()
+void TestObrazek::rozmieszczenie()
 {
     QFETCH(QSize, obraz);
     QFETCH(QRect, oczekiwany);
@@ -168,7 +168,7 @@ void TObrazekTest::rozmieszczenie()
         QVERIFY(!Czerwony(ekran.pixel(srodekX, d.bottom() + 1)));
 }
 
-void TObrazekTest::orientacja_data()
+void TestObrazek::orientacja_data()
 {
     QTest::addColumn<QSize>("zapisany");
     QTest::addColumn<int>("orientacja");
@@ -176,18 +176,18 @@ void TObrazekTest::orientacja_data()
     QTest::addColumn<QString>("cwiartki"); // top left, top right, bottom left, bottom right
 
     const QSize maly(192, 96);
-    QTest::newRow("1 as stored") << maly << 1 << QSize(192, 96) << "RGBY";
-    QTest::newRow("3 turned 180") << maly << 3 << QSize(192, 96) << "YBGR";
-    QTest::newRow("5 mirrored along the diagonal") << maly << 5 << QSize(96, 192) << "RBGY";
-    QTest::newRow("6 turned 90 clockwise") << maly << 6 << QSize(96, 192) << "BRYG";
-    QTest::newRow("8 turned 90 anticlockwise") << maly << 8 << QSize(96, 192) << "GYRB";
+    QTest::newRow("1 jak zapisany") << maly << 1 << QSize(192, 96) << "RGBY";
+    QTest::newRow("3 obrócony o 180") << maly << 3 << QSize(192, 96) << "YBGR";
+    QTest::newRow("5 odbity wzdłuż przekątnej") << maly << 5 << QSize(96, 192) << "RBGY";
+    QTest::newRow("6 obrócony o 90 w prawo") << maly << 6 << QSize(96, 192) << "BRYG";
+    QTest::newRow("8 obrócony o 90 w lewo") << maly << 8 << QSize(96, 192) << "GYRB";
     // A phone photo on its side, reduced by the decoder: the reduction is asked for the picture
     // as stored, so its width and height swap.
-    QTest::newRow("6, reduced while decoding") << QSize(1600, 1200) << 6 << QSize(1200, 1600) << "BRYG";
-    QTest::newRow("8, reduced while decoding") << QSize(1600, 1200) << 8 << QSize(1200, 1600) << "GYRB";
+    QTest::newRow("6, zmniejszony przy dekodowaniu") << QSize(1600, 1200) << 6 << QSize(1200, 1600) << "BRYG";
+    QTest::newRow("8, zmniejszony przy dekodowaniu") << QSize(1600, 1200) << 8 << QSize(1200, 1600) << "GYRB";
 }
 
-void TObrazekTest::orientacja()
+void TestObrazek::orientacja()
 {
     QFETCH(QSize, zapisany);
     QFETCH(int, orientacja);
@@ -206,7 +206,7 @@ void TObrazekTest::orientacja()
     QCOMPARE(OpisCwiartek(obrazek.Obraz()), cwiartki);
 }
 
-void TObrazekTest::gestosc_data()
+void TestObrazek::gestosc_data()
 {
     QTest::addColumn<qreal>("dpr");
     QTest::addColumn<QSize>("oczekiwany");
@@ -216,10 +216,10 @@ void TObrazekTest::gestosc_data()
     QTest::newRow("1.25") << qreal(1.25) << QSize(704, 528);
     QTest::newRow("1.5") << qreal(1.5) << QSize(845, 633);
     QTest::newRow("2") << qreal(2) << QSize(1126, 844);
-    QTest::newRow("3, more than the photo has") << qreal(3) << QSize(1689, 1266);
+    QTest::newRow("3, więcej niż ma zdjęcie") << qreal(3) << QSize(1689, 1266);
 }
 
-void TObrazekTest::gestosc()
+void TestObrazek::gestosc()
 {
     QFETCH(qreal, dpr);
     QFETCH(QSize, oczekiwany);
@@ -235,5 +235,5 @@ void TObrazekTest::gestosc()
     QCOMPARE(OpisCwiartek(obraz), QStringLiteral("RGBY"));
 }
 
-QTEST_MAIN(TObrazekTest)
+QTEST_MAIN(TestObrazek)
 #include "tst_obrazek.moc"

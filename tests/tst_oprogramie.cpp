@@ -17,7 +17,7 @@
 
 #include <functional>
 
-#include "about/przegladarka.h"
+#include "platform/przegladarka.h"
 #include "about/strona_produktu.h"
 #include "about/uoprogramie.h"
 #include "app/aplikacja.h"
@@ -79,7 +79,7 @@ public:
     }
     ~TPodstawionaPrzegladarka() { qputenv("PATH", m_staryPath); }
 
-    QString Katalog() const { return m_tmp.path(); }
+    QString KatalogSkryptu() const { return m_tmp.path(); }
     QString Program() const { return m_tmp.filePath(QStringLiteral("xdg-open")); }
     bool Uruchomiona() const { return QFile::exists(m_zapis); }
     QStringList Argumenty() const
@@ -97,13 +97,6 @@ private:
     QString m_zapis;
     QByteArray m_staryPath;
 };
-
-QByteArray CzytajZasob(const QString &nazwa)
-{
-    QFile plik(nazwa);
-    plik.open(QIODevice::ReadOnly);
-    return plik.readAll();
-}
 
 } // namespace
 
@@ -277,7 +270,7 @@ void TestOprogramie::polozenieObokGlownegoOkna()
 void TestOprogramie::logo()
 {
     // The picture itself: 150 x 150, 8-bit palette, entry 0 fully transparent.
-    const QByteArray png = CzytajZasob(QStringLiteral(":/logo.png"));
+    const QByteArray png = Tresc(QStringLiteral(":/logo.png"));
     QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
     QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
     QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), 150u);
@@ -392,7 +385,7 @@ void TestOprogramie::odnosnikOtwieraStrone()
     // The page that opens is there: this build's own copy of docs/index.html.
     const QString strona = QUrl(adres).toLocalFile();
     QVERIFY(QFile::exists(strona));
-    QVERIFY(CzytajZasob(strona).contains("Zobrilo"));
+    QVERIFY(Tresc(strona).contains("Zobrilo"));
 
     QTest::ignoreMessage(QtInfoMsg, qPrintable("Path=" + przegladarka.Program() + " Params=%s"));
     WOknieOProgramie([&] {
@@ -447,7 +440,7 @@ void TestOprogramie::odnosnikZKlawiatury()
 void TestOprogramie::adresNigdyNieJestPoleceniem()
 {
     TPodstawionaPrzegladarka przegladarka;
-    const QString slad = przegladarka.Katalog() + QStringLiteral("/wstrzykniete");
+    const QString slad = przegladarka.KatalogSkryptu() + QStringLiteral("/wstrzykniete");
     const QString adres = QStringLiteral("file:///tmp/a b.html; touch %1 $(touch %1) `touch %1` ' \" | > %1 & %s")
                               .arg(slad);
     QTest::ignoreMessage(QtInfoMsg, qPrintable("Path=" + przegladarka.Program() + " Params=%s"));

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <optional>
+
 #include <unistd.h>
 
 #include "app/okna.h"
@@ -35,7 +37,7 @@ QString Tytul(const QString &nazwa, int liczba)
 }
 
 // A directory under `baza` holding the given pictures; returns its full path.
-QString Katalog(const QString &baza, const QString &nazwa, const QStringList &obrazki = {})
+QString NowyKatalog(const QString &baza, const QString &nazwa, const QStringList &obrazki = {})
 {
     QDir(baza).mkpath(nazwa);
     const QString sciezka = baza + QLatin1Char('/') + nazwa;
@@ -778,8 +780,8 @@ void TestParametry::krojeWygladajaJakWybrane()
 
 void TestParametry::wiazaniePustegoKatalogu()
 {
-    const QString pusty = Katalog(m_program->Katalog(), QStringLiteral("pusty"));
-    const QString dwa = Katalog(m_program->Katalog(), QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
+    const QString pusty = NowyKatalog(m_program->Katalog(), QStringLiteral("pusty"));
+    const QString dwa = NowyKatalog(m_program->Katalog(), QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
     Pokaz();
     TOdpowiadacz odpowiadacz;
 
@@ -826,8 +828,8 @@ void TestParametry::ok()
     QFETCH(bool, zamkniete);
     QFETCH(bool, dalej);
 
-    Katalog(m_program->Katalog(), QStringLiteral("pusty"));
-    Katalog(m_program->Katalog(), QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
+    NowyKatalog(m_program->Katalog(), QStringLiteral("pusty"));
+    NowyKatalog(m_program->Katalog(), QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
     const QString poczatkowy = FParametry->DEKatalog->text();
     Pokaz();
     TOdpowiadacz odpowiadacz;
@@ -848,7 +850,7 @@ void TestParametry::ok()
 
 void TestParametry::okWOknieModalnym()
 {
-    const QString dwa = Katalog(m_program->Katalog(), QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
+    const QString dwa = NowyKatalog(m_program->Katalog(), QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
     QTimer::singleShot(0, FParametry, [dwa] {
         FParametry->DEKatalog->setText(dwa);
         QTest::mouseClick(FParametry->BOK, Qt::LeftButton);
@@ -861,7 +863,7 @@ void TestParametry::okWOknieModalnym()
 
 void TestParametry::zamknieciePaskiemTytulu()
 {
-    const QString pusty = Katalog(m_program->Katalog(), QStringLiteral("pusty"));
+    const QString pusty = NowyKatalog(m_program->Katalog(), QStringLiteral("pusty"));
     QPointer<TFParametry> okno = FParametry;
     Pokaz();
     TOdpowiadacz odpowiadacz;
@@ -916,7 +918,7 @@ void TestParametry::domyslne()
     QFETCH(bool, wiaze);
     QFETCH(int, komunikaty);
 
-    const QString dwa = Katalog(m_program->Katalog(), QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
+    const QString dwa = NowyKatalog(m_program->Katalog(), QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
     FParametry->DEKatalog->setText(tekst == QLatin1String("Zasoby") ? tekst : dwa);
     FParametry->CBGlos->setChecked(false);
     FParametry->CBWielokrot->setChecked(false);
@@ -966,7 +968,7 @@ void TestParametry::pisanieZnakPoZnaku()
 {
     // Relative to the current directory, with Polish letters and a blank.
     const QString sciezka = QStringLiteral("źdźbło ą");
-    Katalog(m_program->Katalog(), sciezka, {"x.jpg", "y.jpg"});
+    NowyKatalog(m_program->Katalog(), sciezka, {"x.jpg", "y.jpg"});
     Pokaz();
     QLineEdit *pole = FParametry->DEKatalog->Pole();
     pole->setFocus();
@@ -988,7 +990,7 @@ void TestParametry::pisanieZnakPoZnaku()
 
 void TestParametry::wycinanieKasowanieWklejanie()
 {
-    const QString dwa = Katalog(m_program->Katalog(), QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
+    const QString dwa = NowyKatalog(m_program->Katalog(), QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
     Pokaz();
     QLineEdit *pole = FParametry->DEKatalog->Pole();
     pole->setFocus();
@@ -1049,15 +1051,18 @@ void TestParametry::zleSciezki()
 
     const QString baza = m_program->Katalog();
     sciezka.replace(QLatin1Char('@'), baza);
-    Katalog(baza, QStringLiteral("Źdźbła i żółw "), {"trawa.jpg"});
+    NowyKatalog(baza, QStringLiteral("Źdźbła i żółw "), {"trawa.jpg"});
+    // Root reads a directory whatever its mode, unless it gives up that power for the test.
+    std::optional<TBezPrzywilejow> bezPrzywilejow;
     if (zamkniety) {
-        if (geteuid() == 0)
-            QSKIP("root reads a directory whatever its mode");
-        const QString z = Katalog(baza, QStringLiteral("zamknięty"), {"x.jpg"});
+        bezPrzywilejow.emplace();
+        if (!bezPrzywilejow->Dziala())
+            QSKIP("root's power over the mode bits cannot be given up here");
+        const QString z = NowyKatalog(baza, QStringLiteral("zamknięty"), {"x.jpg"});
         QVERIFY(QFile::setPermissions(z, QFileDevice::Permissions()));
     }
     // Bound first to another catalogue, which must not survive the bad path.
-    const QString poprzedni = Katalog(baza, QStringLiteral("poprzedni"), {"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"});
+    const QString poprzedni = NowyKatalog(baza, QStringLiteral("poprzedni"), {"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"});
     FParametry->DEKatalog->setText(poprzedni);
     QCOMPARE(LiczbaObrazkow, 4);
     Pokaz();
@@ -1109,7 +1114,7 @@ void TestParametry::przegladanie()
     const QString baza = m_program->Katalog();
     for (QString *s : {&przed, &wybor, &poczatek})
         s->replace(QLatin1Char('@'), baza);
-    Katalog(baza, QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
+    NowyKatalog(baza, QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
     TOdpowiadacz odpowiadacz;
     FParametry->DEKatalog->setText(przed);
     Pokaz();
@@ -1141,7 +1146,7 @@ void TestParametry::przegladanieWybieraczemSystemowym()
 {
     // Without a desktop the platform's chooser is Qt's own dialog, which can be driven.
     const QString baza = m_program->Katalog();
-    const QString dwa = Katalog(baza, QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
+    const QString dwa = NowyKatalog(baza, QStringLiteral("dwa"), {"x.jpg", "y.jpg"});
     Pokaz();
 
     struct Odpowiedz

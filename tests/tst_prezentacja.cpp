@@ -20,7 +20,7 @@
 #endif
 
 #include "app/aplikacja.h"
-#include "app/pliki.h"
+#include "platform/pliki.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tobrazek.h"
@@ -34,18 +34,6 @@
 namespace {
 
 const QString g_kopia = QStringLiteral("kopia_ansii.wav");
-
-QByteArray Tresc(const QString &sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-bool Zapisz(const QString &sciezka, const QByteArray &tresc)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && plik.write(tresc) == tresc.size();
-}
 
 // Everything in a directory, hidden files included: a stray temporary file would show here.
 QStringList Wpisy(const QString &katalog)
@@ -112,7 +100,7 @@ bool UtworzPotok(const QString &sciezka)
 
 } // namespace
 
-class TPrezentacjaTest : public QObject
+class TestPrezentacja : public QObject
 {
     Q_OBJECT
 
@@ -150,25 +138,25 @@ private:
     QTemporaryDir m_temp;
 };
 
-void TPrezentacjaTest::initTestCase()
+void TestPrezentacja::initTestCase()
 {
     QVERIFY(m_temp.isValid());
     qputenv("TEMP", QFile::encodeName(m_temp.path()));
 }
 
-void TPrezentacjaTest::init()
+void TestPrezentacja::init()
 {
     QFile::remove(KopiaTemp());
 }
 
-void TPrezentacjaTest::nazwy_data()
+void TestPrezentacja::nazwy_data()
 {
     QTest::addColumn<bool>("nazwy");
-    QTest::newRow("names on") << true;
-    QTest::newRow("names off") << false;
+    QTest::newRow("nazwy włączone") << true;
+    QTest::newRow("nazwy wyłączone") << false;
 }
 
-void TPrezentacjaTest::nazwy()
+void TestPrezentacja::nazwy()
 {
     QFETCH(bool, nazwy);
     TProgram program({QStringLiteral("Żółw.JPG"), QStringLiteral("b.jpg")});
@@ -183,7 +171,7 @@ void TPrezentacjaTest::nazwy()
     QCOMPARE(FOperacje->PNazwa->text(), nazwy ? QStringLiteral("Żółw") : QStringLiteral("poprzedni napis"));
 }
 
-void TPrezentacjaTest::dzwiek_data()
+void TestPrezentacja::dzwiek_data()
 {
     QTest::addColumn<bool>("glos");
     QTest::addColumn<QString>("obrazek");
@@ -191,18 +179,18 @@ void TPrezentacjaTest::dzwiek_data()
     QTest::addColumn<bool>("staraKopia");  // kopia_ansii.wav is there from before
 
     const QString a = QStringLiteral("a.jpg");
-    QTest::newRow("sound on, recording") << true << a << "wav" << false;
-    QTest::newRow("sound on, no recording") << true << a << "" << false;
-    QTest::newRow("sound off, recording") << false << a << "wav" << false;
-    QTest::newRow("sound off, no recording") << false << a << "" << false;
-    QTest::newRow("sound on, recording, old copy replaced") << true << a << "wav" << true;
-    QTest::newRow("sound off, recording, old copy replaced") << false << a << "wav" << true;
-    QTest::newRow("sound on, no recording, old copy left") << true << a << "" << true;
-    QTest::newRow("sound on, Polish letters") << true << QStringLiteral("Źrebię.jpg") << "wav" << false;
-    QTest::newRow("sound on, recording that is no WAV") << true << a << "text" << false;
+    QTest::newRow("głos włączony, nagranie") << true << a << "wav" << false;
+    QTest::newRow("głos włączony, bez nagrania") << true << a << "" << false;
+    QTest::newRow("głos wyłączony, nagranie") << false << a << "wav" << false;
+    QTest::newRow("głos wyłączony, bez nagrania") << false << a << "" << false;
+    QTest::newRow("głos włączony, nagranie, stara kopia zastąpiona") << true << a << "wav" << true;
+    QTest::newRow("głos wyłączony, nagranie, stara kopia zastąpiona") << false << a << "wav" << true;
+    QTest::newRow("głos włączony, bez nagrania, stara kopia zostaje") << true << a << "" << true;
+    QTest::newRow("głos włączony, polskie litery") << true << QStringLiteral("Źrebię.jpg") << "wav" << false;
+    QTest::newRow("głos włączony, nagranie, które nie jest WAV") << true << a << "text" << false;
 }
 
-void TPrezentacjaTest::dzwiek()
+void TestPrezentacja::dzwiek()
 {
     QFETCH(bool, glos);
     QFETCH(QString, obrazek);
@@ -283,7 +271,7 @@ void TPrezentacjaTest::dzwiek()
     }
 }
 
-void TPrezentacjaTest::obrazekZerowejSzerokosci()
+void TestPrezentacja::obrazekZerowejSzerokosci()
 {
     TProgram program({QStringLiteral("a.jpg")}, {QStringLiteral("a.wav")});
     ZapiszJpeg(program.Zasoby(), QStringLiteral("a.jpg"), QSize(1, 1000));
@@ -301,7 +289,7 @@ void TPrezentacjaTest::obrazekZerowejSzerokosci()
     FOperacje->Image1->repaint();
 }
 
-void TPrezentacjaTest::katalogZSeparatorem()
+void TestPrezentacja::katalogZSeparatorem()
 {
     TProgram program({QStringLiteral("a.jpg")}, {QStringLiteral("a.wav")});
     const QString zasoby = FOperacje->FileListBox1->Directory();
@@ -316,17 +304,17 @@ void TPrezentacjaTest::katalogZSeparatorem()
     QVERIFY(QFile::exists(program.Zasoby() + QLatin1Char('/') + g_kopia));
 }
 
-void TPrezentacjaTest::powtorka_data()
+void TestPrezentacja::powtorka_data()
 {
     QTest::addColumn<bool>("glos");
     QTest::addColumn<bool>("nagranie");
-    QTest::newRow("sound on, recording") << true << true;
-    QTest::newRow("sound off, recording") << false << true;
-    QTest::newRow("sound on, no recording") << true << false;
-    QTest::newRow("sound off, no recording") << false << false;
+    QTest::newRow("głos włączony, nagranie") << true << true;
+    QTest::newRow("głos wyłączony, nagranie") << false << true;
+    QTest::newRow("głos włączony, bez nagrania") << true << false;
+    QTest::newRow("głos wyłączony, bez nagrania") << false << false;
 }
 
-void TPrezentacjaTest::powtorka()
+void TestPrezentacja::powtorka()
 {
     QFETCH(bool, glos);
     QFETCH(bool, nagranie);
@@ -365,7 +353,7 @@ void TPrezentacjaTest::powtorka()
     QVERIFY(!FOperacje->Timer1->isActive());
 }
 
-void TPrezentacjaTest::powtorkaPoNieudanym()
+void TestPrezentacja::powtorkaPoNieudanym()
 {
     TProgram program({QStringLiteral("a.jpg"), QStringLiteral("x.jpg")});
     ZapiszWav(program.Zasoby(), QStringLiteral("a.wav"), 440.0);
@@ -382,14 +370,14 @@ void TPrezentacjaTest::powtorkaPoNieudanym()
     QCOMPARE(Tresc(KopiaTemp()), Tresc(Katalog() + QStringLiteral("x.wav")));
 }
 
-void TPrezentacjaTest::drugiPokaz_data()
+void TestPrezentacja::drugiPokaz_data()
 {
     QTest::addColumn<bool>("drugiZNagraniem");
-    QTest::newRow("the second picture has a recording") << true;
-    QTest::newRow("the second picture has none") << false;
+    QTest::newRow("drugi obrazek ma nagranie") << true;
+    QTest::newRow("drugi obrazek nie ma nagrania") << false;
 }
 
-void TPrezentacjaTest::drugiPokaz()
+void TestPrezentacja::drugiPokaz()
 {
     QFETCH(bool, drugiZNagraniem);
     TProgram program({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
@@ -421,19 +409,19 @@ void TPrezentacjaTest::drugiPokaz()
     QCOMPARE(slowo.count(), 1);
 }
 
-void TPrezentacjaTest::nieudanaKopia_data()
+void TestPrezentacja::nieudanaKopia_data()
 {
     QTest::addColumn<QString>("przypadek");
     // Each of these makes the copy fail also for root (these tests run as root).
     // A file cannot be renamed over a directory that holds something, whoever asks.
-    QTest::newRow("kopia_ansii.wav is a non-empty directory") << "katalog";
-    QTest::newRow("picture directory not writable") << "tylko-do-odczytu";
-    QTest::newRow("recording unreadable (mode 000)") << "nieczytelne";
+    QTest::newRow("kopia_ansii.wav to niepusty katalog") << "katalog";
+    QTest::newRow("katalog obrazków tylko do odczytu") << "tylko-do-odczytu";
+    QTest::newRow("nagranie nieczytelne (tryb 000)") << "nieczytelne";
     // A copy that opened it would wait for a writer for ever.
-    QTest::newRow("recording is a named pipe") << "potok";
+    QTest::newRow("nagranie to potok nazwany") << "potok";
 }
 
-void TPrezentacjaTest::nieudanaKopia()
+void TestPrezentacja::nieudanaKopia()
 {
     QFETCH(QString, przypadek);
     TProgram program({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
@@ -688,7 +676,7 @@ void TPrezentacjaTest::nazwaNieUtf8()
 #endif
 }
 
-void TPrezentacjaTest::kopiaNaSiebie()
+void TestPrezentacja::kopiaNaSiebie()
 {
     TProgram program({QStringLiteral("a.jpg"), QStringLiteral("kopia_ansii.jpg")});
     const QString nagranie = ZapiszWav(program.Zasoby(), g_kopia, 660.0, 400);
@@ -709,14 +697,14 @@ void TPrezentacjaTest::kopiaNaSiebie()
     QCOMPARE(Wpisy(program.Zasoby()), wpisy);
 }
 
-void TPrezentacjaTest::dowiazanie_data()
+void TestPrezentacja::dowiazanie_data()
 {
     QTest::addColumn<bool>("celIstnieje");
-    QTest::newRow("link to someone else's file") << true;
-    QTest::newRow("link to a name that does not exist") << false;
+    QTest::newRow("dowiązanie do cudzego pliku") << true;
+    QTest::newRow("dowiązanie do nieistniejącej nazwy") << false;
 }
 
-void TPrezentacjaTest::dowiazanie()
+void TestPrezentacja::dowiazanie()
 {
     QFETCH(bool, celIstnieje);
     TProgram program({QStringLiteral("a.jpg")}, {QStringLiteral("a.wav")});
@@ -739,27 +727,27 @@ void TPrezentacjaTest::dowiazanie()
         QVERIFY(!QFile::exists(cel));
 }
 
-void TPrezentacjaTest::zleObrazki_data()
+void TestPrezentacja::zleObrazki_data()
 {
     QTest::addColumn<QString>("rodzaj");
     QTest::addColumn<double>("ulamek");
 
-    QTest::newRow("zero-byte file") << "pusty" << 0.0;
-    QTest::newRow("truncated JPEG, 10% left") << "uciety" << 0.1;
-    QTest::newRow("truncated JPEG, 50% left") << "uciety" << 0.5;
-    QTest::newRow("truncated JPEG, 95% left") << "uciety" << 0.95;
-    QTest::newRow("truncated JPEG, header only") << "naglowek" << 0.0;
-    QTest::newRow("PNG named .jpg") << "png" << 0.0;
-    QTest::newRow("text named .jpg") << "tekst" << 0.0;
-    QTest::newRow("header claims 65000x65000") << "olbrzym" << 65000.0;
+    QTest::newRow("plik zerobajtowy") << "pusty" << 0.0;
+    QTest::newRow("ucięty JPEG, zostało 10%") << "uciety" << 0.1;
+    QTest::newRow("ucięty JPEG, zostało 50%") << "uciety" << 0.5;
+    QTest::newRow("ucięty JPEG, zostało 95%") << "uciety" << 0.95;
+    QTest::newRow("ucięty JPEG, sam nagłówek") << "naglowek" << 0.0;
+    QTest::newRow("PNG nazwany .jpg") << "png" << 0.0;
+    QTest::newRow("tekst nazwany .jpg") << "tekst" << 0.0;
+    QTest::newRow("nagłówek zapowiada 65000x65000") << "olbrzym" << 65000.0;
     // Qt's own limit would let this one through, into a 100 MB picture of grey.
-    QTest::newRow("header claims 40000x40000") << "olbrzym" << 40000.0;
-    QTest::newRow("unreadable (mode 000)") << "nieczytelny" << 0.0;
-    QTest::newRow("deleted after the scan") << "usuniety" << 0.0;
-    QTest::newRow("named pipe put in its place after the scan") << "potok" << 0.0;
+    QTest::newRow("nagłówek zapowiada 40000x40000") << "olbrzym" << 40000.0;
+    QTest::newRow("nieczytelny (tryb 000)") << "nieczytelny" << 0.0;
+    QTest::newRow("usunięty po odczycie katalogu") << "usuniety" << 0.0;
+    QTest::newRow("potok nazwany w jego miejscu po odczycie katalogu") << "potok" << 0.0;
 }
 
-void TPrezentacjaTest::zleObrazki()
+void TestPrezentacja::zleObrazki()
 {
     QFETCH(QString, rodzaj);
     QFETCH(double, ulamek);
@@ -847,7 +835,7 @@ int main(int argc, char **argv)
     // under it rather than under the plain one that QTEST_MAIN would make.
     TAplikacja aplikacja(argc, argv);
     aplikacja.setAttribute(Qt::AA_Use96Dpi, true);
-    TPrezentacjaTest test;
+    TestPrezentacja test;
     return QTest::qExec(&test, argc, argv);
 }
 

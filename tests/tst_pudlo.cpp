@@ -20,47 +20,6 @@
 
 namespace {
 
-QByteArray Tresc(const QString &sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapisz(const QString &sciezka, const QByteArray &tresc)
-{
-    QFile f(sciezka);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(tresc);
-}
-
-// TEMP for the time of one test, put back afterwards.
-class TZmienna
-{
-public:
-    TZmienna(const char *nazwa, const QString &wartosc, bool ustaw = true)
-        : m_nazwa(nazwa)
-        , m_byla(qEnvironmentVariableIsSet(nazwa))
-        , m_poprzednia(qgetenv(nazwa))
-    {
-        if (ustaw)
-            qputenv(nazwa, QFile::encodeName(wartosc));
-        else
-            qunsetenv(nazwa);
-    }
-    ~TZmienna()
-    {
-        if (m_byla)
-            qputenv(m_nazwa, m_poprzednia);
-        else
-            qunsetenv(m_nazwa);
-    }
-
-private:
-    const char *m_nazwa;
-    bool m_byla;
-    QByteArray m_poprzednia;
-};
-
 } // namespace
 
 class TestPudlo : public QObject

@@ -83,11 +83,11 @@ private Q_SLOTS:
 void TestStart::startBezObrazkow_data()
 {
     QTest::addColumn<QString>("przygotowanie");
-    QTest::newRow("no Zasoby") << "";
-    QTest::newRow("Zasoby is a file") << "file";
-    QTest::newRow("empty") << "empty";
-    QTest::newRow("only other files") << "x.jpeg x.png x.jpg.txt x.JPG.wav";
-    QTest::newRow("hidden picture, sub-directory named like one") << ".h.jpg album.jpg/";
+    QTest::newRow("brak Zasoby") << "";
+    QTest::newRow("Zasoby to plik") << "file";
+    QTest::newRow("pusty") << "empty";
+    QTest::newRow("tylko inne pliki") << "x.jpeg x.png x.jpg.txt x.JPG.wav";
+    QTest::newRow("ukryty obrazek, podkatalog nazwany jak obrazek") << ".h.jpg album.jpg/";
 }
 
 void TestStart::startBezObrazkow()
@@ -380,9 +380,9 @@ void TestStart::tekstRaportu_data()
     QTest::addColumn<QString>("komunikat");
     QTest::addColumn<QString>("tekst");
     const QString koniec = "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
-    QTest::newRow("full stop added") << "Brak pliku" << "Brak pliku." + koniec;
-    QTest::newRow("full stop kept") << "Brak pliku." << "Brak pliku." + koniec;
-    QTest::newRow("empty") << "" << koniec;
+    QTest::newRow("kropka dodana") << "Brak pliku" << "Brak pliku." + koniec;
+    QTest::newRow("kropka zachowana") << "Brak pliku." << "Brak pliku." + koniec;
+    QTest::newRow("pusty") << "" << koniec;
 }
 
 void TestStart::tekstRaportu()

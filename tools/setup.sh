@@ -31,6 +31,7 @@ if [ -n "$missing" ]; then
     DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
 fi
 
+# Arguments are handed to CMake's configuration, e.g. -DZOBRILO_WERROR=ON.
 build_type=${ZOBRILO_BUILD_TYPE:-RelWithDebInfo}
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
 cmake --build "$here/build" -j"$(nproc)"

@@ -6,10 +6,20 @@
 # regressions. ZOBRILO_SANITIZERS=0 leaves that second run out.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/tools/setup.sh"
+# A warning in our own code fails the build here.
+"$here/tools/setup.sh" -DZOBRILO_WERROR=ON
 start=$(date +%s)
 ctest --test-dir "$here/build" --output-on-failure
 echo "test.sh: suite took $(($(date +%s) - start)) s"
+
+# The portable Qt implementations of platform/, which the Windows build uses, built and tested
+# on this system as well, so that they cannot rot unseen.
+start=$(date +%s)
+cmake -S "$here" -B "$here/build-qt" -DCMAKE_BUILD_TYPE="${ZOBRILO_BUILD_TYPE:-RelWithDebInfo}" \
+    -DZOBRILO_WERROR=ON -DZOBRILO_PLATFORMA_QT=ON -DZOBRILO_BENCHMARKS=OFF >/dev/null
+cmake --build "$here/build-qt" -j"$(nproc)"
+ctest --test-dir "$here/build-qt" --output-on-failure
+echo "test.sh: build and suite with the portable platform/ took $(($(date +%s) - start)) s"
 
 if [ "${ZOBRILO_SANITIZERS:-1}" = 0 ]; then
     exit 0
@@ -17,7 +27,7 @@ fi
 start=$(date +%s)
 asan="$here/build-asan"
 cmake -S "$here" -B "$asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DZOBRILO_SANITIZERS=ON -DZOBRILO_FUZZ=ON >/dev/null
+    -DZOBRILO_SANITIZERS=ON -DZOBRILO_FUZZ=ON -DZOBRILO_BENCHMARKS=OFF >/dev/null
 cmake --build "$asan" -j"$(nproc)"
 echo "test.sh: sanitizer build took $(($(date +%s) - start)) s"
 start=$(date +%s)

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "catalogue/tfilelistbox.h"
-#include "catalogue/wyliczanie.h"
+#include "platform/wyliczanie.h"
 #include "main_window/tobrazek.h"
 #include "platform/wpisy_katalogu.h"
 #include "sound/zrodlo_dzwieku.h"

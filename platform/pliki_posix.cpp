@@ -1,81 +1,24 @@
-#include "app/pliki.h"
+#include "platform/pliki.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
-namespace {
-
-// QFile::rename() refuses to replace an existing file, so the replacing rename is the system's.
 bool ZamienNazwe(const QString &z, const QString &na, QString *blad)
 {
-#ifdef Q_OS_WIN
-    if (MoveFileExW(reinterpret_cast<const wchar_t *>(z.utf16()), reinterpret_cast<const wchar_t *>(na.utf16()),
-                    MOVEFILE_REPLACE_EXISTING))
-        return true;
-    if (blad)
-        *blad = QStringLiteral("błąd systemu %1").arg(GetLastError());
-    return false;
-#else
-    if (std::rename(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) == 0)
+    // rename() replaces the name in one step: the destination is the old file or the new one,
+    // never missing, and a link at that name is replaced rather than followed.
+    if (std::rename(BajtyNazwy(z).constData(), BajtyNazwy(na).constData()) == 0)
         return true;
     if (blad)
         *blad = QString::fromLocal8Bit(std::strerror(errno));
     return false;
-#endif
 }
-
-} // namespace
-
-#ifdef Q_OS_WIN
-
-QString NazwaZBajtow(const QByteArray &bajty)
-{
-    return QFile::decodeName(bajty);
-}
-
-QByteArray BajtyNazwy(const QString &nazwa)
-{
-    return QFile::encodeName(nazwa);
-}
-
-bool OtworzZwyklyDoOdczytu(QFile &plik, const QString &sciezka, QString *blad, QFileDevice::Permissions *uprawnienia)
-{
-    const QFileInfo info(sciezka);
-    if (info.exists() && !info.isFile()) {
-        if (blad)
-            *blad = QStringLiteral("to nie jest zwykły plik");
-        return false;
-    }
-    plik.setFileName(sciezka);
-    if (!plik.open(QIODevice::ReadOnly)) {
-        if (blad)
-            *blad = plik.errorString();
-        return false;
-    }
-    if (uprawnienia)
-        *uprawnienia = info.permissions();
-    return true;
-}
-
-bool JestPlikiem(const QString &sciezka)
-{
-    const QFileInfo info(sciezka);
-    return info.exists() && !info.isDir();
-}
-
-#else
 
 namespace {
 
@@ -202,67 +145,4 @@ bool JestPlikiem(const QString &sciezka)
 {
     struct stat st;
     return ::stat(BajtyNazwy(sciezka).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-#endif
-
-QString NazwaDoPokazania(const QString &nazwa)
-{
-    QString wynik = nazwa;
-    for (QChar &c : wynik)
-        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
-            c = QChar::ReplacementCharacter;
-    return wynik;
-}
-
-bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad)
-{
-    auto niepowodzenie = [&](const QString &powod) {
-        if (blad)
-            *blad = QStringLiteral("Nie można skopiować pliku \"%1\" do \"%2\": %3").arg(zrodlo, cel, powod);
-        return false;
-    };
-
-    if (zrodlo.isEmpty())
-        return niepowodzenie(QStringLiteral("pusta nazwa pliku"));
-    const QFileInfo info(zrodlo);
-    if (info.isDir())
-        return niepowodzenie(QStringLiteral("to jest katalog"));
-    // Opening a named pipe waits for a writer that never comes, and a device never ends: only
-    // a plain file is copied.
-    QFile wejscie;
-    QString powodOtwarcia;
-    QFileDevice::Permissions uprawnienia;
-    if (!OtworzZwyklyDoOdczytu(wejscie, zrodlo, &powodOtwarcia, &uprawnienia))
-        return niepowodzenie(powodOtwarcia);
-
-    const QFileInfo docelowy(cel);
-    QTemporaryFile tymczasowy(docelowy.absolutePath() + QStringLiteral("/.") + docelowy.fileName()
-                              + QStringLiteral(".XXXXXX"));
-    if (!tymczasowy.open())
-        return niepowodzenie(tymczasowy.errorString());
-
-    char bufor[64 * 1024];
-    for (;;) {
-        const qint64 przeczytane = wejscie.read(bufor, sizeof bufor);
-        if (przeczytane < 0)
-            return niepowodzenie(wejscie.errorString());
-        if (przeczytane == 0)
-            break;
-        if (tymczasowy.write(bufor, przeczytane) != przeczytane)
-            return niepowodzenie(tymczasowy.errorString());
-    }
-    if (!tymczasowy.flush())
-        return niepowodzenie(tymczasowy.errorString());
-    // A temporary file is private to its owner; the copy is readable as its original was.
-    tymczasowy.setPermissions(uprawnienia);
-    // Windows renames no file that is still open.
-    tymczasowy.close();
-
-    QString powod;
-    if (!ZamienNazwe(tymczasowy.fileName(), cel, &powod))
-        return niepowodzenie(powod);
-    // The file now lives under the destination's name; nothing is left to remove.
-    tymczasowy.setAutoRemove(false);
-    return true;
 }

@@ -1,51 +1,14 @@
-#include "catalogue/wyliczanie.h"
+#include "platform/wyliczanie.h"
 
 #include <QFile>
 
-#include "app/pliki.h"
+#include "platform/pliki.h"
 
-#ifdef Q_OS_WIN
-#include <QDirIterator>
-#include <QFileInfo>
-#include <windows.h>
-#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
-#endif
-
-#ifdef Q_OS_WIN
-
-namespace {
-
-// The mask "*.jpg": both lower-cased, Unicode-aware, the name's last four characters decide.
-bool PasujeDoMaski(const QString &nazwa)
-{
-    return nazwa.toLower().endsWith(QLatin1String(".jpg"));
-}
-
-} // namespace
-
-QStringList PlikiJpg(const QString &katalog)
-{
-    QStringList nazwy;
-    QDirIterator it(katalog, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        it.next();
-        const QString nazwa = it.fileName();
-        if (!PasujeDoMaski(nazwa))
-            continue;
-        const DWORD atrybuty = GetFileAttributesW(reinterpret_cast<const wchar_t *>(it.filePath().utf16()));
-        if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
-            continue;
-        nazwy.append(nazwa);
-    }
-    return nazwy;
-}
-
-#else
 
 namespace {
 
@@ -59,6 +22,8 @@ bool KonczySieNaJpg(const char *nazwa, size_t dlugosc)
 }
 
 } // namespace
+
+const bool PlikiJpgWidziNazwyBezKodowania = true;
 
 QStringList PlikiJpg(const QString &katalog)
 {
@@ -85,5 +50,3 @@ QStringList PlikiJpg(const QString &katalog)
     ::closedir(dir);
     return nazwy;
 }
-
-#endif

@@ -16,7 +16,13 @@ struct TPrzegladarka
 // Finds the default browser. On Linux and the other free desktops that is xdg-open along PATH,
 // which hands the address on to whatever browser the user's desktop has as its default; on
 // Windows it is rundll32 with the shell's URL handler; on macOS it is open.
+// One implementation per system: przegladarka_posix.cpp, przegladarka_qt.cpp.
 TPrzegladarka ZnajdzPrzegladarke();
+
+// Starts the program with the arguments, without a shell and without waiting for it; it lives on
+// after this process ends. Returns 0, or the system's error number of the failed start.
+// One implementation per system, beside ZnajdzPrzegladarke().
+int UruchomOdlaczony(const QString &program, const QStringList &argumenty);
 
 // The template with its first "%s" replaced by the address. A template without "%s" gets the
 // address in front of it, with nothing between them.

@@ -1,46 +1,16 @@
-#include "about/przegladarka.h"
+#include "platform/przegladarka.h"
 
 #include <QDebug>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
 namespace {
 
 const QString ZnacznikAdresu = QStringLiteral("%s");
 
-// QProcess reports a failed start only as text ("execv: Permission denied"); the number of the
-// error, which the message carries, is found again by the system's own text for it.
-int NumerBledu(const QString &opis)
-{
-    for (int numer = 1; numer < 256; ++numer) {
-        const QString tekst = QString::fromLocal8Bit(std::strerror(numer));
-        if (!tekst.isEmpty() && opis.endsWith(QStringLiteral(": ") + tekst))
-            return numer;
-    }
-    return 0;
-}
-
 } // namespace
-
-TPrzegladarka ZnajdzPrzegladarke()
-{
-    TPrzegladarka przegladarka;
-#if defined(Q_OS_WIN)
-    przegladarka.Sciezka = QStandardPaths::findExecutable(QStringLiteral("rundll32.exe"));
-    przegladarka.Parametry = QStringLiteral("url.dll,FileProtocolHandler %s");
-#elif defined(Q_OS_MACOS)
-    przegladarka.Sciezka = QStandardPaths::findExecutable(QStringLiteral("open"));
-    przegladarka.Parametry = QStringLiteral("%s");
-#else
-    przegladarka.Sciezka = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    przegladarka.Parametry = QStringLiteral("%s");
-#endif
-    return przegladarka;
-}
 
 QString WypelnijSzablon(const QString &szablon, const QString &adres)
 {
@@ -88,9 +58,6 @@ void OtworzWPrzegladarce(const QString &adres)
 
     // Started with its arguments as a list and without a shell, so that nothing in the
     // address can turn into a command; the browser lives on after the program ends.
-    QProcess proces;
-    proces.setProgram(przegladarka.Sciezka);
-    proces.setArguments(ArgumentySzablonu(przegladarka.Parametry, adres));
-    if (!proces.startDetached())
-        throw blad(NumerBledu(proces.errorString()));
+    if (const int numer = UruchomOdlaczony(przegladarka.Sciezka, ArgumentySzablonu(przegladarka.Parametry, adres)))
+        throw blad(numer);
 }

@@ -29,3 +29,8 @@ bool JestPlikiem(const QString &sciezka);
 // whole, and a copy that fails leaves the destination as it was and no stray file behind. The
 // destination's directory is not created. On failure returns false and says why in *blad.
 bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad = nullptr);
+
+// The system's rename that replaces a file already at `na` (QFile::rename() refuses to). On
+// failure returns false and says why in *blad. One implementation per system: pliki_posix.cpp,
+// pliki_qt.cpp.
+bool ZamienNazwe(const QString &z, const QString &na, QString *blad);

@@ -1,0 +1,66 @@
+#include "platform/pliki.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+QString NazwaDoPokazania(const QString &nazwa)
+{
+    QString wynik = nazwa;
+    for (QChar &c : wynik)
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+            c = QChar::ReplacementCharacter;
+    return wynik;
+}
+
+bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad)
+{
+    auto niepowodzenie = [&](const QString &powod) {
+        if (blad)
+            *blad = QStringLiteral("Nie można skopiować pliku \"%1\" do \"%2\": %3").arg(zrodlo, cel, powod);
+        return false;
+    };
+
+    if (zrodlo.isEmpty())
+        return niepowodzenie(QStringLiteral("pusta nazwa pliku"));
+    const QFileInfo info(zrodlo);
+    if (info.isDir())
+        return niepowodzenie(QStringLiteral("to jest katalog"));
+    // Opening a named pipe waits for a writer that never comes, and a device never ends: only
+    // a plain file is copied.
+    QFile wejscie;
+    QString powodOtwarcia;
+    QFileDevice::Permissions uprawnienia;
+    if (!OtworzZwyklyDoOdczytu(wejscie, zrodlo, &powodOtwarcia, &uprawnienia))
+        return niepowodzenie(powodOtwarcia);
+
+    const QFileInfo docelowy(cel);
+    QTemporaryFile tymczasowy(docelowy.absolutePath() + QStringLiteral("/.") + docelowy.fileName()
+                              + QStringLiteral(".XXXXXX"));
+    if (!tymczasowy.open())
+        return niepowodzenie(tymczasowy.errorString());
+
+    char bufor[64 * 1024];
+    for (;;) {
+        const qint64 przeczytane = wejscie.read(bufor, sizeof bufor);
+        if (przeczytane < 0)
+            return niepowodzenie(wejscie.errorString());
+        if (przeczytane == 0)
+            break;
+        if (tymczasowy.write(bufor, przeczytane) != przeczytane)
+            return niepowodzenie(tymczasowy.errorString());
+    }
+    if (!tymczasowy.flush())
+        return niepowodzenie(tymczasowy.errorString());
+    // A temporary file is private to its owner; the copy is readable as its original was.
+    tymczasowy.setPermissions(uprawnienia);
+    // Windows renames no file that is still open.
+    tymczasowy.close();
+
+    QString powod;
+    if (!ZamienNazwe(tymczasowy.fileName(), cel, &powod))
+        return niepowodzenie(powod);
+    // The file now lives under the destination's name; nothing is left to remove.
+    tymczasowy.setAutoRemove(false);
+    return true;
+}
