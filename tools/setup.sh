@@ -14,7 +14,7 @@ xvfb xauth x11-utils xdotool imagemagick librsvg2-bin python3 espeak-ng
 fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
 desktop-file-utils appstream libglib2.0-bin openbox
 lame flac vorbis-tools opus-tools
-clang libclang-rt-14-dev llvm"
+clang libclang-rt-14-dev llvm ccache"
 
 missing=""
 for p in $packages; do
@@ -30,6 +30,10 @@ if [ -n "$missing" ]; then
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
 fi
+
+# Three builds (plain, portable platform/, sanitizers) share most of their objects: the compiler
+# cache keeps them, also across checkouts in other folders (paths are taken relative to the tree).
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$here"
 
 # Arguments are handed to CMake's configuration, e.g. -DZOBRILO_WERROR=ON.
 build_type=${ZOBRILO_BUILD_TYPE:-RelWithDebInfo}

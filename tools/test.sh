@@ -8,6 +8,7 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 # A warning in our own code fails the build here.
 "$here/tools/setup.sh" -DZOBRILO_WERROR=ON
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$here"
 start=$(date +%s)
 ctest --test-dir "$here/build" --output-on-failure
 echo "test.sh: suite took $(($(date +%s) - start)) s"
