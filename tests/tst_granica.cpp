@@ -21,7 +21,7 @@ struct TNieStandardowy
 
 } // namespace
 
-class TGranicaTest : public QObject
+class TestGranica : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ private Q_SLOTS:
     void myszPoBledzie();
 };
 
-void TGranicaTest::bladWObsludze_data()
+void TestGranica::bladWObsludze_data()
 {
     QTest::addColumn<QString>("rodzaj");
     QTest::addColumn<QString>("komunikat");
@@ -41,7 +41,7 @@ void TGranicaTest::bladWObsludze_data()
     QTest::newRow("anything else") << "inny" << QString();
 }
 
-void TGranicaTest::bladWObsludze()
+void TestGranica::bladWObsludze()
 {
     QFETCH(QString, rodzaj);
     QFETCH(QString, komunikat);
@@ -64,7 +64,7 @@ void TGranicaTest::bladWObsludze()
     QCOMPARE(poBledzie, 1);
 }
 
-void TGranicaTest::przyciskiRaportu()
+void TestGranica::przyciskiRaportu()
 {
     QPushButton przycisk;
     connect(&przycisk, &QPushButton::clicked, &przycisk,
@@ -94,7 +94,7 @@ void TGranicaTest::przyciskiRaportu()
     QCOMPARE(ikona, QMessageBox::Critical);
 }
 
-void TGranicaTest::myszPoBledzie()
+void TestGranica::myszPoBledzie()
 {
     QWidget okno;
     auto *uklad = new QVBoxLayout(&okno);
@@ -124,7 +124,7 @@ int main(int argc, char **argv)
 {
     // The report belongs to the program's own application object.
     TAplikacja aplikacja(argc, argv);
-    TGranicaTest test;
+    TestGranica test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -502,7 +502,7 @@ void TestPrezentacja::nieudanaKopia()
     QCOMPARE(odpowiadacz.Teksty.size(), 1);
 }
 
-void TPrezentacjaTest::bladPrzyStarcie_data()
+void TestPrezentacja::bladPrzyStarcie_data()
 {
     QTest::addColumn<QString>("przypadek");
     QTest::newRow("the first recording cannot be copied") << "kopia";
@@ -510,7 +510,7 @@ void TPrezentacjaTest::bladPrzyStarcie_data()
     QTest::newRow("sound off") << "cisza";
 }
 
-void TPrezentacjaTest::bladPrzyStarcie()
+void TestPrezentacja::bladPrzyStarcie()
 {
     QFETCH(QString, przypadek);
     TProgram program({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")},
@@ -556,7 +556,7 @@ void TPrezentacjaTest::bladPrzyStarcie()
     }
 }
 
-void TPrezentacjaTest::katalogTylkoDoOdczytu()
+void TestPrezentacja::katalogTylkoDoOdczytu()
 {
     const QStringList obrazki{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
     TProgram program(obrazki, {QStringLiteral("a.wav"), QStringLiteral("b.wav"), QStringLiteral("c.wav")});
@@ -591,14 +591,14 @@ void TPrezentacjaTest::katalogTylkoDoOdczytu()
     QVERIFY(!QFile::exists(zasoby + QLatin1Char('/') + g_kopia));
 }
 
-void TPrezentacjaTest::obrazekKopii_data()
+void TestPrezentacja::obrazekKopii_data()
 {
     QTest::addColumn<QString>("obrazekKopii");
     QTest::newRow("kopia_ansii.jpg") << "kopia_ansii.jpg";
     QTest::newRow("KOPIA_ANSII.JPG") << "KOPIA_ANSII.JPG";
 }
 
-void TPrezentacjaTest::obrazekKopii()
+void TestPrezentacja::obrazekKopii()
 {
     QFETCH(QString, obrazekKopii);
     QStringList obrazki{obrazekKopii};
@@ -627,7 +627,7 @@ void TPrezentacjaTest::obrazekKopii()
     }
 }
 
-void TPrezentacjaTest::nazwaNieUtf8()
+void TestPrezentacja::nazwaNieUtf8()
 {
 #ifndef Q_OS_UNIX
     QSKIP("file names are UTF-16 here");

@@ -102,12 +102,6 @@ QByteArray JpegZExif(const QImage &obraz, int orientacja, bool zGps)
     return czysty.left(2) + Exif(orientacja, zGps) + czysty.mid(2);
 }
 
-bool Zapisz(const QString &sciezka, const QByteArray &dane)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::WriteOnly) && f.write(dane) == dane.size();
-}
-
 // The markers of a JPEG before its image data.
 QList<int> Znaczniki(const QByteArray &d)
 {

@@ -77,18 +77,6 @@ void Wybierz(int i)
     Q_EMIT Katalog()->OnClick();
 }
 
-bool Zapisz(const QString &sciezka, const QByteArray &tresc)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && plik.write(tresc) == tresc.size();
-}
-
-QByteArray Tresc(const QString &sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
 QByteArray Jpeg(QSize rozmiar, QColor kolor)
 {
     QImage obraz(rozmiar, QImage::Format_RGB32);
@@ -134,7 +122,7 @@ bool Gotowe()
 
 } // namespace
 
-class TZgoryTest : public QObject
+class TestZgory : public QObject
 {
     Q_OBJECT
 
@@ -151,12 +139,12 @@ private Q_SLOTS:
     void koniecProgramuWTrakcieDekodowania();
 };
 
-void TZgoryTest::init()
+void TestZgory::init()
 {
     QVERIFY(!FOperacje);
 }
 
-void TZgoryTest::takaSamaKolejnosc_data()
+void TestZgory::takaSamaKolejnosc_data()
 {
     QTest::addColumn<quint32>("ziarno");
     QTest::addColumn<int>("obrazkow");
@@ -166,7 +154,7 @@ void TZgoryTest::takaSamaKolejnosc_data()
     QTest::newRow("seed 2024, 12 pictures") << quint32(2024) << 12;
 }
 
-void TZgoryTest::takaSamaKolejnosc()
+void TestZgory::takaSamaKolejnosc()
 {
     QFETCH(quint32, ziarno);
     QFETCH(int, obrazkow);
@@ -231,7 +219,7 @@ void TZgoryTest::takaSamaKolejnosc()
     QVERIFY2(z.trafienia > 100, qPrintable(QStringLiteral("%1 clicks took a picture decoded ahead").arg(z.trafienia)));
 }
 
-void TZgoryTest::podmienionyPlik_data()
+void TestZgory::podmienionyPlik_data()
 {
     QTest::addColumn<bool>("tenSamRozmiar");
     QTest::addColumn<bool>("zmianaNaMiejscu");
@@ -240,7 +228,7 @@ void TZgoryTest::podmienionyPlik_data()
     QTest::newRow("rewritten in place, same length") << true << true;
 }
 
-void TZgoryTest::podmienionyPlik()
+void TestZgory::podmienionyPlik()
 {
     QFETCH(bool, tenSamRozmiar);
     QFETCH(bool, zmianaNaMiejscu);
@@ -294,7 +282,7 @@ void TZgoryTest::podmienionyPlik()
     QCOMPARE(Dekoder()->Trafienia(), trafienia + 1);
 }
 
-void TZgoryTest::nieWczytywalny_data()
+void TestZgory::nieWczytywalny_data()
 {
     QTest::addColumn<QString>("rodzaj");
     QTest::addColumn<bool>("poDekodowaniu");
@@ -309,7 +297,7 @@ void TZgoryTest::nieWczytywalny_data()
     QTest::newRow("unreadable, after") << "nieczytelny" << true;
 }
 
-void TZgoryTest::nieWczytywalny()
+void TestZgory::nieWczytywalny()
 {
     QFETCH(QString, rodzaj);
     QFETCH(bool, poDekodowaniu);
@@ -368,7 +356,7 @@ void TZgoryTest::nieWczytywalny()
     QCOMPARE(Pokazany(), QStringLiteral("c.jpg"));
 }
 
-void TZgoryTest::granicaPamieci()
+void TestZgory::granicaPamieci()
 {
     QStringList nazwy;
     for (int i = 0; i < 20; ++i)
@@ -432,7 +420,7 @@ void TZgoryTest::granicaPamieci()
     QVERIFY(obraz->Obraz().width() <= int(300 * dpr));
 }
 
-void TZgoryTest::koniecWTrakcieDekodowania()
+void TestZgory::koniecWTrakcieDekodowania()
 {
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
@@ -454,7 +442,7 @@ void TZgoryTest::koniecWTrakcieDekodowania()
     QCOMPARE(TDekoderZgory::Przerwane(), przerwane + 1);
 }
 
-void TZgoryTest::koniecProgramuWTrakcieDekodowania()
+void TestZgory::koniecProgramuWTrakcieDekodowania()
 {
     // The whole program, ended by its event loop while its first pictures ahead are decoded.
     QTemporaryDir tmp;
@@ -478,5 +466,5 @@ void TZgoryTest::koniecProgramuWTrakcieDekodowania()
     QVERIFY2(!bledy.contains("QThread"), bledy.constData());
 }
 
-QTEST_MAIN(TZgoryTest)
+QTEST_MAIN(TestZgory)
 #include "tst_zgory.moc"

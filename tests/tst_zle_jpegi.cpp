@@ -131,7 +131,7 @@ void Kodowania()
 
 } // namespace
 
-class TZleJpegiTest : public QObject
+class TestZleJpegi : public QObject
 {
     Q_OBJECT
 
@@ -150,7 +150,7 @@ private:
     QTemporaryDir m_katalog;
 };
 
-void TZleJpegiTest::caleSieWczytuja()
+void TestZleJpegi::caleSieWczytuja()
 {
     QFETCH(int, kodowanie);
     const QString plik = Zapisz(m_katalog, Jpeg(kodowanie));
@@ -161,7 +161,7 @@ void TZleJpegiTest::caleSieWczytuja()
     QVERIFY(!obraz.isNull());
 }
 
-void TZleJpegiTest::olbrzym()
+void TestZleJpegi::olbrzym()
 {
     QFETCH(int, kodowanie);
     // About 32,000 × 32,000 declared over a few kB of data.
@@ -184,7 +184,7 @@ void TZleJpegiTest::olbrzym()
     }
 }
 
-void TZleJpegiTest::uciete()
+void TestZleJpegi::uciete()
 {
     QFETCH(int, kodowanie);
     const QByteArray jpeg = Jpeg(kodowanie);
@@ -209,7 +209,7 @@ void TZleJpegiTest::uciete()
     }
 }
 
-void TZleJpegiTest::zbednyBajtPrzedSkanem()
+void TestZleJpegi::zbednyBajtPrzedSkanem()
 {
     // A stray byte before the scan makes libjpeg warn first, which once hid the warning of a cut.
     QByteArray jpeg = Jpeg(Zwykle);
@@ -220,7 +220,7 @@ void TZleJpegiTest::zbednyBajtPrzedSkanem()
     QVERIFY(!TObrazek::Dekoduj(Zapisz(m_katalog, jpeg.left(jpeg.size() / 2)), g_obszar, 1.0, &obraz, &rozmiar));
 }
 
-void TZleJpegiTest::pamiecDuzychZdjec_data()
+void TestZleJpegi::pamiecDuzychZdjec_data()
 {
     QTest::addColumn<int>("kodowanie");
     QTest::addColumn<QSize>("rozmiar");
@@ -235,7 +235,7 @@ void TZleJpegiTest::pamiecDuzychZdjec_data()
     QTest::newRow("150 MP baseline") << int(Zwykle) << QSize(15000, 10000) << false;
 }
 
-void TZleJpegiTest::pamiecDuzychZdjec()
+void TestZleJpegi::pamiecDuzychZdjec()
 {
     QFETCH(int, kodowanie);
     QFETCH(QSize, rozmiar);
@@ -252,7 +252,7 @@ void TZleJpegiTest::pamiecDuzychZdjec()
 int main(int argc, char **argv)
 {
     QGuiApplication aplikacja(argc, argv);
-    TZleJpegiTest test;
+    TestZleJpegi test;
     return QTest::qExec(&test, argc, argv);
 }
 
