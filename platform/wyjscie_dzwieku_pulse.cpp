@@ -17,8 +17,6 @@
 
 #include <QLoggingCategory>
 
-#include <pulse/pulseaudio.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -27,9 +25,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/biblioteka_pulse.h"
 #include "sound/zrodlo_dzwieku.h"
 
 namespace {
+
+// libpulse, loaded by the first start; nothing here runs before that start has found it loaded.
+const TBibliotekaPulse &Pa()
+{
+    return *BibliotekaPulse();
+}
 
 // Decoded before the start returns: every word, and the beginning of a longer file.
 constexpr int CalyDoMs = 4000;
@@ -95,7 +100,7 @@ struct TDane
     // Copies up to `bajty` of whole frames into `cel`; returns how many bytes.
     size_t Wydaj(char *cel, size_t bajty)
     {
-        const size_t naRamke = pa_frame_size(&spec);
+        const size_t naRamke = Pa().pa_frame_size(&spec);
         size_t floaty = bajty / naRamke * spec.channels;
         size_t dano = 0;
         {
@@ -211,11 +216,11 @@ struct TWyjscieDzwieku::TStan
 
     void Przekaz(std::shared_ptr<TDane> dane)
     {
-        pa_threaded_mainloop_lock(petla);
+        Pa().pa_threaded_mainloop_lock(petla);
         jestZadanie = true;
         zadanie = std::move(dane);
-        pa_mainloop_api_once(pa_threaded_mainloop_get_api(petla), &TStan::SerwerZadanie, this);
-        pa_threaded_mainloop_unlock(petla);
+        Pa().pa_mainloop_api_once(Pa().pa_threaded_mainloop_get_api(petla), &TStan::SerwerZadanie, this);
+        Pa().pa_threaded_mainloop_unlock(petla);
     }
 
     static void SerwerZadanie(pa_mainloop_api *, void *u)
@@ -230,34 +235,34 @@ struct TWyjscieDzwieku::TStan
             return;
         if (!s->kontekst)
             s->SerwerPolacz();
-        else if (pa_context_get_state(s->kontekst) == PA_CONTEXT_READY)
+        else if (Pa().pa_context_get_state(s->kontekst) == PA_CONTEXT_READY)
             s->SerwerUruchom();
         // else connecting: the context's state callback starts it
     }
 
     void SerwerPolacz()
     {
-        pa_proplist *wlasnosci = pa_proplist_new();
-        pa_proplist_sets(wlasnosci, PA_PROP_APPLICATION_NAME, "Zobrilo");
-        pa_proplist_sets(wlasnosci, PA_PROP_APPLICATION_ID, "zobrilo");
-        pa_proplist_sets(wlasnosci, PA_PROP_APPLICATION_ICON_NAME, "zobrilo");
-        kontekst = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(petla), "Zobrilo", wlasnosci);
-        pa_proplist_free(wlasnosci);
+        pa_proplist *wlasnosci = Pa().pa_proplist_new();
+        Pa().pa_proplist_sets(wlasnosci, PA_PROP_APPLICATION_NAME, "Zobrilo");
+        Pa().pa_proplist_sets(wlasnosci, PA_PROP_APPLICATION_ID, "zobrilo");
+        Pa().pa_proplist_sets(wlasnosci, PA_PROP_APPLICATION_ICON_NAME, "zobrilo");
+        kontekst = Pa().pa_context_new_with_proplist(Pa().pa_threaded_mainloop_get_api(petla), "Zobrilo", wlasnosci);
+        Pa().pa_proplist_free(wlasnosci);
         if (!kontekst) {
             SerwerBrakSerwera();
             return;
         }
-        pa_context_set_state_callback(kontekst, &TStan::SerwerStanKontekstu, this);
+        Pa().pa_context_set_state_callback(kontekst, &TStan::SerwerStanKontekstu, this);
         // No server name: libpulse finds it the ways every client does (PULSE_SERVER,
         // client.conf, the X11 root window, the runtime directory). The program never starts a
         // sound server of its own.
-        if (pa_context_connect(kontekst, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            qCDebug(lcWyjscie) << "pa_context_connect:" << pa_strerror(pa_context_errno(kontekst));
+        if (Pa().pa_context_connect(kontekst, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            qCDebug(lcWyjscie) << "pa_context_connect:" << Pa().pa_strerror(Pa().pa_context_errno(kontekst));
             SerwerPorzucKontekst();
             SerwerBrakSerwera();
             return;
         }
-        limitPolaczenia = pa_context_rttime_new(kontekst, pa_rtclock_now() + PolaczenieMs * PA_USEC_PER_MSEC,
+        limitPolaczenia = Pa().pa_context_rttime_new(kontekst, Pa().pa_rtclock_now() + PolaczenieMs * PA_USEC_PER_MSEC,
                                                 &TStan::SerwerZaDlugo, this);
     }
 
@@ -266,7 +271,7 @@ struct TWyjscieDzwieku::TStan
         TStan *s = static_cast<TStan *>(u);
         api->time_free(e);
         s->limitPolaczenia = nullptr;
-        if (s->kontekst && pa_context_get_state(s->kontekst) != PA_CONTEXT_READY) {
+        if (s->kontekst && Pa().pa_context_get_state(s->kontekst) != PA_CONTEXT_READY) {
             qCDebug(lcWyjscie) << "the sound server does not answer";
             s->SerwerPorzucKontekst();
             s->SerwerBrakSerwera();
@@ -276,10 +281,10 @@ struct TWyjscieDzwieku::TStan
     static void SerwerStanKontekstu(pa_context *k, void *u)
     {
         TStan *s = static_cast<TStan *>(u);
-        switch (pa_context_get_state(k)) {
+        switch (Pa().pa_context_get_state(k)) {
         case PA_CONTEXT_READY:
             if (s->limitPolaczenia) {
-                pa_threaded_mainloop_get_api(s->petla)->time_free(s->limitPolaczenia);
+                Pa().pa_threaded_mainloop_get_api(s->petla)->time_free(s->limitPolaczenia);
                 s->limitPolaczenia = nullptr;
             }
             if (s->oczekujace)
@@ -287,7 +292,7 @@ struct TWyjscieDzwieku::TStan
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
-            qCDebug(lcWyjscie) << "connection ended:" << pa_strerror(pa_context_errno(k));
+            qCDebug(lcWyjscie) << "connection ended:" << Pa().pa_strerror(Pa().pa_context_errno(k));
             if (s->strumien) {
                 const quint64 nr = s->biezace->numer;
                 s->SerwerZatrzymaj();
@@ -316,12 +321,12 @@ struct TWyjscieDzwieku::TStan
         if (!kontekst)
             return;
         if (limitPolaczenia) {
-            pa_threaded_mainloop_get_api(petla)->time_free(limitPolaczenia);
+            Pa().pa_threaded_mainloop_get_api(petla)->time_free(limitPolaczenia);
             limitPolaczenia = nullptr;
         }
-        pa_context_set_state_callback(kontekst, nullptr, nullptr);
-        pa_context_disconnect(kontekst);
-        pa_context_unref(kontekst);
+        Pa().pa_context_set_state_callback(kontekst, nullptr, nullptr);
+        Pa().pa_context_disconnect(kontekst);
+        Pa().pa_context_unref(kontekst);
         kontekst = nullptr;
     }
 
@@ -330,30 +335,30 @@ struct TWyjscieDzwieku::TStan
         biezace = std::move(oczekujace);
         rozpoczety = false;
         pa_channel_map mapa;
-        pa_channel_map_init_auto(&mapa, biezace->spec.channels, PA_CHANNEL_MAP_DEFAULT);
-        strumien = pa_stream_new(kontekst, "Zobrilo", &biezace->spec, &mapa);
+        Pa().pa_channel_map_init_auto(&mapa, biezace->spec.channels, PA_CHANNEL_MAP_DEFAULT);
+        strumien = Pa().pa_stream_new(kontekst, "Zobrilo", &biezace->spec, &mapa);
         if (!strumien) {
             SerwerOdrzuc();
             return;
         }
-        pa_stream_set_state_callback(strumien, &TStan::SerwerStanStrumienia, this);
-        pa_stream_set_write_callback(strumien, &TStan::SerwerPisz, this);
+        Pa().pa_stream_set_state_callback(strumien, &TStan::SerwerStanStrumienia, this);
+        Pa().pa_stream_set_write_callback(strumien, &TStan::SerwerPisz, this);
         pa_buffer_attr bufor;
         bufor.maxlength = uint32_t(-1);
-        bufor.tlength = uint32_t(pa_usec_to_bytes(BuforSerweraMs * PA_USEC_PER_MSEC, &biezace->spec));
+        bufor.tlength = uint32_t(Pa().pa_usec_to_bytes(BuforSerweraMs * PA_USEC_PER_MSEC, &biezace->spec));
         bufor.prebuf = uint32_t(-1);
         bufor.minreq = uint32_t(-1);
         bufor.fragsize = uint32_t(-1);
         // No device: the server's default, followed when it changes. No latency of our own
         // either: the output runs at what the server and its other clients ask for.
-        if (pa_stream_connect_playback(strumien, nullptr, &bufor, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
-            qCDebug(lcWyjscie) << "pa_stream_connect_playback:" << pa_strerror(pa_context_errno(kontekst));
+        if (Pa().pa_stream_connect_playback(strumien, nullptr, &bufor, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+            qCDebug(lcWyjscie) << "pa_stream_connect_playback:" << Pa().pa_strerror(Pa().pa_context_errno(kontekst));
             SerwerOdrzuc();
             return;
         }
         if (!biezace->Wyczerpane()) {
             // A long file: its decoder may fall behind the server's requests now and then.
-            dokarmianie = pa_context_rttime_new(kontekst, pa_rtclock_now() + DokarmianieMs * PA_USEC_PER_MSEC,
+            dokarmianie = Pa().pa_context_rttime_new(kontekst, Pa().pa_rtclock_now() + DokarmianieMs * PA_USEC_PER_MSEC,
                                                 &TStan::SerwerDokarm, this);
         }
     }
@@ -370,11 +375,11 @@ struct TWyjscieDzwieku::TStan
         TStan *s = static_cast<TStan *>(u);
         if (strumien != s->strumien)
             return;
-        switch (pa_stream_get_state(strumien)) {
+        switch (Pa().pa_stream_get_state(strumien)) {
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED:
-            if (s->kontekst && pa_context_get_state(s->kontekst) == PA_CONTEXT_READY) {
-                qCDebug(lcWyjscie) << "stream failed:" << pa_strerror(pa_context_errno(s->kontekst));
+            if (s->kontekst && Pa().pa_context_get_state(s->kontekst) == PA_CONTEXT_READY) {
+                qCDebug(lcWyjscie) << "stream failed:" << Pa().pa_strerror(Pa().pa_context_errno(s->kontekst));
                 if (s->rozpoczety) {
                     const quint64 nr = s->biezace->numer;
                     s->SerwerZatrzymaj();
@@ -402,14 +407,14 @@ struct TWyjscieDzwieku::TStan
         while (bajty > 0) {
             void *cel = nullptr;
             size_t n = bajty;
-            if (pa_stream_begin_write(strumien, &cel, &n) < 0 || !cel)
+            if (Pa().pa_stream_begin_write(strumien, &cel, &n) < 0 || !cel)
                 break;
             const size_t dano = biezace->Wydaj(static_cast<char *>(cel), n);
             if (dano == 0) {
-                pa_stream_cancel_write(strumien);
+                Pa().pa_stream_cancel_write(strumien);
                 break;
             }
-            pa_stream_write(strumien, cel, dano, nullptr, 0, PA_SEEK_RELATIVE);
+            Pa().pa_stream_write(strumien, cel, dano, nullptr, 0, PA_SEEK_RELATIVE);
             bajty -= std::min(bajty, dano);
             if (!rozpoczety) {
                 rozpoczety = true;
@@ -419,7 +424,7 @@ struct TWyjscieDzwieku::TStan
         // Drained rather than stopped: the server tells when the last sample has been played,
         // and a sound shorter than its buffer starts playing at once.
         if (!oproznianie && biezace->Wyczerpane())
-            oproznianie = pa_stream_drain(strumien, &TStan::SerwerOproznione, this);
+            oproznianie = Pa().pa_stream_drain(strumien, &TStan::SerwerOproznione, this);
     }
 
     static void SerwerDokarm(pa_mainloop_api *api, pa_time_event *e, const struct timeval *, void *u)
@@ -430,8 +435,8 @@ struct TWyjscieDzwieku::TStan
             s->dokarmianie = nullptr;
             return;
         }
-        if (pa_stream_get_state(s->strumien) == PA_STREAM_READY) {
-            const size_t wolne = pa_stream_writable_size(s->strumien);
+        if (Pa().pa_stream_get_state(s->strumien) == PA_STREAM_READY) {
+            const size_t wolne = Pa().pa_stream_writable_size(s->strumien);
             if (wolne != size_t(-1) && wolne > 0)
                 s->SerwerPiszDo(wolne);
         }
@@ -440,7 +445,7 @@ struct TWyjscieDzwieku::TStan
             s->dokarmianie = nullptr;
             return;
         }
-        pa_context_rttime_restart(s->kontekst, e, pa_rtclock_now() + DokarmianieMs * PA_USEC_PER_MSEC);
+        Pa().pa_context_rttime_restart(s->kontekst, e, Pa().pa_rtclock_now() + DokarmianieMs * PA_USEC_PER_MSEC);
     }
 
     static void SerwerOproznione(pa_stream *strumien, int sukces, void *u)
@@ -449,7 +454,7 @@ struct TWyjscieDzwieku::TStan
         if (strumien != s->strumien || !sukces)
             return;
         // Done: libpulse lets the operation go after this call.
-        pa_operation_unref(s->oproznianie);
+        Pa().pa_operation_unref(s->oproznianie);
         s->oproznianie = nullptr;
         const quint64 nr = s->biezace->numer;
         s->SerwerZatrzymaj();
@@ -460,19 +465,19 @@ struct TWyjscieDzwieku::TStan
     void SerwerZatrzymaj()
     {
         if (dokarmianie) {
-            pa_threaded_mainloop_get_api(petla)->time_free(dokarmianie);
+            Pa().pa_threaded_mainloop_get_api(petla)->time_free(dokarmianie);
             dokarmianie = nullptr;
         }
         if (oproznianie) {
-            pa_operation_cancel(oproznianie);
-            pa_operation_unref(oproznianie);
+            Pa().pa_operation_cancel(oproznianie);
+            Pa().pa_operation_unref(oproznianie);
             oproznianie = nullptr;
         }
         if (strumien) {
-            pa_stream_set_state_callback(strumien, nullptr, nullptr);
-            pa_stream_set_write_callback(strumien, nullptr, nullptr);
-            pa_stream_disconnect(strumien);
-            pa_stream_unref(strumien);
+            Pa().pa_stream_set_state_callback(strumien, nullptr, nullptr);
+            Pa().pa_stream_set_write_callback(strumien, nullptr, nullptr);
+            Pa().pa_stream_disconnect(strumien);
+            Pa().pa_stream_unref(strumien);
             strumien = nullptr;
         }
         for (std::shared_ptr<TDane> *dane : {&biezace, &oczekujace}) {
@@ -496,19 +501,24 @@ TWyjscieDzwieku::~TWyjscieDzwieku()
 {
     if (!d->petla)
         return;
-    pa_threaded_mainloop_stop(d->petla);
+    Pa().pa_threaded_mainloop_stop(d->petla);
     // The loop's thread has ended: its side is ours now.
     d->jestZadanie = false;
     d->zadanie.reset();
     d->SerwerZatrzymaj();
     d->SerwerPorzucKontekst();
-    pa_threaded_mainloop_free(d->petla);
+    Pa().pa_threaded_mainloop_free(d->petla);
 }
 
 TWyjscieDzwieku::TWynik TWyjscieDzwieku::Graj(std::unique_ptr<TZrodloDzwieku> zrodlo)
 {
     ++d->numer;
     d->gra = false;
+    if (!BibliotekaPulse()) {
+        // Told once in the log by the loader; like a missing server, nothing plays.
+        Zatrzymaj();
+        return TWynik::BrakWyjscia;
+    }
 
     auto dane = std::make_shared<TDane>();
     dane->numer = d->numer;
@@ -518,7 +528,7 @@ TWyjscieDzwieku::TWynik TWyjscieDzwieku::Graj(std::unique_ptr<TZrodloDzwieku> zr
     dane->spec.format = PA_SAMPLE_FLOAT32NE;
     dane->spec.channels = uint8_t(kanaly >= 1 && kanaly <= 2 ? kanaly : 1);
     dane->spec.rate = uint32_t(probkowanie >= 1 && probkowanie <= NajwyzszeProbkowanie ? probkowanie : 48000);
-    if (kanaly < 1 || probkowanie < 1 || !pa_sample_spec_valid(&dane->spec)) {
+    if (kanaly < 1 || probkowanie < 1 || !Pa().pa_sample_spec_valid(&dane->spec)) {
         qWarning("Dźwięk: nie da się zagrać dźwięku o %d kanałach i %d Hz", kanaly, probkowanie);
         Zatrzymaj();
         return TWynik::Odrzucony;
@@ -543,17 +553,17 @@ TWyjscieDzwieku::TWynik TWyjscieDzwieku::Graj(std::unique_ptr<TZrodloDzwieku> zr
         dane->konwersja.reset();
 
     if (!d->petla) {
-        d->petla = pa_threaded_mainloop_new();
-        if (!d->petla || pa_threaded_mainloop_start(d->petla) < 0) {
+        d->petla = Pa().pa_threaded_mainloop_new();
+        if (!d->petla || Pa().pa_threaded_mainloop_start(d->petla) < 0) {
             qWarning("Dźwięk: nie da się uruchomić obsługi dźwięku, nic nie zagrano");
             if (d->petla)
-                pa_threaded_mainloop_free(d->petla);
+                Pa().pa_threaded_mainloop_free(d->petla);
             d->petla = nullptr;
             dane->porzucone = true;
             dane->zmiana.notify_all();
             return TWynik::BrakWyjscia;
         }
-        pa_threaded_mainloop_set_name(d->petla, "zobrilo-dzwiek");
+        Pa().pa_threaded_mainloop_set_name(d->petla, "zobrilo-dzwiek");
     }
     d->gra = true;
     d->Przekaz(std::move(dane));

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/biblioteka_sndfile.h"
 
 namespace {
 
@@ -60,10 +60,15 @@ std::unique_ptr<TPlikDzwiekowy> TPlikDzwiekowy::Otworz(const QString &sciezka, Q
     if (sciezka.isEmpty())
         return niepowodzenie(QStringLiteral("pusta nazwa pliku"));
 
+    QString bladBiblioteki;
+    const TBibliotekaSndfile *biblioteka = BibliotekaSndfile(&bladBiblioteki);
+    if (!biblioteka)
+        return niepowodzenie(bladBiblioteki);
+
     SF_INFO info{};
-    SNDFILE *sf = sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info);
+    SNDFILE *sf = biblioteka->sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info);
     if (!sf)
-        return niepowodzenie(QString::fromLocal8Bit(sf_strerror(nullptr)));
+        return niepowodzenie(QString::fromLocal8Bit(biblioteka->sf_strerror(nullptr)));
 
     std::unique_ptr<TPlikDzwiekowy> plik(new TPlikDzwiekowy);
     plik->m_plik = sf;
@@ -81,17 +86,18 @@ std::unique_ptr<TPlikDzwiekowy> TPlikDzwiekowy::Otworz(const QString &sciezka, Q
 
     // Decoding the first block now is what makes a damaged file known before anything plays.
     plik->m_pierwszyBlok.resize(size_t(RamekWBloku * info.channels));
-    const sf_count_t ramki = sf_readf_float(sf, plik->m_pierwszyBlok.data(), RamekWBloku);
+    const sf_count_t ramki = biblioteka->sf_readf_float(sf, plik->m_pierwszyBlok.data(), RamekWBloku);
     if (ramki <= 0)
-        return niepowodzenie(QStringLiteral("nie da się zdekodować: %1").arg(QString::fromLocal8Bit(sf_strerror(sf))));
+        return niepowodzenie(QStringLiteral("nie da się zdekodować: %1").arg(QString::fromLocal8Bit(biblioteka->sf_strerror(sf))));
     plik->m_pierwszyBlok.resize(size_t(ramki * info.channels));
     return plik;
 }
 
 TPlikDzwiekowy::~TPlikDzwiekowy()
 {
+    // A file is open only when the library was loaded.
     if (m_plik)
-        sf_close(m_plik);
+        BibliotekaSndfile()->sf_close(m_plik);
 }
 
 qint64 TPlikDzwiekowy::Czytaj(float *cel, qint64 ramki)
@@ -107,7 +113,7 @@ qint64 TPlikDzwiekowy::Czytaj(float *cel, qint64 ramki)
         }
         return n;
     }
-    const sf_count_t n = sf_readf_float(m_plik, cel, ramki);
+    const sf_count_t n = BibliotekaSndfile()->sf_readf_float(m_plik, cel, ramki);
     return n > 0 ? n : 0;
 }
 
