@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "main_window/tobrazek.h"
+#include "platform/pliki.h"
 
 namespace {
 
@@ -16,17 +17,7 @@ std::atomic<int> g_przerwane{0};
 TStanPliku TStanPliku::Odczytaj(const QString &sciezka)
 {
     TStanPliku stan;
-    const std::filesystem::path p(sciezka.toStdU16String());
-    std::error_code blad;
-    if (!std::filesystem::is_regular_file(p, blad) || blad)
-        return stan;
-    stan.Rozmiar = std::filesystem::file_size(p, blad);
-    if (blad)
-        return stan;
-    stan.Zmiana = std::filesystem::last_write_time(p, blad);
-    if (blad)
-        return stan;
-    stan.Plik = true;
+    stan.Plik = StanZwyklegoPliku(sciezka, &stan.Rozmiar, &stan.Zmiana);
     return stan;
 }
 

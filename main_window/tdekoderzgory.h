@@ -6,9 +6,7 @@
 #include <QStringList>
 
 #include <atomic>
-#include <cstdint>
 #include <condition_variable>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -21,8 +19,8 @@ class QThread;
 struct TStanPliku
 {
     bool Plik = false; // an existing plain file
-    std::uintmax_t Rozmiar = 0;
-    std::filesystem::file_time_type Zmiana{};
+    qint64 Rozmiar = 0;
+    qint64 Zmiana = 0; // nanoseconds since the epoch
 
     static TStanPliku Odczytaj(const QString &sciezka);
     bool operator==(const TStanPliku &i) const { return Plik == i.Plik && Rozmiar == i.Rozmiar && Zmiana == i.Zmiana; }

@@ -23,6 +23,10 @@ bool OtworzZwyklyDoOdczytu(QFile &plik, const QString &sciezka, QString *blad = 
 // Whether the path names an existing file that is not a directory.
 bool JestPlikiem(const QString &sciezka);
 
+// The size and last modification time (nanoseconds since the epoch, as fine as the system keeps
+// them) of the plain file the path names, found by its name's bytes; false for anything else.
+bool StanZwyklegoPliku(const QString &sciezka, qint64 *rozmiar, qint64 *zmianaNs);
+
 // Copies a file over another one the safe way: the content goes into a new file of its own
 // beside the destination, which is then renamed over the destination's name. So a link planted
 // at that name is replaced rather than written through, a copy of a file onto itself leaves it

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
+#include <filesystem>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,4 +148,24 @@ bool JestPlikiem(const QString &sciezka)
 {
     struct stat st;
     return ::stat(BajtyNazwy(sciezka).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool StanZwyklegoPliku(const QString &sciezka, qint64 *rozmiar, qint64 *zmianaNs)
+{
+    // A path made of a narrow string is the system's bytes as they are: a name that is not valid
+    // UTF-8 is not converted, and cannot fail to be.
+    const QByteArray bajty = BajtyNazwy(sciezka);
+    const std::filesystem::path p(std::string(bajty.constData(), size_t(bajty.size())));
+    std::error_code blad;
+    if (!std::filesystem::is_regular_file(p, blad) || blad)
+        return false;
+    const std::uintmax_t wielkosc = std::filesystem::file_size(p, blad);
+    if (blad)
+        return false;
+    const auto zmiana = std::filesystem::last_write_time(p, blad);
+    if (blad)
+        return false;
+    *rozmiar = qint64(wielkosc);
+    *zmianaNs = qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(zmiana.time_since_epoch()).count());
+    return true;
 }

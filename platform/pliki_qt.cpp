@@ -1,6 +1,7 @@
 #include "platform/pliki.h"
 
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 
 // Qt has no public rename that replaces an existing file, so the destination's name is freed
@@ -61,4 +62,15 @@ bool JestPlikiem(const QString &sciezka)
 {
     const QFileInfo info(sciezka);
     return info.exists() && !info.isDir();
+}
+
+bool StanZwyklegoPliku(const QString &sciezka, qint64 *rozmiar, qint64 *zmianaNs)
+{
+    const QFileInfo info(sciezka);
+    if (!info.isFile())
+        return false;
+    *rozmiar = info.size();
+    // Qt keeps the time in milliseconds.
+    *zmianaNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    return true;
 }
