@@ -14,12 +14,14 @@ ctest --test-dir "$here/build" --output-on-failure
 echo "test.sh: suite took $(($(date +%s) - start)) s"
 
 # The portable Qt implementations of platform/, which the Windows build uses, built and tested
-# on this system as well, so that they cannot rot unseen.
+# on this system as well, so that they cannot rot unseen: the tests that go through the file copy,
+# the listing, the browser start and the path check (the rest runs the same code as above).
 start=$(date +%s)
 cmake -S "$here" -B "$here/build-qt" -DCMAKE_BUILD_TYPE="${ZOBRILO_BUILD_TYPE:-RelWithDebInfo}" \
     -DZOBRILO_WERROR=ON -DZOBRILO_PLATFORMA_QT=ON -DZOBRILO_BENCHMARKS=OFF >/dev/null
 cmake --build "$here/build-qt" -j"$(nproc)"
-ctest --test-dir "$here/build-qt" --output-on-failure
+ctest --test-dir "$here/build-qt" --output-on-failure \
+    -R '^(katalog|start|oprogramie|parametry|prezentacja|nawigacja|stan_programu|raport|poprawki|pudlo|pulse_server_start|pulse_server_stop)$'
 echo "test.sh: build and suite with the portable platform/ took $(($(date +%s) - start)) s"
 
 if [ "${ZOBRILO_SANITIZERS:-1}" = 0 ]; then
