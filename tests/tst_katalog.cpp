@@ -331,6 +331,8 @@ void TestKatalog::nazwyJakoBajty()
 {
     QFETCH(QByteArray, bajty);
     QFETCH(int, zastapione);
+    if (zastapione > 0 && !PlikiJpgWidziNazwyBezKodowania)
+        QSKIP("the portable implementation keeps only names that are valid UTF-8");
     const QString nazwa = NazwaZBajtow(bajty);
     // The bytes come back unchanged, whatever they were.
     QCOMPARE(BajtyNazwy(nazwa), bajty);

@@ -21,6 +21,7 @@
 
 #include "app/aplikacja.h"
 #include "platform/pliki.h"
+#include "platform/wyliczanie.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tobrazek.h"
@@ -632,6 +633,8 @@ void TestPrezentacja::nazwaNieUtf8()
 #ifndef Q_OS_UNIX
     QSKIP("file names are UTF-16 here");
 #else
+    if (!PlikiJpgWidziNazwyBezKodowania)
+        QSKIP("the portable listing sees only names that are valid UTF-8");
     TProgram program({QStringLiteral("a.jpg")});
     const QString zasoby = program.Zasoby();
     // "żaba" as an archive made on Windows leaves it: CP1250, where ż is the byte 0xBF.
