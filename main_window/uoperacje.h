@@ -39,8 +39,9 @@ extern TLista *Lista;
 extern TOdtwarzacz *Pudlo;
 
 // The main window ("operations"): the picture, its word, Next, Back, "+" and the picture list.
-// Methods live in uoperacje.cpp (creation, start-up, lock, menu), prezentacja.cpp (presentation
-// of one picture, replay, the delayed word) and nawigacja.cpp (Next, Back, the list's pick).
+// Methods live in uoperacje.cpp (creation, start-up, lock and focus, menu, full screen, keys),
+// prezentacja.cpp (presentation of one picture, the copy into its folder, replay, the delayed
+// word) and nawigacja.cpp (Next, Back, the list's pick, the wishes for decoding ahead).
 class TFOperacje : public QMainWindow
 {
     Q_OBJECT

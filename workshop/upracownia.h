@@ -18,6 +18,7 @@ struct TPoprawka;
 // The workshop's window: the words of a picture folder in a table, the pairing report above it
 // with its fixes, and what can be done to one word. The folder is watched, so that what
 // changes outside shows within a moment.
+// Methods in upracownia.cpp; the recording bar in panel_nagran.cpp, the table in tmodelslow.cpp.
 class TFPracownia : public QMainWindow
 {
     Q_OBJECT
