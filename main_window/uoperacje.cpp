@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "about/uoprogramie.h"
+#include "app/dostepnosc.h"
 #include "app/granica.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
@@ -80,6 +81,7 @@ TFOperacje::TFOperacje(QWidget *parent)
     Label5->setBuddy(LLiczba);
     // The gap is no command: it takes no focus and offers nothing to press.
     MenuItem6->setEnabled(false);
+    OznaczPrzerweWMenu(MenuItem6);
 
     // A window manager that does not answer a request at all is given a second.
     m_zegarOczekiwania.setSingleShot(true);

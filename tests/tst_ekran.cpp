@@ -367,6 +367,38 @@ void TestEkran::dostepnoscGlownegoOkna()
     QVERIFY(!FOperacje->MenuItem6->isEnabled());
     QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("Ustawienia"));
     QVERIFY(!menu->child(0)->state().disabled);
+    // Qt offers every item of a bar to be pressed; the gap offers nothing and has no name.
+    QCOMPARE(przerwa->object(), FOperacje->MenuItem6);
+    QCOMPARE(QAccessible::queryAccessibleInterface(FOperacje->MenuItem6), przerwa);
+    QCOMPARE(przerwa->role(), QAccessible::MenuItem);
+    QVERIFY(!przerwa->state().focusable);
+    QVERIFY(!przerwa->state().focused);
+    QCOMPARE(przerwa->text(QAccessible::Name), QString());
+    QVERIFY(!przerwa->actionInterface() || przerwa->actionInterface()->actionNames().isEmpty());
+    QCOMPARE(przerwa->childCount(), 0);
+    QCOMPARE(przerwa->parent(), menu);
+    QCOMPARE(menu->indexOfChild(przerwa), 1);
+    // The two commands beside it can still be pressed.
+    for (int i : {0, 2}) {
+        QAccessibleInterface *pozycja = menu->child(i);
+        QCOMPARE(pozycja->role(), QAccessible::MenuItem);
+        QVERIFY(pozycja->actionInterface());
+        QVERIFY(pozycja->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    QCOMPARE(menu->child(2)->text(QAccessible::Name), QStringLiteral("o programie"));
+
+    // On screen the gap keeps its blank width between the two commands.
+    QVERIFY(PokazIOdczekaj());
+    const QRect ustawienia = menu->child(0)->rect();
+    const QRect miejsce = przerwa->rect();
+    const QRect oProgramie = menu->child(2)->rect();
+    QVERIFY(!przerwa->state().invisible);
+    QCOMPARE(miejsce.size(), FOperacje->MainMenu1->actionGeometry(FOperacje->MenuItem6).size());
+    QVERIFY(miejsce.width() > FOperacje->MainMenu1->fontMetrics().horizontalAdvance(QString(22, ' ')));
+    QVERIFY(ustawienia.right() < miejsce.left());
+    QVERIFY(miejsce.right() < oProgramie.left());
+    QCOMPARE(miejsce.top(), ustawienia.top());
+    QCOMPARE(menu->childAt(miejsce.center().x(), miejsce.center().y()), przerwa);
 }
 
 void TestEkran::dostepnoscUstawien()
