@@ -43,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     std::unique_ptr<TPlikDzwiekowy> zrodlo = TPlikDzwiekowy::Otworz(sciezka);
     if (!zrodlo)
         return 0;
-    QAudioFormat format;
-    format.setSampleRate(48000);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
+    TFormatDzwieku format;
+    format.probkowanie = 48000;
+    format.kanaly = 2;
+    format.rodzaj = TFormatDzwieku::Int16;
     TKonwersja konwersja(std::move(zrodlo), format);
     // A header may claim hours: a few seconds of what it gives are enough to reach every path.
     std::vector<char> bufor(48000 * 4 / 10);

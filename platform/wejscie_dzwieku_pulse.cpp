@@ -257,3 +257,6 @@ void TWejscieDzwieku::Zatrzymaj()
 {
     m_stan->Rozlacz();
 }
+
+// Compiled with the input itself, so that the viewer, which records nothing, does not link it.
+#include "moc_wejscie_dzwieku.cpp"

@@ -79,3 +79,6 @@ void TWejscieDzwieku::Zatrzymaj()
         m_stan->urzadzenie = nullptr;
     }
 }
+
+// Compiled with the input itself, so that the viewer, which records nothing, does not link it.
+#include "moc_wejscie_dzwieku.cpp"

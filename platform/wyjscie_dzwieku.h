@@ -37,8 +37,6 @@ public:
 Q_SIGNALS:
     // The first samples of a sound have been handed to the device.
     void Rozpoczety();
-    // The sound has been played to its end (not when a newer start cut it off).
-    void Zakonczony();
     // The output turned the sound down after Graj() had taken it (the server refused its stream).
     void Odrzucony();
 

@@ -196,7 +196,6 @@ struct TWyjscieDzwieku::TStan
             return;
         case Skonczyl:
             gra = false;
-            Q_EMIT q->Zakonczony();
             return;
         case Przerwany:
             gra = false;

@@ -125,9 +125,9 @@ private Q_SLOTS:
     void serwerZnikaIWraca_data()
     {
         QTest::addColumn<int>("nieobecnoscMs");
-        QTest::newRow("back at once") << 0;
-        QTest::newRow("back after 5 s") << 5000;
-        QTest::newRow("back after 30 s") << 30000;
+        QTest::newRow("wraca od razu") << 0;
+        QTest::newRow("wraca po 5 s") << 5000;
+        QTest::newRow("wraca po 30 s") << 30000;
     }
 
     void serwerZnikaIWraca()

@@ -115,7 +115,7 @@ private Q_SLOTS:
             QTest::newRow(nazwa) << format.split(QLatin1Char(' ')) << f << kanaly;
         };
         wiersz("pcm16 44.1 kHz", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 440);
-        wiersz("pcm8 unsigned", QStringLiteral("-r 22050 -b 8 -e unsigned-integer"), 523);
+        wiersz("pcm8 bez znaku", QStringLiteral("-r 22050 -b 8 -e unsigned-integer"), 523);
         wiersz("pcm24", QStringLiteral("-r 44100 -b 24 -e signed-integer"), 587);
         wiersz("pcm32", QStringLiteral("-r 44100 -b 32 -e signed-integer"), 659);
         wiersz("float32", QStringLiteral("-r 44100 -b 32 -e floating-point"), 698);
@@ -125,15 +125,15 @@ private Q_SLOTS:
         wiersz("IMA ADPCM", QStringLiteral("-r 22050 -e ima-adpcm"), 523);
         wiersz("MS ADPCM", QStringLiteral("-r 22050 -e ms-adpcm"), 587);
         wiersz("GSM 6.10", QStringLiteral("-r 8000 -e gsm-full-rate"), 440);
-        wiersz("extensible 24-bit stereo", QStringLiteral("-r 48000 -b 24 -e signed-integer"), 659, 2);
+        wiersz("extensible 24 bity stereo", QStringLiteral("-r 48000 -b 24 -e signed-integer"), 659, 2);
         wiersz("stereo 48 kHz", QStringLiteral("-r 48000 -b 16 -e signed-integer"), 880, 2);
         wiersz("pcm16 8 kHz", QStringLiteral("-r 8000 -b 16 -e signed-integer"), 392);
         wiersz("pcm16 96 kHz", QStringLiteral("-r 96000 -b 16 -e signed-integer"), 1000);
         // More channels than the output takes are mixed down.
-        wiersz("3 channels", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 440, 3);
-        wiersz("6 channels", QStringLiteral("-r 48000 -b 24 -e signed-integer"), 523, 6);
-        wiersz("31 channels", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 587, 31);
-        wiersz("32 channels", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 659, 32);
+        wiersz("3 kanały", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 440, 3);
+        wiersz("6 kanałów", QStringLiteral("-r 48000 -b 24 -e signed-integer"), 523, 6);
+        wiersz("31 kanałów", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 587, 31);
+        wiersz("32 kanały", QStringLiteral("-r 44100 -b 16 -e signed-integer"), 659, 32);
         // Above the protocol's highest rate: converted first.
         wiersz("pcm16 500 kHz", QStringLiteral("-r 500000 -b 16 -e signed-integer"), 1000);
     }
@@ -147,7 +147,7 @@ private Q_SLOTS:
         const QString sciezka = Sox(Plik(QStringLiteral("%1.wav").arg(QTest::currentDataTag()).replace(' ', '_')),
                                     format + QStringList{QStringLiteral("-c"), QString::number(kanaly)},
                                     Ton(sekundy, czestotliwosc));
-        if (QTest::currentDataTag() == QByteArray("extensible 24-bit stereo")) {
+        if (QTest::currentDataTag() == QByteArray("extensible 24 bity stereo")) {
             // sox writes WAVE_FORMAT_EXTENSIBLE for more than 16 bits: make sure the row tests it.
             QFile f(sciezka);
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -168,9 +168,9 @@ private Q_SLOTS:
     void doOstatniejProbki_data()
     {
         QTest::addColumn<double>("sekundy");
-        QTest::newRow("short word") << 0.15;
-        QTest::newRow("word") << 0.6;
-        QTest::newRow("longer than the device buffer") << 2.0;
+        QTest::newRow("krótkie słowo") << 0.15;
+        QTest::newRow("słowo") << 0.6;
+        QTest::newRow("dłuższe niż bufor urządzenia") << 2.0;
     }
 
     void doOstatniejProbki()
@@ -194,8 +194,8 @@ private Q_SLOTS:
     void najnowszyWygrywa_data()
     {
         QTest::addColumn<int>("poMs");
-        QTest::newRow("second start while the first plays") << 200;
-        QTest::newRow("two starts at once") << 0;
+        QTest::newRow("drugi start, gdy gra pierwszy") << 200;
+        QTest::newRow("dwa starty naraz") << 0;
     }
 
     void najnowszyWygrywa()
@@ -238,8 +238,8 @@ private Q_SLOTS:
     void zmienionaTresc_data()
     {
         QTest::addColumn<bool>("przezZmianeNazwy");
-        QTest::newRow("rewritten in place") << false;
-        QTest::newRow("replaced by rename") << true;
+        QTest::newRow("nadpisany w miejscu") << false;
+        QTest::newRow("zastąpiony przez zmianę nazwy") << true;
     }
 
     void zmienionaTresc()
@@ -290,20 +290,20 @@ private Q_SLOTS:
             jpeg = f.readAll();
         }
 
-        QTest::newRow("zero bytes") << QByteArray() << false;
-        QTest::newRow("header only") << wav.left(44) << false;
-        QTest::newRow("header cut inside") << wav.left(30) << false;
-        QTest::newRow("data cut short") << wav.left(wav.size() / 2) << false;
-        QTest::newRow("header claims gigabytes") << gigabajty << false;
-        QTest::newRow("header claims gigabytes, no data") << ogromnyNaglowek << false;
-        QTest::newRow("JPEG named .wav") << jpeg << false;
-        QTest::newRow("text named .wav") << QByteArray("kot\npies\n") << false;
-        QTest::newRow("RIFF of another kind") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << false;
+        QTest::newRow("zero bajtów") << QByteArray() << false;
+        QTest::newRow("sam nagłówek") << wav.left(44) << false;
+        QTest::newRow("nagłówek ucięty w środku") << wav.left(30) << false;
+        QTest::newRow("ucięte dane") << wav.left(wav.size() / 2) << false;
+        QTest::newRow("nagłówek zapowiada gigabajty") << gigabajty << false;
+        QTest::newRow("nagłówek zapowiada gigabajty, bez danych") << ogromnyNaglowek << false;
+        QTest::newRow("JPEG nazwany .wav") << jpeg << false;
+        QTest::newRow("tekst nazwany .wav") << QByteArray("kot\npies\n") << false;
+        QTest::newRow("RIFF innego rodzaju") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << false;
         // A damaged file with many chunks before its data: the check has no chunk limit.
-        QTest::newRow("2000 chunks, data cut short") << WavZKawalkami(wav, 2000) << false;
-        QTest::newRow("100000 chunks, data cut short") << WavZKawalkami(wav, 100000) << false;
-        QTest::newRow("33 channels") << Sox33Kanaly(m_tmp.path()) << false;
-        QTest::newRow("missing file") << QByteArray() << true;
+        QTest::newRow("2000 kawałków, ucięte dane") << WavZKawalkami(wav, 2000) << false;
+        QTest::newRow("100000 kawałków, ucięte dane") << WavZKawalkami(wav, 100000) << false;
+        QTest::newRow("33 kanały") << Sox33Kanaly(m_tmp.path()) << false;
+        QTest::newRow("brak pliku") << QByteArray() << true;
     }
 
     void zlyPlik()
@@ -472,10 +472,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("naRate");
         QTest::addColumn<int>("naKanalow");
         QTest::addColumn<int>("rodzaj");
-        QTest::newRow("8 kHz mono to 48 kHz stereo int16") << 8000 << 1 << 48000 << 2 << int(TFormatDzwieku::Int16);
-        QTest::newRow("44.1 kHz to 48 kHz float") << 44100 << 1 << 48000 << 1 << int(TFormatDzwieku::Float);
-        QTest::newRow("48 kHz stereo to 22.05 kHz mono uint8") << 48000 << 2 << 22050 << 1 << int(TFormatDzwieku::UInt8);
-        QTest::newRow("22.05 kHz to 44.1 kHz 6 channels int32") << 22050 << 1 << 44100 << 6 << int(TFormatDzwieku::Int32);
+        QTest::newRow("8 kHz mono na 48 kHz stereo int16") << 8000 << 1 << 48000 << 2 << int(TFormatDzwieku::Int16);
+        QTest::newRow("44.1 kHz na 48 kHz float") << 44100 << 1 << 48000 << 1 << int(TFormatDzwieku::Float);
+        QTest::newRow("48 kHz stereo na 22.05 kHz mono uint8") << 48000 << 2 << 22050 << 1 << int(TFormatDzwieku::UInt8);
+        QTest::newRow("22.05 kHz na 44.1 kHz 6 kanałów int32") << 22050 << 1 << 44100 << 6 << int(TFormatDzwieku::Int32);
     }
 
     void konwersja()

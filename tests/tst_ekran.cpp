@@ -158,17 +158,17 @@ void TestEkran::klawisze_data()
     QTest::newRow("Return") << int(Qt::Key_Return) << brak << "" << "powtorz:1";
     QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "" << "powtorz:1";
     QTest::newRow("+") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << "" << "powtorz:1";
-    QTest::newRow("keypad +") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << "" << "powtorz:1";
+    QTest::newRow("+ na klawiaturze numerycznej") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << "" << "powtorz:1";
     // Whatever has the focus, the key does what the table says, not what the focused button does.
-    QTest::newRow("Space on Back") << int(Qt::Key_Space) << brak << "BWstecz" << "dalej:1";
-    QTest::newRow("Return on Next") << int(Qt::Key_Return) << brak << "BDalej" << "powtorz:1";
-    QTest::newRow("Space on +") << int(Qt::Key_Space) << brak << "BGrajAgain" << "dalej:1";
-    QTest::newRow("Left on the list") << int(Qt::Key_Left) << brak << "FileListBox1" << "wstecz:1";
-    QTest::newRow("Space on the list") << int(Qt::Key_Space) << brak << "FileListBox1" << "dalej:1";
+    QTest::newRow("Space na przycisku Wstecz") << int(Qt::Key_Space) << brak << "BWstecz" << "dalej:1";
+    QTest::newRow("Return na przycisku Dalej") << int(Qt::Key_Return) << brak << "BDalej" << "powtorz:1";
+    QTest::newRow("Space na przycisku +") << int(Qt::Key_Space) << brak << "BGrajAgain" << "dalej:1";
+    QTest::newRow("Left na liście") << int(Qt::Key_Left) << brak << "FileListBox1" << "wstecz:1";
+    QTest::newRow("Space na liście") << int(Qt::Key_Space) << brak << "FileListBox1" << "dalej:1";
     // Keys the table does not hold, and keys with Ctrl or Alt, are left alone.
     QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << "" << "";
     QTest::newRow("Up") << int(Qt::Key_Up) << brak << "" << "";
-    QTest::newRow("Escape at normal size") << int(Qt::Key_Escape) << brak << "" << "";
+    QTest::newRow("Escape w zwykłym rozmiarze") << int(Qt::Key_Escape) << brak << "" << "";
 }
 
 void TestEkran::klawisze()
@@ -491,12 +491,12 @@ void TestEkran::dopasowanieSlowa_data()
     QTest::addColumn<QString>("nazwa");
     QTest::addColumn<QString>("wielkosc");
     QTest::addColumn<bool>("miesciSie");
-    QTest::newRow("short at duże") << "kot" << "RBBig" << true;
-    QTest::newRow("long at średnie") << "kot Mruczek babci Krysi" << "RBMedium" << false;
-    QTest::newRow("long at duże") << "kot Mruczek babci Krysi" << "RBBig" << false;
+    QTest::newRow("krótka, duże") << "kot" << "RBBig" << true;
+    QTest::newRow("długa, średnie") << "kot Mruczek babci Krysi" << "RBMedium" << false;
+    QTest::newRow("długa, duże") << "kot Mruczek babci Krysi" << "RBBig" << false;
     // A file name of 255 bytes of UTF-8, the longest most file systems allow: 251 for the word.
-    QTest::newRow("255 bytes at duże") << QString(125, QChar(0x17C)) + QLatin1Char('a') << "RBBig" << false;
-    QTest::newRow("short in Times at małe") << "żaba" << "RBSmall" << true;
+    QTest::newRow("255 bajtów, duże") << QString(125, QChar(0x17C)) + QLatin1Char('a') << "RBBig" << false;
+    QTest::newRow("krótka w Times, małe") << "żaba" << "RBSmall" << true;
 }
 
 void TestEkran::dopasowanieSlowa()
@@ -549,9 +549,9 @@ void TestEkran::dopasowanieSlowa()
 void TestEkran::pelnyEkran_data()
 {
     QTest::addColumn<QString>("sposob");
-    QTest::newRow("F11, then F11") << "F11";
-    QTest::newRow("F11, then Escape") << "Escape";
-    QTest::newRow("the window's own request") << "okno";
+    QTest::newRow("F11, potem F11") << "F11";
+    QTest::newRow("F11, potem Escape") << "Escape";
+    QTest::newRow("prośba samego okna") << "okno";
 }
 
 void TestEkran::pelnyEkran()

@@ -37,8 +37,8 @@ void TestGranica::bladWObsludze_data()
     QTest::addColumn<QString>("rodzaj");
     QTest::addColumn<QString>("komunikat");
     QTest::newRow("std::exception") << "std" << QStringLiteral("Coś poszło nie tak");
-    QTest::newRow("std::exception, empty message") << "std" << QString();
-    QTest::newRow("anything else") << "inny" << QString();
+    QTest::newRow("std::exception, pusty komunikat") << "std" << QString();
+    QTest::newRow("cokolwiek innego") << "inny" << QString();
 }
 
 void TestGranica::bladWObsludze()

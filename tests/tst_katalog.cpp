@@ -315,15 +315,15 @@ void TestKatalog::nazwyJakoBajty_data()
 {
     QTest::addColumn<QByteArray>("bajty");
     QTest::addColumn<int>("zastapione"); // bytes that show as U+FFFD
-    QTest::newRow("UTF-8 with Polish letters") << QByteArray("żółw.jpg") << 0;
-    QTest::newRow("UTF-8, four bytes") << QByteArray("\xF0\x9F\x90\xB1.jpg") << 0;
+    QTest::newRow("UTF-8 z polskimi literami") << QByteArray("żółw.jpg") << 0;
+    QTest::newRow("UTF-8, cztery bajty") << QByteArray("\xF0\x9F\x90\xB1.jpg") << 0;
     QTest::newRow("CP1250 ż") << QByteArray("\xBF" "aba.jpg") << 1;
     QTest::newRow("CP1250 źdźbło") << QByteArray("\x9F" "d\x9F" "b\xB3o.jpg") << 3;
-    QTest::newRow("lone continuation byte") << QByteArray("a\x80" "b") << 1;
-    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF.jpg") << 2;
-    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80.jpg") << 3;
-    QTest::newRow("past Unicode") << QByteArray("\xF4\x90\x80\x80") << 4;
-    QTest::newRow("sequence cut at the end") << QByteArray("kot\xC5") << 1;
+    QTest::newRow("samotny bajt kontynuacji") << QByteArray("a\x80" "b") << 1;
+    QTest::newRow("ukośnik zapisany za długo") << QByteArray("\xC0\xAF.jpg") << 2;
+    QTest::newRow("zakodowany surogat") << QByteArray("\xED\xA0\x80.jpg") << 3;
+    QTest::newRow("poza Unicode") << QByteArray("\xF4\x90\x80\x80") << 4;
+    QTest::newRow("sekwencja ucięta na końcu") << QByteArray("kot\xC5") << 1;
     QTest::newRow("0xFF") << QByteArray("\xFF.jpg") << 1;
 }
 

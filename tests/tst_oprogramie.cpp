@@ -406,7 +406,7 @@ void TestOprogramie::odnosnikZKlawiatury_data()
     QTest::newRow("Return") << int(Qt::Key_Return);
     QTest::newRow("Enter") << int(Qt::Key_Enter);
     QTest::newRow("Space") << int(Qt::Key_Space);
-    QTest::newRow("a screen reader's press") << 0;
+    QTest::newRow("naciśnięcie przez czytnik ekranu") << 0;
 }
 
 void TestOprogramie::odnosnikZKlawiatury()

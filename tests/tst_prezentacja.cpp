@@ -506,9 +506,9 @@ void TestPrezentacja::nieudanaKopia()
 void TestPrezentacja::bladPrzyStarcie_data()
 {
     QTest::addColumn<QString>("przypadek");
-    QTest::newRow("the first recording cannot be copied") << "kopia";
-    QTest::newRow("no picture loads") << "obrazki";
-    QTest::newRow("sound off") << "cisza";
+    QTest::newRow("pierwszego nagrania nie da się skopiować") << "kopia";
+    QTest::newRow("żaden obrazek się nie wczytuje") << "obrazki";
+    QTest::newRow("dźwięk wyłączony") << "cisza";
 }
 
 void TestPrezentacja::bladPrzyStarcie()

@@ -137,10 +137,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("oczekiwana");
         QTest::addColumn<QString>("nagranie");
         QTest::newRow("TEMP") << "@" << QString() << "@/kopia_ansii.wav" << "kot.wav";
-        QTest::newRow("TEMP ending in a separator") << "@/" << QString() << "@//kopia_ansii.wav" << "kot.wav";
-        QTest::newRow("TEMP unset: TMPDIR") << "-" << "@" << "@/kopia_ansii.wav" << "kot.wav";
-        QTest::newRow("Polish letters in the recording's name") << "@" << QString() << "@/kopia_ansii.wav"
-                                                                << QStringLiteral("żółw źrebię.wav");
+        QTest::newRow("TEMP zakończone separatorem") << "@/" << QString() << "@//kopia_ansii.wav" << "kot.wav";
+        QTest::newRow("TEMP nieustawione: TMPDIR") << "-" << "@" << "@/kopia_ansii.wav" << "kot.wav";
+        QTest::newRow("polskie litery w nazwie nagrania") << "@" << QString() << "@/kopia_ansii.wav"
+                                                          << QStringLiteral("żółw źrebię.wav");
     }
 
     void katalogTymczasowy()
@@ -211,10 +211,10 @@ private Q_SLOTS:
     void zleWejscie_data()
     {
         QTest::addColumn<QString>("przypadek");
-        for (const char *p : {"zero bytes", "header only", "data cut short", "header claims gigabytes", "JPEG named .wav",
-                              "text named .wav", "empty NazwaPliku", "missing file", "directory named .wav",
-                              "unreadable file", "TEMP does not exist", "TEMP not writable", "TEMP names a file"})
-            QTest::newRow(p) << QString::fromLatin1(p);
+        for (const char *p : {"zero bajtów", "sam nagłówek", "ucięte dane", "nagłówek zapowiada gigabajty", "JPEG nazwany .wav",
+                              "tekst nazwany .wav", "pusta NazwaPliku", "brak pliku", "katalog nazwany .wav",
+                              "nieczytelny plik", "TEMP nie istnieje", "TEMP bez prawa zapisu", "TEMP wskazuje plik"})
+            QTest::newRow(p) << QString::fromUtf8(p);
     }
 
     void zleWejscie()
@@ -231,32 +231,32 @@ private Q_SLOTS:
         QString nazwa = sciezka;
         std::unique_ptr<TZmienna> temp;
         bool bezObejscia = false;
-        if (przypadek == QLatin1String("zero bytes"))
+        if (przypadek == QStringLiteral("zero bajtów"))
             Zapisz(sciezka, {});
-        else if (przypadek == QLatin1String("header only"))
+        else if (przypadek == QStringLiteral("sam nagłówek"))
             Zapisz(sciezka, wav.left(44));
-        else if (przypadek == QLatin1String("data cut short"))
+        else if (przypadek == QStringLiteral("ucięte dane"))
             Zapisz(sciezka, wav.left(wav.size() / 2));
-        else if (przypadek == QLatin1String("header claims gigabytes"))
+        else if (przypadek == QStringLiteral("nagłówek zapowiada gigabajty"))
             Zapisz(sciezka, gigabajty);
-        else if (przypadek == QLatin1String("JPEG named .wav"))
+        else if (przypadek == QStringLiteral("JPEG nazwany .wav"))
             Zapisz(sciezka, Tresc(ZapiszJpeg(katalog.path(), QStringLiteral("a.jpg"))));
-        else if (przypadek == QLatin1String("text named .wav"))
+        else if (przypadek == QStringLiteral("tekst nazwany .wav"))
             Zapisz(sciezka, "To nie jest nagranie.\n");
-        else if (przypadek == QLatin1String("empty NazwaPliku"))
+        else if (przypadek == QStringLiteral("pusta NazwaPliku"))
             nazwa.clear();
-        else if (przypadek == QLatin1String("missing file"))
+        else if (przypadek == QStringLiteral("brak pliku"))
             ;
-        else if (przypadek == QLatin1String("directory named .wav"))
+        else if (przypadek == QStringLiteral("katalog nazwany .wav"))
             QVERIFY(QDir(katalog.path()).mkdir(QStringLiteral("zly.wav")));
-        else if (przypadek == QLatin1String("unreadable file")) {
+        else if (przypadek == QStringLiteral("nieczytelny plik")) {
             Zapisz(sciezka, wav);
             QVERIFY(QFile::setPermissions(sciezka, {}));
             bezObejscia = true;
-        } else if (przypadek == QLatin1String("TEMP does not exist")) {
+        } else if (przypadek == QStringLiteral("TEMP nie istnieje")) {
             nazwa = dobry;
             temp = std::make_unique<TZmienna>("TEMP", katalog.filePath(QStringLiteral("nie_ma")));
-        } else if (przypadek == QLatin1String("TEMP not writable")) {
+        } else if (przypadek == QStringLiteral("TEMP bez prawa zapisu")) {
             nazwa = dobry;
             const QString tylkoDoOdczytu = katalog.filePath(QStringLiteral("ro"));
             QVERIFY(QDir(katalog.path()).mkdir(QStringLiteral("ro")));
@@ -264,7 +264,7 @@ private Q_SLOTS:
                                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
             temp = std::make_unique<TZmienna>("TEMP", tylkoDoOdczytu);
             bezObejscia = true;
-        } else if (przypadek == QLatin1String("TEMP names a file")) {
+        } else if (przypadek == QStringLiteral("TEMP wskazuje plik")) {
             nazwa = dobry;
             temp = std::make_unique<TZmienna>("TEMP", dobry);
         }

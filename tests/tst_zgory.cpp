@@ -148,10 +148,10 @@ void TestZgory::takaSamaKolejnosc_data()
 {
     QTest::addColumn<quint32>("ziarno");
     QTest::addColumn<int>("obrazkow");
-    QTest::newRow("seed 7, 7 pictures") << quint32(7) << 7;
-    QTest::newRow("seed 12345, 3 pictures") << quint32(12345) << 3;
-    QTest::newRow("seed 99, 2 pictures") << quint32(99) << 2;
-    QTest::newRow("seed 2024, 12 pictures") << quint32(2024) << 12;
+    QTest::newRow("ziarno 7, 7 obrazków") << quint32(7) << 7;
+    QTest::newRow("ziarno 12345, 3 obrazki") << quint32(12345) << 3;
+    QTest::newRow("ziarno 99, 2 obrazki") << quint32(99) << 2;
+    QTest::newRow("ziarno 2024, 12 obrazków") << quint32(2024) << 12;
 }
 
 void TestZgory::takaSamaKolejnosc()
@@ -223,9 +223,9 @@ void TestZgory::podmienionyPlik_data()
 {
     QTest::addColumn<bool>("tenSamRozmiar");
     QTest::addColumn<bool>("zmianaNaMiejscu");
-    QTest::newRow("renamed into place") << false << false;
-    QTest::newRow("rewritten in place") << false << true;
-    QTest::newRow("rewritten in place, same length") << true << true;
+    QTest::newRow("przeniesiony na miejsce") << false << false;
+    QTest::newRow("nadpisany w miejscu") << false << true;
+    QTest::newRow("nadpisany w miejscu, ta sama długość") << true << true;
 }
 
 void TestZgory::podmienionyPlik()
@@ -287,14 +287,14 @@ void TestZgory::nieWczytywalny_data()
     QTest::addColumn<QString>("rodzaj");
     QTest::addColumn<bool>("poDekodowaniu");
     // Broken before decoding ahead: the thread fails on it, and so does the click.
-    QTest::newRow("cut short, before") << "uciety" << false;
-    QTest::newRow("text, before") << "tekst" << false;
-    QTest::newRow("missing, before") << "usuniety" << false;
+    QTest::newRow("ucięty, przed dekodowaniem") << "uciety" << false;
+    QTest::newRow("tekst, przed dekodowaniem") << "tekst" << false;
+    QTest::newRow("brak, przed dekodowaniem") << "usuniety" << false;
     // Broken after it was decoded ahead: the click must not show the old picture.
-    QTest::newRow("cut short, after") << "uciety" << true;
-    QTest::newRow("text, after") << "tekst" << true;
-    QTest::newRow("missing, after") << "usuniety" << true;
-    QTest::newRow("unreadable, after") << "nieczytelny" << true;
+    QTest::newRow("ucięty, po dekodowaniu") << "uciety" << true;
+    QTest::newRow("tekst, po dekodowaniu") << "tekst" << true;
+    QTest::newRow("brak, po dekodowaniu") << "usuniety" << true;
+    QTest::newRow("nieczytelny, po dekodowaniu") << "nieczytelny" << true;
 }
 
 void TestZgory::nieWczytywalny()

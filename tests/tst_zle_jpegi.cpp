@@ -118,15 +118,15 @@ QString Zapisz(const QTemporaryDir &katalog, const QByteArray &tresc)
 void Kodowania()
 {
     QTest::addColumn<int>("kodowanie");
-    QTest::newRow("baseline 4:2:0") << int(Zwykle);
-    QTest::newRow("baseline 1x1") << int(PelnaRozdzielczosc);
-    QTest::newRow("one scan per component") << int(SkanNaSkladowa);
-    QTest::newRow("progressive 4:2:0") << int(Progresywne);
-    QTest::newRow("progressive 1x1") << (Progresywne | PelnaRozdzielczosc);
-    QTest::newRow("arithmetic") << int(Arytmetyczne);
-    QTest::newRow("arithmetic progressive") << (Arytmetyczne | Progresywne);
+    QTest::newRow("podstawowy 4:2:0") << int(Zwykle);
+    QTest::newRow("podstawowy 1x1") << int(PelnaRozdzielczosc);
+    QTest::newRow("jeden skan na składową") << int(SkanNaSkladowa);
+    QTest::newRow("progresywny 4:2:0") << int(Progresywne);
+    QTest::newRow("progresywny 1x1") << (Progresywne | PelnaRozdzielczosc);
+    QTest::newRow("arytmetyczny") << int(Arytmetyczne);
+    QTest::newRow("arytmetyczny progresywny") << (Arytmetyczne | Progresywne);
     QTest::newRow("CMYK") << int(Cmyk);
-    QTest::newRow("CMYK progressive 1x1") << (Cmyk | Progresywne | PelnaRozdzielczosc);
+    QTest::newRow("CMYK progresywny 1x1") << (Cmyk | Progresywne | PelnaRozdzielczosc);
 }
 
 } // namespace
@@ -225,14 +225,14 @@ void TestZleJpegi::pamiecDuzychZdjec_data()
     QTest::addColumn<int>("kodowanie");
     QTest::addColumn<QSize>("rozmiar");
     QTest::addColumn<bool>("dozwolone");
-    QTest::newRow("100 MP baseline") << int(Zwykle) << QSize(12000, 8400) << true;
-    QTest::newRow("50 MP progressive 4:2:0") << int(Progresywne) << QSize(8688, 5792) << true;
-    QTest::newRow("50 MP progressive 1x1") << (Progresywne | PelnaRozdzielczosc) << QSize(8688, 5792) << true;
-    QTest::newRow("100 MP progressive 4:2:0") << int(Progresywne) << QSize(12000, 8400) << false;
-    QTest::newRow("100 MP progressive 1x1") << (Progresywne | PelnaRozdzielczosc) << QSize(12000, 8400) << false;
-    QTest::newRow("120 MP baseline") << int(Zwykle) << QSize(13416, 8944) << true;
-    QTest::newRow("1 GP progressive") << int(Progresywne) << QSize(32000, 32000) << false;
-    QTest::newRow("150 MP baseline") << int(Zwykle) << QSize(15000, 10000) << false;
+    QTest::newRow("100 MP podstawowy") << int(Zwykle) << QSize(12000, 8400) << true;
+    QTest::newRow("50 MP progresywny 4:2:0") << int(Progresywne) << QSize(8688, 5792) << true;
+    QTest::newRow("50 MP progresywny 1x1") << (Progresywne | PelnaRozdzielczosc) << QSize(8688, 5792) << true;
+    QTest::newRow("100 MP progresywny 4:2:0") << int(Progresywne) << QSize(12000, 8400) << false;
+    QTest::newRow("100 MP progresywny 1x1") << (Progresywne | PelnaRozdzielczosc) << QSize(12000, 8400) << false;
+    QTest::newRow("120 MP podstawowy") << int(Zwykle) << QSize(13416, 8944) << true;
+    QTest::newRow("1 GP progresywny") << int(Progresywne) << QSize(32000, 32000) << false;
+    QTest::newRow("150 MP podstawowy") << int(Zwykle) << QSize(15000, 10000) << false;
 }
 
 void TestZleJpegi::pamiecDuzychZdjec()

@@ -112,3 +112,7 @@ void TNagrywanie::Zakoncz(bool utracono)
     m_czasZapisu = czas.elapsed();
     Q_EMIT Zakonczone(true, QString());
 }
+
+// The workshop's meta-objects are compiled with its own code, so that the viewer, which
+// links none of it, does not pull the workshop in with the rest of the library's moc output.
+#include "moc_nagrywanie.cpp"

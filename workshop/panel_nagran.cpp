@@ -282,3 +282,7 @@ bool TPanelNagran::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     }
     return QToolBar::eventFilter(obiekt, zdarzenie);
 }
+
+// The workshop's meta-objects are compiled with its own code, so that the viewer, which
+// links none of it, does not pull the workshop in with the rest of the library's moc output.
+#include "moc_panel_nagran.cpp"

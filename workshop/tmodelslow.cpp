@@ -283,3 +283,7 @@ QVariant TModelSlow::headerData(int sekcja, Qt::Orientation orientacja, int rola
     default: return QVariant();
     }
 }
+
+// The workshop's meta-objects are compiled with its own code, so that the viewer, which
+// links none of it, does not pull the workshop in with the rest of the library's moc output.
+#include "moc_tmodelslow.cpp"

@@ -310,3 +310,7 @@ void TFPracownia::Odtworz(int wiersz)
     // cannot play gives its beep.
     TDzwiekSystemowy::Instancja().Graj(QDir(Katalog()).filePath(s.nagranie.nazwa));
 }
+
+// The workshop's meta-objects are compiled with its own code, so that the viewer, which
+// links none of it, does not pull the workshop in with the rest of the library's moc output.
+#include "moc_upracownia.cpp"
