@@ -19,6 +19,7 @@
 
 #include <jpeglib.h>
 
+#include "bench_wspolne.h"
 #include "workshop/czyszczenie.h"
 #include "workshop/zapis.h"
 #include "workshop/zdjecie.h"
@@ -32,25 +33,8 @@ constexpr int Szer = 6000, Wys = 4000;
 // A photographic-looking JPEG (gradients, a soft subject, grain; quality 90, 4:2:0 as cameras).
 bool ZapiszZdjecie(const QString &sciezka)
 {
-    FILE *plik = std::fopen(QFile::encodeName(sciezka).constData(), "wb");
-    if (!plik)
-        return false;
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, plik);
-    cinfo.image_width = Szer;
-    cinfo.image_height = Wys;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> wiersz(size_t(Szer) * 3);
     std::minstd_rand los(7);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = int(cinfo.next_scanline);
+    return ZapiszJpeg(sciezka, Szer, Wys, [&](int y, unsigned char *wiersz) {
         for (int x = 0; x < Szer; ++x) {
             const double fx = double(x) / Szer, fy = double(y) / Wys;
             const double d = std::hypot(fx - 0.5, fy - 0.45) / 0.3;
@@ -61,13 +45,7 @@ bool ZapiszZdjecie(const QString &sciezka)
             p[1] = (unsigned char)std::clamp(int(120 + 60 * fx - 40 * fy + 40 * w * std::sin(fx * 40)) + ziarno, 0, 255);
             p[2] = (unsigned char)std::clamp(int(200 - 150 * fy - 80 * w) + ziarno, 0, 255);
         }
-        JSAMPROW wsk = wiersz.data();
-        jpeg_write_scanlines(&cinfo, &wsk, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::fclose(plik);
-    return true;
+    });
 }
 
 void BM_Import(benchmark::State &state)
@@ -90,30 +68,24 @@ void BM_Libjpeg(benchmark::State &state)
 {
     const QString cel = g_katalog->filePath(QStringLiteral("libjpeg.jpg"));
     for (auto _ : state) {
-        FILE *plik = std::fopen(QFile::encodeName(g_zdjecie).constData(), "rb");
-        jpeg_decompress_struct d;
-        jpeg_error_mgr jerr;
-        d.err = jpeg_std_error(&jerr);
-        jpeg_create_decompress(&d);
-        jpeg_stdio_src(&d, plik);
-        jpeg_read_header(&d, TRUE);
-        const unsigned dluzszy = std::max(d.image_width, d.image_height);
-        d.scale_num = std::clamp(unsigned(std::ceil(8.0 * Zdjecie::NajdluzszyBok / dluzszy)), 1u, 8u);
-        d.scale_denom = 8;
-        jpeg_start_decompress(&d);
-        const size_t szer = d.output_width;
-        std::vector<unsigned char> obraz(szer * d.output_height * 3);
-        while (d.output_scanline < d.output_height) {
-            JSAMPROW w = &obraz[size_t(d.output_scanline) * szer * 3];
-            jpeg_read_scanlines(&d, &w, 1);
+        QSize rozmiar;
+        std::vector<unsigned char> obraz = OdczytajJpeg(
+            g_zdjecie,
+            [](QSize surowy) {
+                const unsigned dluzszy = unsigned(std::max(surowy.width(), surowy.height()));
+                return std::clamp(unsigned(std::ceil(8.0 * Zdjecie::NajdluzszyBok / dluzszy)), 1u, 8u);
+            },
+            &rozmiar);
+        if (obraz.empty()) {
+            state.SkipWithError("cannot read the photo");
+            return;
         }
-        jpeg_finish_decompress(&d);
-        jpeg_destroy_decompress(&d);
-        std::fclose(plik);
+        const size_t szer = size_t(rozmiar.width());
 
         const unsigned ws = Zdjecie::NajdluzszyBok, wy = unsigned(std::lround(2048.0 * Wys / Szer));
         FILE *wyj = std::fopen(QFile::encodeName(cel).constData(), "wb");
         jpeg_compress_struct c;
+        jpeg_error_mgr jerr;
         c.err = jpeg_std_error(&jerr);
         jpeg_create_compress(&c);
         jpeg_stdio_dest(&c, wyj);

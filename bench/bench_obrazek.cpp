@@ -21,6 +21,7 @@
 
 #include <jpeglib.h>
 
+#include "bench_wspolne.h"
 #include "main_window/tobrazek.h"
 #include "testutil.h"
 
@@ -33,94 +34,18 @@ QString g_zdjecie12;
 QString g_zdjecie24;
 std::vector<QString> g_album; // fifty 24 MP photos for the memory walk
 
-// Writes a photographic-looking JPEG (quality 90, 4:2:0, as cameras do) straight with libjpeg.
-bool ZapiszZdjecie(const QString &sciezka, int szer, int wys, unsigned ziarno)
-{
-    FILE *plik = std::fopen(QFile::encodeName(sciezka).constData(), "wb");
-    if (!plik)
-        return false;
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, plik);
-    cinfo.image_width = JDIMENSION(szer);
-    cinfo.image_height = JDIMENSION(wys);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-
-    std::vector<unsigned char> wiersz(size_t(szer) * 3);
-    unsigned stan = ziarno * 2654435761u + 1;
-    auto losuj = [&stan] {
-        stan ^= stan << 13;
-        stan ^= stan >> 17;
-        stan ^= stan << 5;
-        return stan;
-    };
-    const double cx = szer * (0.3 + 0.4 * ((ziarno * 37) % 10) / 10.0), cy = wys * 0.45;
-    const double promien = std::min(szer, wys) * 0.3;
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = int(cinfo.next_scanline);
-        const double fy = double(y) / wys;
-        for (int x = 0; x < szer; ++x) {
-            const double fx = double(x) / szer;
-            // sky-to-ground gradient, a soft round subject, slow waves, and grain
-            double r = 80 + 120 * fy + 30 * std::sin(fx * 9 + ziarno);
-            double g = 120 + 60 * fx - 40 * fy;
-            double b = 200 - 150 * fy + 25 * std::cos(fy * 13 + fx * 5);
-            const double d = std::hypot(x - cx, y - cy) / promien;
-            if (d < 1) {
-                const double w = 1 - d * d;
-                r += 90 * w;
-                g += 40 * w * std::sin(fx * 40);
-                b -= 80 * w;
-            }
-            const int ziarnistosc = int(losuj() % 25) - 12;
-            unsigned char *p = &wiersz[size_t(x) * 3];
-            p[0] = (unsigned char)std::clamp(int(r) + ziarnistosc, 0, 255);
-            p[1] = (unsigned char)std::clamp(int(g) + ziarnistosc, 0, 255);
-            p[2] = (unsigned char)std::clamp(int(b) + ziarnistosc, 0, 255);
-        }
-        JSAMPROW wsk = wiersz.data();
-        jpeg_write_scanlines(&cinfo, &wsk, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::fclose(plik);
-    return true;
-}
-
 // libjpeg-turbo alone: the same file, reduced by the same eighths that Qt picks, to RGB rows.
 bool DekodujLibjpeg(const QString &sciezka, qreal dpr, QSize *wynik)
 {
-    FILE *plik = std::fopen(QFile::encodeName(sciezka).constData(), "rb");
-    if (!plik)
-        return false;
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, plik);
-    jpeg_read_header(&cinfo, TRUE);
-    const QSize surowy(int(cinfo.image_width), int(cinfo.image_height));
-    const QRect cel = TObrazek::Polozenie(g_obszar, surowy);
-    cinfo.scale_num = unsigned(TObrazek::SkalaDct(surowy, (QSizeF(cel.size()) * dpr).toSize()));
-    cinfo.scale_denom = 8;
-    jpeg_start_decompress(&cinfo);
-    std::vector<unsigned char> obraz(size_t(cinfo.output_width) * cinfo.output_height * cinfo.output_components);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW wiersz = &obraz[size_t(cinfo.output_scanline) * cinfo.output_width * cinfo.output_components];
-        jpeg_read_scanlines(&cinfo, &wiersz, 1);
-    }
-    *wynik = QSize(int(cinfo.output_width), int(cinfo.output_height));
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(plik);
+    const std::vector<unsigned char> obraz = OdczytajJpeg(
+        sciezka,
+        [dpr](QSize surowy) {
+            const QRect cel = TObrazek::Polozenie(g_obszar, surowy);
+            return unsigned(TObrazek::SkalaDct(surowy, (QSizeF(cel.size()) * dpr).toSize()));
+        },
+        wynik);
     benchmark::DoNotOptimize(obraz.data());
-    return true;
+    return !obraz.empty();
 }
 
 const QString &Zdjecie(int mp) { return mp == 12 ? g_zdjecie12 : g_zdjecie24; }

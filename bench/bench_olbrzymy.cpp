@@ -9,12 +9,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <vector>
 
-#include <jpeglib.h>
-
+#include "bench_wspolne.h"
 #include "main_window/tobrazek.h"
 #include "testutil.h"
 
@@ -22,55 +20,20 @@ namespace {
 
 bool Zapisz(const QString &sciezka, int szer, int wys, bool progresywny, bool pelne)
 {
-    FILE *plik = std::fopen(QFile::encodeName(sciezka).constData(), "wb");
-    if (!plik)
-        return false;
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, plik);
-    cinfo.image_width = JDIMENSION(szer);
-    cinfo.image_height = JDIMENSION(wys);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    if (pelne)
-        for (int i = 0; i < cinfo.num_components; ++i)
-            cinfo.comp_info[i].h_samp_factor = cinfo.comp_info[i].v_samp_factor = 1;
-    if (progresywny)
-        jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> wiersz(size_t(szer) * 3);
     unsigned stan = 1;
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const unsigned y = cinfo.next_scanline;
-        for (int x = 0; x < szer; ++x) {
-            stan ^= stan << 13;
-            stan ^= stan >> 17;
-            stan ^= stan << 5;
-            const int ziarno = int(stan % 25) - 12;
-            unsigned char *p = &wiersz[size_t(x) * 3];
-            p[0] = (unsigned char)std::clamp(int(60 + 150 * y / unsigned(wys)) + ziarno, 0, 255);
-            p[1] = (unsigned char)std::clamp(int(90 + 120 * x / szer) + ziarno, 0, 255);
-            p[2] = (unsigned char)std::clamp(200 - int(140 * y / unsigned(wys)) + ziarno, 0, 255);
-        }
-        JSAMPROW wsk = wiersz.data();
-        jpeg_write_scanlines(&cinfo, &wsk, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    return std::fclose(plik) == 0;
-}
-
-// CPU time of the process: what the decoding costs where the machine is shared, as the wall
-// clock is not then.
-double SekundyProcesora()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + t.tv_nsec / 1e9;
+    return ZapiszJpeg(
+        sciezka, szer, wys,
+        [&](int wiersz, unsigned char *piksele) {
+            const unsigned y = unsigned(wiersz);
+            for (int x = 0; x < szer; ++x) {
+                const int ziarno = Ziarnistosc(stan);
+                unsigned char *p = &piksele[size_t(x) * 3];
+                p[0] = (unsigned char)std::clamp(int(60 + 150 * y / unsigned(wys)) + ziarno, 0, 255);
+                p[1] = (unsigned char)std::clamp(int(90 + 120 * x / szer) + ziarno, 0, 255);
+                p[2] = (unsigned char)std::clamp(200 - int(140 * y / unsigned(wys)) + ziarno, 0, 255);
+            }
+        },
+        progresywny, pelne);
 }
 
 struct Przypadek

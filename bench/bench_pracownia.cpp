@@ -27,8 +27,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "bench_wspolne.h"
 #include "main_window/tobrazek.h"
 #include "testutil.h"
 #include "workshop/raport.h"
@@ -36,60 +35,6 @@
 #include "workshop/upracownia.h"
 
 namespace {
-
-bool ZapiszZdjecie(const QString &sciezka, int szer, int wys, unsigned ziarno)
-{
-    FILE *plik = std::fopen(QFile::encodeName(sciezka).constData(), "wb");
-    if (!plik)
-        return false;
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, plik);
-    cinfo.image_width = JDIMENSION(szer);
-    cinfo.image_height = JDIMENSION(wys);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> wiersz(size_t(szer) * 3);
-    unsigned stan = ziarno * 2654435761u + 1;
-    const double cx = szer * (0.3 + 0.4 * ((ziarno * 37) % 10) / 10.0), cy = wys * 0.45;
-    const double promien = std::min(szer, wys) * 0.3;
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = int(cinfo.next_scanline);
-        const double fy = double(y) / wys;
-        for (int x = 0; x < szer; ++x) {
-            const double fx = double(x) / szer;
-            double r = 80 + 120 * fy + 30 * std::sin(fx * 9 + ziarno);
-            double g = 120 + 60 * fx - 40 * fy;
-            double b = 200 - 150 * fy + 25 * std::cos(fy * 13 + fx * 5);
-            const double d = std::hypot(x - cx, y - cy) / promien;
-            if (d < 1) {
-                const double w = 1 - d * d;
-                r += 90 * w;
-                g += 40 * w * std::sin(fx * 40);
-                b -= 80 * w;
-            }
-            stan ^= stan << 13;
-            stan ^= stan >> 17;
-            stan ^= stan << 5;
-            const int ziarnistosc = int(stan % 25) - 12;
-            unsigned char *p = &wiersz[size_t(x) * 3];
-            p[0] = (unsigned char)std::clamp(int(r) + ziarnistosc, 0, 255);
-            p[1] = (unsigned char)std::clamp(int(g) + ziarnistosc, 0, 255);
-            p[2] = (unsigned char)std::clamp(int(b) + ziarnistosc, 0, 255);
-        }
-        JSAMPROW wsk = wiersz.data();
-        jpeg_write_scanlines(&cinfo, &wsk, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::fclose(plik);
-    return true;
-}
 
 // The bare scaled decode: Qt's JPEG reader brought down to the thumbnail's size, the same DCT
 // reduction, nothing else.

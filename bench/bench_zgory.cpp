@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_wspolne.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
@@ -72,10 +73,7 @@ bool ZapiszZdjecie(const QString &sciezka, unsigned ziarno)
                 g += 40 * w * std::sin(fx * 40);
                 b -= 80 * w;
             }
-            stan ^= stan << 13;
-            stan ^= stan >> 17;
-            stan ^= stan << 5;
-            const int ziarnistosc = int(stan % 25) - 12;
+            const int ziarnistosc = Ziarnistosc(stan);
             wiersz[x] = qRgb(std::clamp(int(r) + ziarnistosc, 0, 255), std::clamp(int(g) + ziarnistosc, 0, 255),
                              std::clamp(int(b) + ziarnistosc, 0, 255));
         }

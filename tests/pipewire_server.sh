@@ -15,6 +15,7 @@ akcja=${1:?start or stop}
 katalog=${2:?directory for the server}
 gniazdo=${3:?socket path}
 pidplik="$katalog/pid"
+. "$(dirname "$0")/serwer_dzwieku.sh"
 
 zatrzymaj() {
     if [ -f "$pidplik" ]; then
@@ -23,14 +24,7 @@ zatrzymaj() {
         for p in $(cat "$katalog"/pid.* 2>/dev/null); do
             kill "$p" 2>/dev/null || true
         done
-        for p in $(cat "$katalog"/pid.* 2>/dev/null) $(cat "$pidplik"); do
-            i=0
-            while kill -0 "$p" 2>/dev/null && [ $i -lt 50 ]; do
-                sleep 0.1
-                i=$((i + 1))
-            done
-            kill -9 "$p" 2>/dev/null || true
-        done
+        czekaj_na_koniec $(cat "$katalog"/pid.* 2>/dev/null) $(cat "$pidplik")
         rm -f "$pidplik" "$katalog"/pid.*
     fi
     rm -f "$gniazdo"
@@ -92,19 +86,14 @@ SH
     nohup dbus-run-session -- sh "$katalog/servers.sh" </dev/null >"$katalog/dbus.log" 2>&1 &
     echo $! >"$pidplik"
     # Up when the pulse protocol answers and wireplumber has made the null sink the default.
-    i=0
-    while [ $i -lt 150 ]; do
-        if PULSE_SERVER="unix:$gniazdo" PULSE_CLIENTCONFIG="$katalog/client.conf" pactl info 2>/dev/null \
-            | grep -q '^Default Sink: zobrilo_test$'; then
-            echo "pipewire running at unix:$gniazdo"
-            exit 0
-        fi
-        if ! kill -0 "$(cat "$pidplik")" 2>/dev/null; then
-            break
-        fi
-        sleep 0.1
-        i=$((i + 1))
-    done
+    gotowy() {
+        PULSE_SERVER="unix:$gniazdo" PULSE_CLIENTCONFIG="$katalog/client.conf" pactl info 2>/dev/null \
+            | grep -q '^Default Sink: zobrilo_test$'
+    }
+    if czekaj_na_serwer 150 gotowy; then
+        echo "pipewire running at unix:$gniazdo"
+        exit 0
+    fi
     echo "pipewire did not start; its logs:" >&2
     tail -n 20 "$katalog"/*.log >&2 2>/dev/null
     zatrzymaj

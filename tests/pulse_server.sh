@@ -16,17 +16,13 @@ akcja=${1:?start or stop}
 katalog=${2:?directory for the server}
 gniazdo=${3:?socket path}
 pidplik="$katalog/pid"
+. "$(dirname "$0")/serwer_dzwieku.sh"
 
 zatrzymaj() {
     if [ -f "$pidplik" ]; then
         pid=$(cat "$pidplik")
         if kill "$pid" 2>/dev/null; then
-            i=0
-            while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do
-                sleep 0.1
-                i=$((i + 1))
-            done
-            kill -9 "$pid" 2>/dev/null || true
+            czekaj_na_koniec "$pid"
         fi
         rm -f "$pidplik"
     fi
@@ -58,18 +54,13 @@ PA
         --use-pid-file=no --system=false --log-target=file:"$katalog/pulseaudio.log" \
         </dev/null >/dev/null 2>&1 &
     echo $! >"$pidplik"
-    i=0
-    while [ $i -lt 100 ]; do
-        if PULSE_SERVER="unix:$gniazdo" PULSE_CLIENTCONFIG="$katalog/client.conf" pactl info >/dev/null 2>&1; then
-            echo "pulseaudio running at unix:$gniazdo"
-            exit 0
-        fi
-        if ! kill -0 "$(cat "$pidplik")" 2>/dev/null; then
-            break
-        fi
-        sleep 0.1
-        i=$((i + 1))
-    done
+    odpowiada() {
+        PULSE_SERVER="unix:$gniazdo" PULSE_CLIENTCONFIG="$katalog/client.conf" pactl info >/dev/null 2>&1
+    }
+    if czekaj_na_serwer 100 odpowiada; then
+        echo "pulseaudio running at unix:$gniazdo"
+        exit 0
+    fi
     echo "pulseaudio did not start; its log:" >&2
     cat "$katalog/pulseaudio.log" >&2 2>/dev/null
     zatrzymaj

@@ -16,6 +16,8 @@
 #endif
 
 #include "app/okna.h"
+#include "catalogue/tfilelistbox.h"
+#include "main_window/uoperacje.h"
 
 QByteArray Tresc(const QString &sciezka)
 {
@@ -127,6 +129,17 @@ TProgram::~TProgram()
 {
     ZniszczOkna();
     QDir::setCurrent(m_poprzedni);
+}
+
+void Pokaz(const QString &nazwa)
+{
+    TFileListBox *lista = FOperacje->FileListBox1;
+    for (int i = 0; i < lista->Count(); ++i)
+        if (lista->Items(i) == nazwa) {
+            lista->setItemIndex(i);
+            break;
+        }
+    FOperacje->WyswietlajObrazek(nazwa);
 }
 
 #ifdef Q_OS_LINUX

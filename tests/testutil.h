@@ -99,3 +99,7 @@ private:
     QTemporaryDir m_tmp;
     QString m_poprzedni;
 };
+
+// What navigation does in the program's main window: select the picture in the catalogue, then
+// present it.
+void Pokaz(const QString &nazwa);

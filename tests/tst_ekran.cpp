@@ -38,18 +38,6 @@
 
 namespace {
 
-// What navigation does: select the picture in the catalogue, then present it.
-void Pokaz(const QString &nazwa)
-{
-    TFileListBox *lista = FOperacje->FileListBox1;
-    for (int i = 0; i < lista->Count(); ++i)
-        if (lista->Items(i) == nazwa) {
-            lista->setItemIndex(i);
-            break;
-        }
-    FOperacje->WyswietlajObrazek(nazwa);
-}
-
 // Shows the main window and waits for the end of the first lock, as a child would.
 bool PokazIOdczekaj()
 {

@@ -43,18 +43,6 @@ QStringList Wpisy(const QString &katalog)
                                    QDir::Name);
 }
 
-// What navigation does: select the picture in the catalogue, then present it.
-void Pokaz(const QString &nazwa)
-{
-    TFileListBox *lista = FOperacje->FileListBox1;
-    for (int i = 0; i < lista->Count(); ++i)
-        if (lista->Items(i) == nazwa) {
-            lista->setItemIndex(i);
-            break;
-        }
-    FOperacje->WyswietlajObrazek(nazwa);
-}
-
 bool Zablokowane()
 {
     return !FOperacje->BDalej->isEnabled() && !FOperacje->BWstecz->isEnabled() && !FOperacje->BGrajAgain->isEnabled();
