@@ -59,7 +59,7 @@ constexpr int NajwyzszeProbkowanie = int(PA_RATE_MAX);
 struct TDane
 {
     quint64 numer = 0;
-    pa_sample_spec spec{};
+    pa_sample_spec formatProbek{};
 
     std::mutex mutex;
     std::condition_variable zmiana;
@@ -74,7 +74,7 @@ struct TDane
     // Decodes up to `ramki` frames; false when the source has ended.
     bool Dekoduj(qint64 ramki)
     {
-        const int kanaly = int(spec.channels);
+        const int kanaly = int(formatProbek.channels);
         qint64 zdekodowano = 0;
         while (zdekodowano < ramki && !porzucone) {
             std::vector<float> kawalek(size_t(RamekWKawalku) * size_t(kanaly));
@@ -100,8 +100,8 @@ struct TDane
     // Copies up to `bajty` of whole frames into `cel`; returns how many bytes.
     size_t Wydaj(char *cel, size_t bajty)
     {
-        const size_t naRamke = Pa().pa_frame_size(&spec);
-        size_t floaty = bajty / naRamke * spec.channels;
+        const size_t naRamke = Pa().pa_frame_size(&formatProbek);
+        size_t floaty = bajty / naRamke * formatProbek.channels;
         size_t dano = 0;
         {
             std::lock_guard<std::mutex> blokada(mutex);
@@ -117,7 +117,7 @@ struct TDane
                     wydano = 0;
                 }
             }
-            ramkiWBuforze -= qint64(dano / spec.channels);
+            ramkiWBuforze -= qint64(dano / formatProbek.channels);
         }
         zmiana.notify_one();
         return dano * sizeof(float);
@@ -134,7 +134,7 @@ struct TDane
 // wait for a thread that may be inside a slow read; it ends on its own once let go.
 void DekodujDalej(std::shared_ptr<TDane> dane)
 {
-    const qint64 naprzod = qint64(dane->spec.rate) * NaprzodMs / 1000;
+    const qint64 naprzod = qint64(dane->formatProbek.rate) * NaprzodMs / 1000;
     for (;;) {
         {
             std::unique_lock<std::mutex> blokada(dane->mutex);
@@ -334,8 +334,8 @@ struct TWyjscieDzwieku::TStan
         biezace = std::move(oczekujace);
         rozpoczety = false;
         pa_channel_map mapa;
-        Pa().pa_channel_map_init_auto(&mapa, biezace->spec.channels, PA_CHANNEL_MAP_DEFAULT);
-        strumien = Pa().pa_stream_new(kontekst, "Zobrilo", &biezace->spec, &mapa);
+        Pa().pa_channel_map_init_auto(&mapa, biezace->formatProbek.channels, PA_CHANNEL_MAP_DEFAULT);
+        strumien = Pa().pa_stream_new(kontekst, "Zobrilo", &biezace->formatProbek, &mapa);
         if (!strumien) {
             SerwerOdrzuc();
             return;
@@ -344,7 +344,7 @@ struct TWyjscieDzwieku::TStan
         Pa().pa_stream_set_write_callback(strumien, &TStan::SerwerPisz, this);
         pa_buffer_attr bufor;
         bufor.maxlength = uint32_t(-1);
-        bufor.tlength = uint32_t(Pa().pa_usec_to_bytes(BuforSerweraMs * PA_USEC_PER_MSEC, &biezace->spec));
+        bufor.tlength = uint32_t(Pa().pa_usec_to_bytes(BuforSerweraMs * PA_USEC_PER_MSEC, &biezace->formatProbek));
         bufor.prebuf = uint32_t(-1);
         bufor.minreq = uint32_t(-1);
         bufor.fragsize = uint32_t(-1);
@@ -524,20 +524,20 @@ TWyjscieDzwieku::TWynik TWyjscieDzwieku::Graj(std::unique_ptr<TZrodloDzwieku> zr
     const int kanaly = zrodlo->Kanaly();
     const int probkowanie = zrodlo->Probkowanie();
     // Up to two channels as they are; more are mixed down into one (a word needs no room).
-    dane->spec.format = PA_SAMPLE_FLOAT32NE;
-    dane->spec.channels = uint8_t(kanaly >= 1 && kanaly <= 2 ? kanaly : 1);
-    dane->spec.rate = uint32_t(probkowanie >= 1 && probkowanie <= NajwyzszeProbkowanie ? probkowanie : 48000);
-    if (kanaly < 1 || probkowanie < 1 || !Pa().pa_sample_spec_valid(&dane->spec)) {
+    dane->formatProbek.format = PA_SAMPLE_FLOAT32NE;
+    dane->formatProbek.channels = uint8_t(kanaly >= 1 && kanaly <= 2 ? kanaly : 1);
+    dane->formatProbek.rate = uint32_t(probkowanie >= 1 && probkowanie <= NajwyzszeProbkowanie ? probkowanie : 48000);
+    if (kanaly < 1 || probkowanie < 1 || !Pa().pa_sample_spec_valid(&dane->formatProbek)) {
         qWarning("Dźwięk: nie da się zagrać dźwięku o %d kanałach i %d Hz", kanaly, probkowanie);
         Zatrzymaj();
         return TWynik::Odrzucony;
     }
     TFormatDzwieku format;
-    format.probkowanie = int(dane->spec.rate);
-    format.kanaly = int(dane->spec.channels);
+    format.probkowanie = int(dane->formatProbek.rate);
+    format.kanaly = int(dane->formatProbek.channels);
     format.rodzaj = TFormatDzwieku::Float;
     dane->konwersja = std::make_unique<TKonwersja>(std::move(zrodlo), format);
-    const bool dalej = dane->Dekoduj(qint64(dane->spec.rate) * CalyDoMs / 1000);
+    const bool dalej = dane->Dekoduj(qint64(dane->formatProbek.rate) * CalyDoMs / 1000);
     {
         std::lock_guard<std::mutex> blokada(dane->mutex);
         if (dane->kawalki.empty()) {
