@@ -1,7 +1,10 @@
 #include "about/uoprogramie.h"
 
+#include <QImageReader>
+
 #include <QCoreApplication>
 #include <QFont>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -81,7 +84,12 @@ TFOprogramie::~TFOprogramie()
 
 QPixmap TFOprogramie::Logo() const
 {
-    return QPixmap(QStringLiteral(":/logo.png"));
+    // The format named and guessing off: left to guess, Qt asks every image plugin it has about
+    // a PNG before its own reader, and loads them all with their libraries before the first
+    // picture.
+    QImageReader czytnik(QStringLiteral(":/logo.png"), QByteArrayLiteral("png"));
+    czytnik.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(czytnik.read());
 }
 
 void TFOprogramie::FormCreate(QObject *)

@@ -1,20 +1,101 @@
 #include "app/aplikacja.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 
 #include <cstdio>
 #include <exception>
 
+#include "app/ikona_leniwa.h"
 #include "app/komunikaty.h"
+
+namespace {
+
+// The platform's own style, with the icons that a window builds at its creation but shows only
+// rarely made when first drawn. Qt's built-in icons are PNG files, and a PNG is read by a handler
+// inside Qt: asking the plugins first, Qt loads every image plugin it has (TIFF, WebP, MNG and
+// their libraries) at the menu bar's creation, for a button shown only when the menu does not fit.
+class TStylProgramu : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap rodzaj, const QStyleOption *opcja, const QWidget *widget) const override
+    {
+        if (rodzaj != SP_ToolBarHorizontalExtensionButton && rodzaj != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(rodzaj, opcja, widget);
+        // The option and the widget may be gone by the time it is drawn; neither picks these icons.
+        QPointer<QStyle> styl(baseStyle());
+        return QIcon(new TIkonaLeniwa([styl, rodzaj] { return styl ? styl->standardIcon(rodzaj) : QIcon(); }));
+    }
+};
+
+// Reads an image of a known format with Qt's guessing off. Left to guess, Qt asks every image
+// plugin it has first, and so loads them all (TIFF, WebP, MNG and their libraries), even for a
+// PNG, which its own reader handles.
+QImage ObrazWFormacie(QIODevice *zrodlo, const QByteArray &format)
+{
+    QImageReader czytnik(zrodlo, format);
+    czytnik.setAutoDetectImageFormat(false);
+    return czytnik.read();
+}
+
+// The program's icon, every size of its ICO. Qt's ICO reader decodes a PNG-compressed image (the
+// 256 px one) by guessing, so those are found in the directory and read here.
+QIcon IkonaZIco(const QString &plik)
+{
+    QFile plikIco(plik);
+    if (!plikIco.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray dane = plikIco.readAll();
+    QBuffer bufor;
+    bufor.setData(dane);
+    bufor.open(QIODevice::ReadOnly);
+    QImageReader czytnik(&bufor, QByteArrayLiteral("ico"));
+    czytnik.setAutoDetectImageFormat(false);
+    const auto Liczba = [&dane](int pozycja, int bajty) {
+        quint32 wartosc = 0;
+        for (int i = bajty - 1; i >= 0; --i)
+            wartosc = (wartosc << 8) | quint8(dane[pozycja + i]);
+        return wartosc;
+    };
+    QIcon ikona;
+    const int obrazy = dane.size() >= 6 ? int(Liczba(4, 2)) : 0;
+    for (int i = 0; i < obrazy && 6 + 16 * (i + 1) <= dane.size(); ++i) {
+        const quint32 rozmiar = Liczba(6 + 16 * i + 8, 4);
+        const quint32 polozenie = Liczba(6 + 16 * i + 12, 4);
+        QImage obraz;
+        if (polozenie <= quint32(dane.size()) && rozmiar <= quint32(dane.size()) - polozenie
+            && dane.mid(int(polozenie), 8) == QByteArrayLiteral("\x89PNG\r\n\x1a\n")) {
+            QByteArray png = dane.mid(int(polozenie), int(rozmiar));
+            QBuffer buforPng(&png);
+            buforPng.open(QIODevice::ReadOnly);
+            obraz = ObrazWFormacie(&buforPng, QByteArrayLiteral("png"));
+        } else if (czytnik.jumpToImage(i)) {
+            obraz = czytnik.read();
+        }
+        if (!obraz.isNull())
+            ikona.addPixmap(QPixmap::fromImage(obraz));
+    }
+    return ikona;
+}
+
+} // namespace
+
 
 TAplikacja::TAplikacja(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     // The title that captions the error report is the executable's own name; Qt derives
     // applicationName() from it already, so nothing is set here on purpose.
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setStyle(new TStylProgramu);
+    // Read when a window first asks for it: on X11 that is the main window's creation, elsewhere
+    // perhaps never, as all three windows carry the logo from their first show.
+    setWindowIcon(QIcon(new TIkonaLeniwa([] { return IkonaZIco(QStringLiteral(":/MAINICON")); })));
     // Wayland compositors find the icon through the installed desktop entry.
     setDesktopFileName(QStringLiteral("pl.zobrilo.Zobrilo"));
 }

@@ -80,6 +80,7 @@ class TestBibliotekiDzwieku : public QObject
 
 private Q_SLOTS:
     void ladowaneZPierwszymSlowem();
+    void doPierwszegoObrazkaBezWtyczekObrazow();
     void brakBibliotekiToTylkoBrakDzwieku_data();
     void brakBibliotekiToTylkoBrakDzwieku();
 };
@@ -97,6 +98,27 @@ void TestBibliotekiDzwieku::ladowaneZPierwszymSlowem()
     QVERIFY2(p.Czekaj("brak serwera dźwięku"), p.wyjscie.constData());
     QCOMPARE(BibliotekiDzwieku(p.proces.processId()),
              QStringList({QStringLiteral("libpulse.so.0"), QStringLiteral("libsndfile.so.1")}));
+}
+
+// Qt loads all its image plugins (TIFF, WebP, MNG and their libraries) when it is left to guess
+// a format; the start reads the picture, the logo and the icons knowing theirs.
+void TestBibliotekiDzwieku::doPierwszegoObrazkaBezWtyczekObrazow()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    TPrzegladarka p(tmp);
+    QVERIFY2(p.Czekaj("first picture painted"), p.wyjscie.constData());
+    QFile mapy(QStringLiteral("/proc/%1/maps").arg(p.proces.processId()));
+    QVERIFY(mapy.open(QIODevice::ReadOnly));
+    QSet<QString> wtyczki;
+    for (const QByteArray &linia : mapy.readAll().split('\n')) {
+        const int poczatek = linia.indexOf("/imageformats/");
+        if (poczatek >= 0)
+            wtyczki.insert(QString::fromLatin1(linia.mid(poczatek + 14)));
+    }
+    wtyczki.remove(QStringLiteral("libqjpeg.so"));
+    wtyczki.remove(QStringLiteral("libqico.so"));
+    QCOMPARE(wtyczki, QSet<QString>());
 }
 
 void TestBibliotekiDzwieku::brakBibliotekiToTylkoBrakDzwieku_data()

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -166,6 +167,19 @@ void TestStart::stanPrzedPokazaniem()
     QVERIFY(FOperacje->BDalej->isEnabled() && FOperacje->BWstecz->isEnabled() && FOperacje->BGrajAgain->isEnabled());
     QVERIFY(FOperacje->FileListBox1->isEnabled());
     QVERIFY(!FOperacje->Timer1->isEnabled() && !FOperacje->TimerOpozniacz->isEnabled());
+
+    // The application's icon is the ICO's six images, read by our own reading of its directory;
+    // Qt's reader of the whole file is the reference.
+    const QIcon ikona = QApplication::windowIcon();
+    QList<QSize> rozmiary = ikona.availableSizes();
+    std::sort(rozmiary.begin(), rozmiary.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(rozmiary, QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    QImageReader wzor(QStringLiteral(":/MAINICON"), "ico");
+    do {
+        // Both through a pixmap, which premultiplies the alpha.
+        const QImage oczekiwany = QPixmap::fromImage(wzor.read()).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(ikona.pixmap(oczekiwany.size()).toImage().convertToFormat(QImage::Format_ARGB32), oczekiwany);
+    } while (wzor.jumpToNextImage());
 }
 
 void TestStart::startListujeKatalogRaz()
