@@ -1,11 +1,17 @@
 #include "platform/pliki.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 QString NazwaDoPokazania(const QString &nazwa)
 {
+    const auto Niedekodowany = [](QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; };
+    // Nearly every name is text: it is shared, not copied.
+    if (std::none_of(nazwa.cbegin(), nazwa.cend(), Niedekodowany))
+        return nazwa;
     QString wynik = nazwa;
     for (QChar &c : wynik)
         if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)

@@ -71,18 +71,25 @@ QString NazwaZBajtow(const QByteArray &bajty)
     const auto *p = reinterpret_cast<const uchar *>(bajty.constData());
     const qsizetype n = bajty.size();
     QString wynik;
-    wynik.reserve(n);
+    // Valid runs are decoded whole: a name is decoded in one piece unless it has bytes that are
+    // no UTF-8.
+    qsizetype od = 0;
     qsizetype i = 0;
     while (i < n) {
         const int dl = DlugoscZnaku(p + i, n - i);
-        if (dl == 0) {
-            wynik.append(QChar(char16_t(0xDC00 + p[i])));
-            ++i;
+        if (dl > 0) {
+            i += dl;
             continue;
         }
-        wynik.append(QString::fromUtf8(bajty.constData() + i, dl));
-        i += dl;
+        if (i > od)
+            wynik.append(QString::fromUtf8(bajty.constData() + od, i - od));
+        wynik.append(QChar(char16_t(0xDC00 + p[i])));
+        od = ++i;
     }
+    if (od == 0)
+        return QString::fromUtf8(bajty);
+    if (n > od)
+        wynik.append(QString::fromUtf8(bajty.constData() + od, n - od));
     return wynik;
 }
 
