@@ -14,6 +14,8 @@
 
 #include "app/ikona_leniwa.h"
 #include "app/komunikaty.h"
+#include "catalogue/tfilelistbox.h"
+#include "settings/uparametry.h"
 
 namespace {
 
@@ -98,6 +100,9 @@ TAplikacja::TAplikacja(int &argc, char **argv)
     setWindowIcon(QIcon(new TIkonaLeniwa([] { return IkonaZIco(QStringLiteral(":/MAINICON")); })));
     // Wayland compositors find the icon through the installed desktop entry.
     setDesktopFileName(QStringLiteral("pl.zobrilo.Zobrilo"));
+    // The folder the start will bind is listed and sorted on the second core while the windows
+    // are made: with thousands of pictures that is most of the wait for the first one.
+    TFileListBox::ListujZgory(TFParametry::KatalogZasobow());
 }
 
 bool TAplikacja::notify(QObject *receiver, QEvent *event)

@@ -7,8 +7,10 @@
 #include <QStringListModel>
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "platform/pliki.h"
@@ -17,6 +19,19 @@
 namespace {
 
 int g_liczbaListowan = 0;
+
+struct TListowanieZgory
+{
+    QString katalog;
+    std::future<QStringList> nazwy;
+};
+
+// Only the main thread touches it. At exit the future waits for its thread.
+TListowanieZgory &ListowanieZgory()
+{
+    static TListowanieZgory listowanie;
+    return listowanie;
+}
 
 [[noreturn]] void BladIndeksu(int i)
 {
@@ -37,6 +52,19 @@ QString BezZnakowBezWagi(const QString &s)
     QString wynik = s;
     wynik.removeIf(BezWagi);
     return wynik;
+}
+
+// The listing begun ahead, if there is one and it is of `katalog`. Whatever it was, it is spent.
+bool WezListowanieZgory(const QString &katalog, QStringList &nazwy)
+{
+    TListowanieZgory &listowanie = ListowanieZgory();
+    if (!listowanie.nazwy.valid())
+        return false;
+    QStringList gotowe = listowanie.nazwy.get();
+    if (listowanie.katalog != katalog)
+        return false;
+    nazwy = std::move(gotowe);
+    return true;
 }
 
 } // namespace
@@ -142,13 +170,32 @@ int TFileListBox::LiczbaListowan()
     return g_liczbaListowan;
 }
 
+void TFileListBox::ListujZgory(const QString &katalog)
+{
+    TListowanieZgory &listowanie = ListowanieZgory();
+    if (listowanie.nazwy.valid() || katalog.isEmpty())
+        return;
+    listowanie.katalog = katalog;
+    try {
+        listowanie.nazwy = std::async(std::launch::async, [katalog] {
+            QStringList nazwy = PlikiJpg(katalog);
+            Sortuj(nazwy);
+            return nazwy;
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the binding lists the folder itself.
+    }
+}
+
 void TFileListBox::Rescan()
 {
     m_doWczytania = false;
     ++g_liczbaListowan;
-    // An empty directory text lists the root, as a bare separator pattern does.
-    m_nazwy = PlikiJpg(m_katalog.isEmpty() ? QStringLiteral("/") : m_katalog);
-    Sortuj(m_nazwy);
+    if (!WezListowanieZgory(m_katalog, m_nazwy)) {
+        // An empty directory text lists the root, as a bare separator pattern does.
+        m_nazwy = PlikiJpg(m_katalog.isEmpty() ? QStringLiteral("/") : m_katalog);
+        Sortuj(m_nazwy);
+    }
     // The list shows a name's undecodable bytes as replacement characters; the items keep them.
     QStringList pokazane = m_nazwy;
     for (QString &n : pokazane)

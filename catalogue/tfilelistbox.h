@@ -40,6 +40,10 @@ public:
     static void Sortuj(QStringList &nazwy);
     // How many directory listings all catalogues of the process have made; for tests.
     static int LiczbaListowan();
+    // Begins listing and sorting `katalog` on a thread of its own, while the windows are made.
+    // The next listing of any catalogue takes it if it names the same text, and drops it
+    // otherwise; either way it counts as that one listing. Ignored while one is waiting.
+    static void ListujZgory(const QString &katalog);
 
 Q_SIGNALS:
     // The user's pick: each click inside the list, and each key that moves the selection.

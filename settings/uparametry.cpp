@@ -116,11 +116,16 @@ TFParametry::~TFParametry()
     delete ui;
 }
 
-void TFParametry::FormCreate(QObject *)
+QString TFParametry::KatalogZasobow()
 {
     // The process's current directory, not the program's: the base is looked for where the
     // program was started.
-    DEKatalog->setText(QDir::toNativeSeparators(QDir::currentPath()) + QDir::separator() + QStringLiteral("Zasoby"));
+    return QDir::toNativeSeparators(QDir::currentPath()) + QDir::separator() + QStringLiteral("Zasoby");
+}
+
+void TFParametry::FormCreate(QObject *)
+{
+    DEKatalog->setText(KatalogZasobow());
     RBMaroonChange(RBMaroon);
     RBSmallChange(RBMedium);
     RBTimesNewRomanChange(RBArial);

@@ -82,6 +82,10 @@ public:
     // this unit goes through here.
     static TFOperacje *OknoGlowne();
 
+    // The picture folder the start binds: "Zasoby" under the process's current directory, as
+    // the directory field writes it.
+    static QString KatalogZasobow();
+
 protected:
     void showEvent(QShowEvent *event) override;
 

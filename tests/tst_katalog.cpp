@@ -45,6 +45,7 @@ private Q_SLOTS:
     void dziesiecTysiecy();
     void ponownyOdczytTylkoPrzyInnymTekscie();
     void ukrytyListujePrzyOdczycie();
+    void listowanieZgory();
     void katalogBezObrazkow_data();
     void katalogBezObrazkow();
     void zaznaczenie();
@@ -176,6 +177,35 @@ void TestKatalog::ponownyOdczytTylkoPrzyInnymTekscie()
     QCOMPARE(katalog.Count(), 2);
     QCOMPARE(katalog.ItemIndex(), -1);
     QCOMPARE(katalog.Directory(), tmp.path() + "/");
+}
+
+void TestKatalog::listowanieZgory()
+{
+    QTemporaryDir a, b;
+    for (const char *nazwa : {"żaba.jpg", "Ala.jpg", "kot.jpg"})
+        ZapiszJpeg(a.path(), nazwa);
+    ZapiszJpeg(b.path(), "x.jpg");
+    const QStringList posortowane{"Ala.jpg", "kot.jpg", "żaba.jpg"};
+    const int przed = TFileListBox::LiczbaListowan();
+
+    // Taken by the next listing of the same folder, sorted as a listing of its own would be.
+    TFileListBox::ListujZgory(a.path());
+    TFileListBox pierwszy;
+    pierwszy.setDirectory(a.path());
+    QCOMPARE(pierwszy.Nazwy(), posortowane);
+    QCOMPARE(TFileListBox::LiczbaListowan() - przed, 1);
+
+    // Begun for one folder and then another one listed: that one's names, not the other's, and
+    // the other listed anew when it is bound.
+    TFileListBox::ListujZgory(a.path());
+    TFileListBox drugi;
+    drugi.setDirectory(b.path());
+    QCOMPARE(drugi.Nazwy(), QStringList{"x.jpg"});
+    ZapiszJpeg(a.path(), "bób.jpg");
+    TFileListBox trzeci;
+    trzeci.setDirectory(a.path());
+    QCOMPARE(trzeci.Nazwy(), QStringList({"Ala.jpg", "bób.jpg", "kot.jpg", "żaba.jpg"}));
+    QCOMPARE(TFileListBox::LiczbaListowan() - przed, 3);
 }
 
 void TestKatalog::ukrytyListujePrzyOdczycie()
