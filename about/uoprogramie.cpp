@@ -60,7 +60,8 @@ TFOprogramie::TFOprogramie(QWidget *parent)
 
     // The logo keeps its proportions and sits in the top-left corner; it is only ever made
     // smaller, never stretched.
-    QPixmap logo = Logo();
+    m_logo = WczytajLogo();
+    QPixmap logo = m_logo;
     if (logo.width() > Image1->width() || logo.height() > Image1->height())
         logo = logo.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     Image1->setPixmap(logo);
@@ -82,7 +83,7 @@ TFOprogramie::~TFOprogramie()
     delete ui;
 }
 
-QPixmap TFOprogramie::Logo() const
+QPixmap TFOprogramie::WczytajLogo()
 {
     // The format named and guessing off: left to guess, Qt asks every image plugin it has about
     // a PNG before its own reader, and loads them all with their libraries before the first

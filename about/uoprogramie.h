@@ -28,7 +28,7 @@ public:
     QPlainTextEdit *Memo1 = nullptr;
 
     // The maker's logo; the main window makes every window's icon of it.
-    QPixmap Logo() const;
+    QPixmap Logo() const { return m_logo; }
 
     void FormCreate(QObject *Sender);
     void FormShow(QObject *Sender);
@@ -46,5 +46,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static QPixmap WczytajLogo();
+
     Ui::TFOprogramie *ui;
+    QPixmap m_logo;
 };

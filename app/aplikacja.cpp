@@ -11,6 +11,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <future>
+#include <system_error>
 
 #include "app/ikona_leniwa.h"
 #include "app/komunikaty.h"
@@ -46,9 +48,9 @@ QImage ObrazWFormacie(QIODevice *zrodlo, const QByteArray &format)
     return czytnik.read();
 }
 
-// The program's icon, every size of its ICO. Qt's ICO reader decodes a PNG-compressed image (the
-// 256 px one) by guessing, so those are found in the directory and read here.
-QIcon IkonaZIco(const QString &plik)
+// Every image of an ICO. Qt's ICO reader decodes a PNG-compressed image (the 256 px one) by
+// guessing, so those are found in the directory and read here.
+QList<QImage> ObrazyIco(const QString &plik)
 {
     QFile plikIco(plik);
     if (!plikIco.open(QIODevice::ReadOnly))
@@ -65,7 +67,7 @@ QIcon IkonaZIco(const QString &plik)
             wartosc = (wartosc << 8) | quint8(dane[pozycja + i]);
         return wartosc;
     };
-    QIcon ikona;
+    QList<QImage> wynik;
     const int obrazy = dane.size() >= 6 ? int(Liczba(4, 2)) : 0;
     for (int i = 0; i < obrazy && 6 + 16 * (i + 1) <= dane.size(); ++i) {
         const quint32 rozmiar = Liczba(6 + 16 * i + 8, 4);
@@ -81,9 +83,28 @@ QIcon IkonaZIco(const QString &plik)
             obraz = czytnik.read();
         }
         if (!obraz.isNull())
-            ikona.addPixmap(QPixmap::fromImage(obraz));
+            wynik.append(obraz);
     }
-    return ikona;
+    return wynik;
+}
+
+// The program's icon, its images decoded on a thread of their own from the start: on X11 the
+// main window's creation asks for every size, and the decoding is then done or nearly so.
+QIcon IkonaProgramu()
+{
+    const QString plik = QStringLiteral(":/MAINICON");
+    std::shared_future<QList<QImage>> obrazy;
+    try {
+        obrazy = std::async(std::launch::async, [plik] { return ObrazyIco(plik); }).share();
+    } catch (const std::system_error &) {
+        // No thread to be had: read when first asked for.
+    }
+    return QIcon(new TIkonaLeniwa([plik, obrazy] {
+        QIcon ikona;
+        for (const QImage &obraz : obrazy.valid() ? obrazy.get() : ObrazyIco(plik))
+            ikona.addPixmap(QPixmap::fromImage(obraz));
+        return ikona;
+    }));
 }
 
 } // namespace
@@ -95,9 +116,7 @@ TAplikacja::TAplikacja(int &argc, char **argv)
     // The title that captions the error report is the executable's own name; Qt derives
     // applicationName() from it already, so nothing is set here on purpose.
     setStyle(new TStylProgramu);
-    // Read when a window first asks for it: on X11 that is the main window's creation, elsewhere
-    // perhaps never, as all three windows carry the logo from their first show.
-    setWindowIcon(QIcon(new TIkonaLeniwa([] { return IkonaZIco(QStringLiteral(":/MAINICON")); })));
+    setWindowIcon(IkonaProgramu());
     // Wayland compositors find the icon through the installed desktop entry.
     setDesktopFileName(QStringLiteral("pl.zobrilo.Zobrilo"));
     // The folder the start will bind is listed and sorted on the second core while the windows

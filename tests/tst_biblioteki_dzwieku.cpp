@@ -37,7 +37,8 @@ public:
         ZapiszJpeg(zasoby, QStringLiteral("kot.jpg"), QSize(64, 64));
         ZapiszWav(zasoby, QStringLiteral("kot.wav"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Offscreen unless the test itself runs on a display (see the X11 entry in CMake).
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zobrilo.start.debug=true"));
         env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + tmp.filePath(QStringLiteral("brak-serwera")));
         env.insert(QStringLiteral("TEMP"), tmp.path());
