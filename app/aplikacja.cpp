@@ -16,8 +16,6 @@
 
 #include "app/ikona_leniwa.h"
 #include "app/komunikaty.h"
-#include "catalogue/tfilelistbox.h"
-#include "settings/uparametry.h"
 
 namespace {
 
@@ -119,9 +117,6 @@ TAplikacja::TAplikacja(int &argc, char **argv)
     setWindowIcon(IkonaProgramu());
     // Wayland compositors find the icon through the installed desktop entry.
     setDesktopFileName(QStringLiteral("pl.zobrilo.Zobrilo"));
-    // The folder the start will bind is listed and sorted on the second core while the windows
-    // are made: with thousands of pictures that is most of the wait for the first one.
-    TFileListBox::ListujZgory(TFParametry::KatalogZasobow());
 }
 
 bool TAplikacja::notify(QObject *receiver, QEvent *event)
