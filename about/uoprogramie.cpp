@@ -52,11 +52,6 @@ TFOprogramie::TFOprogramie(QWidget *parent)
     paleta.setColor(QPalette::WindowText, Qt::red);
     LWebLink1->setPalette(paleta);
     LWebLink1->setToolTip(StronaProduktu(QCoreApplication::applicationDirPath()));
-    // The label takes the width of its caption, which a narrow design width would cut off with
-    // a wide desktop font, and stays centred where it was laid out, under the logo.
-    const int srodek = LWebLink1->geometry().center().x();
-    LWebLink1->adjustSize();
-    LWebLink1->move(srodek - LWebLink1->width() / 2, LWebLink1->y());
 
     // The logo keeps its proportions and sits in the top-left corner; it is only ever made
     // smaller, never stretched.
@@ -101,8 +96,22 @@ void TFOprogramie::FormCreate(QObject *)
     Memo1->setPlainText(linie.join(QLatin1Char('\n')));
 }
 
+void TFOprogramie::DopasujOdnosnik()
+{
+    // The label takes the width of its caption, which a narrow design width would cut off with
+    // a wide desktop font, and stays centred where it was laid out, under the logo. Done at the
+    // first show: measuring the caption loads its font, which the start does not need.
+    if (m_odnosnikDopasowany)
+        return;
+    m_odnosnikDopasowany = true;
+    const int srodek = LWebLink1->geometry().center().x();
+    LWebLink1->adjustSize();
+    LWebLink1->move(srodek - LWebLink1->width() / 2, LWebLink1->y());
+}
+
 void TFOprogramie::showEvent(QShowEvent *event)
 {
+    DopasujOdnosnik();
     QDialog::showEvent(event);
     if (!event->spontaneous())
         WGranicy([this] { FormShow(this); });

@@ -41,6 +41,9 @@ public:
     void LWebLink1MouseEnter(QObject *Sender);
     void LWebLink1MouseLeave(QObject *Sender);
 
+    // Sizes the link to its caption; at the first show, or earlier when asked.
+    void DopasujOdnosnik();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,4 +53,5 @@ private:
 
     Ui::TFOprogramie *ui;
     QPixmap m_logo;
+    bool m_odnosnikDopasowany = false;
 };

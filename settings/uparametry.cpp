@@ -69,21 +69,6 @@ TFParametry::TFParametry(QWidget *parent)
     RBArial = ui->RBArial;
     RBArialBlack = ui->RBArialBlack;
 
-    // Texts size their controls, as they did where this layout was drawn: its widths are what
-    // the Windows dialog font needed, and a wider face would cut the texts short. A control only
-    // grows, rightwards; its place stays. The size and font groups lay out their own buttons.
-    const QList<QWidget *> kontrolki = findChildren<QWidget *>();
-    for (QWidget *w : kontrolki) {
-        if (!qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w) && !qobject_cast<QLabel *>(w))
-            continue;
-        if (w->parentWidget()->layout())
-            continue;
-        w->ensurePolished();
-        const int potrzeba = w->sizeHint().width();
-        if (potrzeba > w->width())
-            w->resize(potrzeba, w->height());
-    }
-
     // Connected only now that the layout is built: nothing notifies while the form is made.
     // Check boxes notify through toggled: once per change of state, whoever changed it, and
     // never for the state they already have.
@@ -131,8 +116,31 @@ void TFParametry::FormCreate(QObject *)
     RBTimesNewRomanChange(RBArial);
 }
 
+void TFParametry::DopasujDoTekstow()
+{
+    // Texts size their controls, as they did where this layout was drawn: its widths are what
+    // the Windows dialog font needed, and a wider face would cut the texts short. A control only
+    // grows, rightwards; its place stays. The size and font groups lay out their own buttons.
+    // Done at the first show: measuring the texts loads their fonts, which the start does not need.
+    if (m_dopasowany)
+        return;
+    m_dopasowany = true;
+    const QList<QWidget *> kontrolki = findChildren<QWidget *>();
+    for (QWidget *w : kontrolki) {
+        if (!qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w) && !qobject_cast<QLabel *>(w))
+            continue;
+        if (w->parentWidget()->layout())
+            continue;
+        w->ensurePolished();
+        const int potrzeba = w->sizeHint().width();
+        if (potrzeba > w->width())
+            w->resize(potrzeba, w->height());
+    }
+}
+
 void TFParametry::showEvent(QShowEvent *event)
 {
+    DopasujDoTekstow();
     QDialog::showEvent(event);
     if (!event->spontaneous())
         WGranicy([this] { FormShow(this); });

@@ -152,6 +152,9 @@ void TestOprogramie::uklad()
     QCOMPARE(FOprogramie->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(FOprogramie->Memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
+    // The link is sized to its caption when the window is first shown.
+    FOprogramie->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FOprogramie));
     const QLabel *odnosnik = FOprogramie->LWebLink1;
     QVERIFY(odnosnik->font().underline());
     QCOMPARE(odnosnik->font().pixelSize(), 19);

@@ -278,6 +278,8 @@ void TestParametry::uklad()
     QFETCH(bool, dostepny);
     QFETCH(bool, pogrubiony);
 
+    // The layout as it is seen: texts size their controls when the window is first shown.
+    Pokaz();
     QCOMPARE(FParametry->windowTitle(), QStringLiteral("Zobrilo - ustawienia programu"));
     QCOMPARE(FParametry->size(), QSize(685, 458));
 
