@@ -1,10 +1,7 @@
 #include "about/uoprogramie.h"
 
-#include <QImageReader>
-
 #include <QCoreApplication>
 #include <QFont>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -16,6 +13,7 @@
 #include "about/strona_produktu.h"
 #include "about/todnosnik.h"
 #include "app/granica.h"
+#include "app/ikona_leniwa.h"
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
 #include "ui_uoprogramie.h"
@@ -80,12 +78,7 @@ TFOprogramie::~TFOprogramie()
 
 QPixmap TFOprogramie::WczytajLogo()
 {
-    // The format named and guessing off: left to guess, Qt asks every image plugin it has about
-    // a PNG before its own reader, and loads them all with their libraries before the first
-    // picture.
-    QImageReader czytnik(QStringLiteral(":/logo.png"), QByteArrayLiteral("png"));
-    czytnik.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(czytnik.read());
+    return QPixmap::fromImage(ObrazWFormacie(QStringLiteral(":/logo.png"), QByteArrayLiteral("png")));
 }
 
 void TFOprogramie::FormCreate(QObject *)

@@ -41,15 +41,14 @@ public:
     void LWebLink1MouseEnter(QObject *Sender);
     void LWebLink1MouseLeave(QObject *Sender);
 
-    // Sizes the link to its caption; at the first show, or earlier when asked.
-    void DopasujOdnosnik();
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static QPixmap WczytajLogo();
+    // Sizes the link to its caption, once, at the first show.
+    void DopasujOdnosnik();
 
     Ui::TFOprogramie *ui;
     QPixmap m_logo;

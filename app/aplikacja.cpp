@@ -36,16 +36,6 @@ public:
     }
 };
 
-// Reads an image of a known format with Qt's guessing off. Left to guess, Qt asks every image
-// plugin it has first, and so loads them all (TIFF, WebP, MNG and their libraries), even for a
-// PNG, which its own reader handles.
-QImage ObrazWFormacie(QIODevice *zrodlo, const QByteArray &format)
-{
-    QImageReader czytnik(zrodlo, format);
-    czytnik.setAutoDetectImageFormat(false);
-    return czytnik.read();
-}
-
 // Every image of an ICO. Qt's ICO reader decodes a PNG-compressed image (the 256 px one) by
 // guessing, so those are found in the directory and read here.
 QList<QImage> ObrazyIco(const QString &plik)
@@ -106,7 +96,6 @@ QIcon IkonaProgramu()
 }
 
 } // namespace
-
 
 TAplikacja::TAplikacja(int &argc, char **argv)
     : QApplication(argc, argv)

@@ -1,6 +1,21 @@
 #include "app/ikona_leniwa.h"
 
+#include <QImageReader>
 #include <QPainter>
+
+QImage ObrazWFormacie(QIODevice *zrodlo, const QByteArray &format)
+{
+    QImageReader czytnik(zrodlo, format);
+    czytnik.setAutoDetectImageFormat(false);
+    return czytnik.read();
+}
+
+QImage ObrazWFormacie(const QString &plik, const QByteArray &format)
+{
+    QImageReader czytnik(plik, format);
+    czytnik.setAutoDetectImageFormat(false);
+    return czytnik.read();
+}
 
 TIkonaLeniwa::TIkonaLeniwa(std::function<QIcon()> Tworz)
     : m_tworz(std::move(Tworz))

@@ -2,11 +2,20 @@
 
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
 
 #include <functional>
 
 // An icon made by `Tworz` the first time anything asks for its sizes or its pixels. For icons a
 // window needs to hold from its creation but draws late or never.
+class QIODevice;
+
+// Reads an image of a known format with Qt's guessing off. Left to guess, Qt asks every image
+// plugin it has first, and so loads them all (TIFF, WebP, MNG and their libraries), even for a
+// PNG, which its own reader handles.
+QImage ObrazWFormacie(QIODevice *zrodlo, const QByteArray &format);
+QImage ObrazWFormacie(const QString &plik, const QByteArray &format);
+
 class TIkonaLeniwa : public QIconEngine
 {
 public:
@@ -20,8 +29,6 @@ public:
     bool isNull() override;
     QString key() const override;
     QIconEngine *clone() const override;
-
-    bool Utworzona() const { return m_utworzona; }
 
 private:
     const QIcon &Ikona();

@@ -8,13 +8,13 @@
 
 QString NazwaDoPokazania(const QString &nazwa)
 {
-    const auto Niedekodowany = [](QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; };
+    const auto Niedekodowany = [](QChar c) { return BajtNiedekodowany(c.unicode()); };
     // Nearly every name is text: it is shared, not copied.
     if (std::none_of(nazwa.cbegin(), nazwa.cend(), Niedekodowany))
         return nazwa;
     QString wynik = nazwa;
     for (QChar &c : wynik)
-        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+        if (Niedekodowany(c))
             c = QChar::ReplacementCharacter;
     return wynik;
 }

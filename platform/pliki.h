@@ -12,6 +12,11 @@ class QFile;
 // come back from it unchanged. Where the system's names are UTF-16 they are the text itself.
 QString NazwaZBajtow(const QByteArray &bajty);
 QByteArray BajtyNazwy(const QString &nazwa);
+// Whether a code point of such a text stands for a byte that did not decode.
+inline bool BajtNiedekodowany(char16_t c)
+{
+    return c >= 0xDC80 && c <= 0xDCFF;
+}
 // The text to show for a name: each byte that did not decode shows as U+FFFD.
 QString NazwaDoPokazania(const QString &nazwa);
 // Opens a plain file for reading by its name's bytes; a pipe, a device or a directory is refused

@@ -59,11 +59,6 @@ int DlugoscZnaku(const uchar *p, qsizetype n)
     return dl;
 }
 
-bool BajtNiedekodowany(char16_t c)
-{
-    return c >= 0xDC80 && c <= 0xDCFF;
-}
-
 } // namespace
 
 QString NazwaZBajtow(const QByteArray &bajty)

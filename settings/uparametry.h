@@ -86,13 +86,13 @@ public:
     // the directory field writes it.
     static QString KatalogZasobow();
 
-    // Widens the controls whose texts need it; at the first show, or earlier when asked.
-    void DopasujDoTekstow();
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Widens the controls whose texts need it, once, at the first show.
+    void DopasujDoTekstow();
+
     Ui::TFParametry *ui;
     bool m_dopasowany = false;
 };

@@ -152,14 +152,20 @@ echo "\$#" >"$out/pracownia"
 EOF
 chmod 755 "$bin/zobrilo-pracownia"
 
+# Starts menu entry $2 as a desktop does, GLib reading its Exec line, with HOME=$1, and waits up
+# to 10 s for the stand-in program to write its directory.
+uruchom_przez_gio() {
+    mkdir -p "$1"
+    rm -f "$out/cwd"
+    env -u XDG_DATA_HOME HOME="$1" gio launch "$2" >"$tmp/gio.log" 2>&1
+    tries=0
+    while [ ! -s "$out/cwd" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+}
+
 # The menu entry as a desktop starts it: GLib reads the Exec line and runs what it names.
 if command -v gio >/dev/null; then
     h=$tmp/h0
-    mkdir -p "$h"
-    rm -f "$out/cwd"
-    env -u XDG_DATA_HOME HOME="$h" gio launch "$desktop" >"$tmp/gio.log" 2>&1
-    tries=0
-    while [ ! -s "$out/cwd" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+    uruchom_przez_gio "$h" "$desktop"
     check "the menu entry starts the program through GLib" \
         test "$(cat "$out/cwd" 2>/dev/null)" = "$(cd "$h/.local/share/zobrilo" 2>/dev/null && pwd -P)"
 
@@ -173,12 +179,7 @@ if command -v gio >/dev/null; then
             check "desktop-file-validate, odd prefix" quiet desktop-file-validate "$entry"
         fi
         cp "$bin/zobrilo" "$odd/bin/zobrilo"
-        h=$tmp/h7
-        mkdir -p "$h"
-        rm -f "$out/cwd"
-        env -u XDG_DATA_HOME HOME="$h" gio launch "$entry" >"$tmp/gio.log" 2>&1
-        tries=0
-        while [ ! -s "$out/cwd" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+        uruchom_przez_gio "$tmp/h7" "$entry"
         check "an odd prefix's entry starts the program through GLib" test -s "$out/cwd"
     else
         cat "$tmp/install2.log"
