@@ -52,19 +52,3 @@ void TUkladSkalowany::Zastosuj(qreal skala, QPoint poczatek)
         }
     }
 }
-
-QRect TUkladSkalowany::Projekt(const QWidget *w) const
-{
-    for (const TWzor &wzor : m_wzory)
-        if (wzor.w == w)
-            return wzor.granice;
-    return QRect();
-}
-
-int TUkladSkalowany::PikseleProjektu(const QWidget *w) const
-{
-    for (const TWzor &wzor : m_wzory)
-        if (wzor.w == w)
-            return wzor.piksele;
-    return 0;
-}

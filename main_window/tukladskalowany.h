@@ -21,10 +21,6 @@ public:
     // At scale 1 and the corner at 0,0 every control is back at its exact design bounds and font.
     void Zastosuj(qreal skala, QPoint poczatek);
 
-    // A control's design bounds and font size in pixels; an empty rectangle and 0 for a stranger.
-    QRect Projekt(const QWidget *w) const;
-    int PikseleProjektu(const QWidget *w) const;
-
     // A rectangle of the design at a scale: its edges are scaled, so neighbours keep their gaps.
     static QRect Skaluj(const QRect &r, qreal skala);
 
