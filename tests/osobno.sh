@@ -23,6 +23,10 @@ trap sprzataj EXIT
 trap 'exit 143' HUP INT TERM
 
 mkdir -p "$tmp/tmp" "$tmp/runtime"
+# The temporary folder is to a test what /tmp is: tests that drop root's rights for a case (to
+# nobody) still reach and write it.
+chmod 711 "$tmp"
+chmod 1777 "$tmp/tmp"
 chmod 700 "$tmp/runtime"
 export TMPDIR="$tmp/tmp" TEMP="$tmp/tmp" TMP="$tmp/tmp" XDG_RUNTIME_DIR="$tmp/runtime"
 
