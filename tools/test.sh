@@ -34,7 +34,9 @@ etap() {
 
 # The compiler cache's hits in one build, from a statistics log of its own.
 pamiec_podreczna() {
-    if [ -s "$1/ccache.log" ]; then
+    if [ ! -s "$1/ccache.log" ]; then
+        echo "ccache $(basename "$1"): nothing compiled" | tee -a "$podsumowanie"
+    else
         CCACHE_STATSLOG="$1/ccache.log" ccache --show-log-stats 2>/dev/null |
             awk -v nazwa="$(basename "$1")" '
                 /^  Hits:/   { trafienia = $2 }
