@@ -1,9 +1,10 @@
 # The sound tests play through a sound server of their own: osobno.sh starts a private PulseAudio
 # (pulse_server.sh) or PipeWire (pipewire_server.sh: pipewire, pipewire-pulse and wireplumber,
 # Debian's desktop default) with a null sink for each test and stops it when the test ends. No
-# two tests share a server or a sink, so they run side by side and none hears another; none
-# takes a lock, since a test's timings (start within 100 ms, no gap over 3 ms) concern its own
-# server's clock and the program's own threads, not what else the machine runs.
+# two tests share a server or a sink, so they run side by side and none hears another. None
+# takes a lock: beside the rest of the suite (ctest -j, cores + 1) their timings (start within
+# 100 ms, no gap in a word) held. A machine loaded far beyond its cores by other work (a load
+# average of 15-18 on two cores) did make the PipeWire variants miss them now and then.
 find_package(Threads REQUIRED)
 set(ZOBRILO_PULSE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pulse_server.sh)
 set(ZOBRILO_PIPEWIRE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pipewire_server.sh)
