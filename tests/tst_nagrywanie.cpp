@@ -274,13 +274,15 @@ private Q_SLOTS:
         const QDateTime zmieniony = QFileInfo(poprzedni).lastModified();
         TNagrywanie nagrywanie;
         QSignalSpy koniec(&nagrywanie, &TNagrywanie::Zakonczone);
+        QSignalSpy poziom(&nagrywanie, &TNagrywanie::Poziom);
         QString blad;
         const bool ruszylo = nagrywanie.Start(baza.path(), QStringLiteral("kot"), &blad);
         UzyjSerwera(m_serwerTestow);
         QVERIFY2(ruszylo, qPrintable(blad));
         QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
         srodowisko.insert(QStringLiteral("PULSE_SERVER"), QString::fromLocal8Bit(adres));
-        QTest::qWait(300);
+        // The take is under way once its first samples have come.
+        QVERIFY(poziom.wait(5000));
         QVERIFY(Uruchom(QStringLiteral("pactl"), {QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}, srodowisko));
         QVERIFY(koniec.wait(5000));
         WlasnySerwer(QStringLiteral("stop"), serwer.path());

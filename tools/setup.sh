@@ -32,8 +32,9 @@ if [ -n "$missing" ]; then
 fi
 
 # Three builds (plain, portable platform/, sanitizers) share most of their objects: the compiler
-# cache keeps them, also across checkouts in other folders (paths are taken relative to the tree).
-export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$here"
+# cache keeps them, also across checkouts in other folders (paths are taken relative to the tree,
+# and the build folder, which -g writes into the debug information, is left out of the hash).
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 
 # Arguments are handed to CMake's configuration, e.g. -DZOBRILO_WERROR=ON.
 build_type=${ZOBRILO_BUILD_TYPE:-RelWithDebInfo}
