@@ -295,6 +295,7 @@ void TFOperacje::changeEvent(QEvent *event)
         if (!m_wysylam && !m_oczekuje)
             m_chcianyPelny = PelnyEkran();
         UstawPelnyEkran(PelnyEkran());
+        PilnujPelnegoEkranu();
     }
 }
 
@@ -409,6 +410,8 @@ void TFOperacje::PoprawRamke()
 
 bool TFOperacje::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_blokadaDziecka && ZdarzenieWBlokadzieDziecka(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::Resize:
         if (watched == centralWidget() && m_pelny)
