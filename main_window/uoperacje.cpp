@@ -144,7 +144,9 @@ void TFOperacje::showEvent(QShowEvent *event)
 
 void TFOperacje::FormShow(QObject *Sender)
 {
-    if (QScreen *ekran = screen()) {
+    // A window shown in full screen (the child lock) is the window manager's to place.
+    QScreen *ekran = PelnyEkran() ? nullptr : screen();
+    if (ekran) {
         const QRect obszar = ekran->geometry();
         const int x = obszar.x() + (obszar.width() - frameGeometry().width()) / 2;
         move(x, obszar.y() + 15);

@@ -32,7 +32,8 @@ namespace {
 
 // A locked program as `zobrilo --blokada` starts it, the picture list switched on in the
 // settings beforehand (the lock must hide it) and the sound off (nothing locks the buttons, so
-// each key's own effect is all there is to see). Waits until it is in full screen.
+// each key's own effect is all there is to see). Waits until it is in full screen and the first
+// picture's lock is over.
 bool ZacznijWBlokadzie()
 {
     FParametry->CBLista->setChecked(true);
@@ -41,8 +42,10 @@ bool ZacznijWBlokadzie()
     FOperacje->show();
     if (!QTest::qWaitForWindowActive(FOperacje))
         return false;
+    // The first picture locks the buttons for 1500 ms, as always.
     return QTest::qWaitFor([] {
-        return FOperacje->PelnyEkran() && FOperacje->geometry() == FOperacje->screen()->geometry();
+        return FOperacje->PelnyEkran() && FOperacje->geometry() == FOperacje->screen()->geometry()
+            && FOperacje->BDalej->isEnabled();
     }, 10000);
 }
 
@@ -264,7 +267,7 @@ void TestBlokadaDziecka::wBlokadzie()
     QFETCH(QString, akcja);
     const bool menedzer = QGuiApplication::platformName() == QLatin1String("xcb");
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (wejscie == QLatin1String("Alt+F4 menedżera okien") && (!menedzer || xdotool.isEmpty()))
+    if (wejscie == QStringLiteral("Alt+F4 menedżera") && (!menedzer || xdotool.isEmpty()))
         QSKIP("needs a window manager on X11 and xdotool");
     TProgram program;
     QVERIFY(ZacznijWBlokadzie());
@@ -281,12 +284,12 @@ void TestBlokadaDziecka::wBlokadzie()
     } else if (wejscie == QLatin1String("zamknij")) {
         QVERIFY(!FOperacje->close());
         QCOMPARE(straznik.Zamkniecia, 1);
-    } else if (wejscie == QLatin1String("Alt+F4 menedżera")) {
+    } else if (wejscie == QStringLiteral("Alt+F4 menedżera")) {
         // The window manager's own key binding, pressed on the X server: it asks the window to
         // close, which the lock refuses.
         QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
         QTRY_COMPARE(straznik.Zamkniecia, 1);
-    } else if (wejscie == QLatin1String("zwykły rozmiar")) {
+    } else if (wejscie == QStringLiteral("zwykły rozmiar")) {
         QSignalSpy stany(okno, &QWindow::windowStateChanged);
         okno->setWindowStates(Qt::WindowNoState);
         // Out of full screen, and back.
