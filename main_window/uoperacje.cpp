@@ -296,8 +296,12 @@ void TFOperacje::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         if (!m_wysylam && !m_oczekuje)
             m_chcianyPelny = PelnyEkran();
-        UstawPelnyEkran(PelnyEkran());
-        PilnujPelnegoEkranu();
+        // Locked, the window goes back to full screen at once, its layout kept meanwhile: a fixed
+        // size would tell the window manager that it cannot grow.
+        if (m_blokadaDziecka && !PelnyEkran())
+            PilnujPelnegoEkranu();
+        else
+            UstawPelnyEkran(PelnyEkran());
     }
 }
 
