@@ -47,8 +47,8 @@ const QList<TOpcjaPrzegladarki> &OpcjePrzegladarki()
 {
     static const QList<TOpcjaPrzegladarki> opcje = {
         {QStringLiteral("--blokada"),
-         QStringLiteral("blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej, Wstecz i „+”; "
-                        "dorosły wychodzi, trzymając Escape przez 3 sekundy"),
+         QStringLiteral("blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej,\n"
+                        "              Wstecz i „+”; wyjście: przytrzymać Escape przez 3 sekundy"),
          [](TArgumenty &a) { a.BlokadaDziecka = true; }},
     };
     return opcje;
