@@ -122,6 +122,12 @@ QAccessibleInterface *Fabryka(const QString &klasa, QObject *obiekt)
         return new QAccessibleWidget(static_cast<QWidget *>(obiekt), QAccessible::Graphic);
     if (klasa == QLatin1String("TOdnosnik"))
         return new TDostepnyOdnosnik(static_cast<TOdnosnik *>(obiekt));
+    // The lock's notice is an alert, which a screen reader says when it appears; the ring that
+    // fills while Escape is held shows progress.
+    if (klasa == QLatin1String("TKomunikatBlokady"))
+        return new QAccessibleWidget(static_cast<QWidget *>(obiekt), QAccessible::AlertMessage);
+    if (klasa == QLatin1String("TPierscien"))
+        return new QAccessibleWidget(static_cast<QWidget *>(obiekt), QAccessible::ProgressBar);
     return nullptr;
 }
 

@@ -3,7 +3,7 @@
 class QAction;
 
 // Tells Qt's accessibility layer what the program's own controls are: the picture area is an
-// image, the about window's address a link that can be pressed. Safe to call more than once.
+// image, the about window's address a link that can be pressed, the child lock's notice an alert. Safe to call more than once.
 void ZainstalujDostepnosc();
 
 // Makes a blank item of a menu bar a plain gap for a screen reader: no name, no focus and nothing

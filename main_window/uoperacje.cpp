@@ -144,7 +144,9 @@ void TFOperacje::showEvent(QShowEvent *event)
 
 void TFOperacje::FormShow(QObject *Sender)
 {
-    if (QScreen *ekran = screen()) {
+    // A window shown in full screen (the child lock) is the window manager's to place.
+    QScreen *ekran = PelnyEkran() ? nullptr : screen();
+    if (ekran) {
         const QRect obszar = ekran->geometry();
         const int x = obszar.x() + (obszar.width() - frameGeometry().width()) / 2;
         move(x, obszar.y() + 15);
@@ -294,7 +296,12 @@ void TFOperacje::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         if (!m_wysylam && !m_oczekuje)
             m_chcianyPelny = PelnyEkran();
-        UstawPelnyEkran(PelnyEkran());
+        // Locked, the window goes back to full screen at once, its layout kept meanwhile: a fixed
+        // size would tell the window manager that it cannot grow.
+        if (m_blokadaDziecka && !PelnyEkran())
+            PilnujPelnegoEkranu();
+        else
+            UstawPelnyEkran(PelnyEkran());
     }
 }
 
@@ -409,6 +416,8 @@ void TFOperacje::PoprawRamke()
 
 bool TFOperacje::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_blokadaDziecka && ZdarzenieWBlokadzieDziecka(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::Resize:
         if (watched == centralWidget() && m_pelny)

@@ -16,6 +16,8 @@ class TFOprogramie;
 class TFParametry;
 class TLista;
 class TObrazek;
+class TKomunikatBlokady;
+class TPrzytrzymanie;
 class TOdtwarzacz;
 class TZegar;
 
@@ -41,7 +43,8 @@ extern TOdtwarzacz *Pudlo;
 // The main window ("operations"): the picture, its word, Next, Back, "+" and the picture list.
 // Methods live in uoperacje.cpp (creation, start-up, lock and focus, menu, full screen, keys),
 // prezentacja.cpp (presentation of one picture, the copy into its folder, replay, the delayed
-// word) and nawigacja.cpp (Next, Back, the list's pick, the wishes for decoding ahead).
+// word), nawigacja.cpp (Next, Back, the list's pick, the wishes for decoding ahead) and
+// blokada_dziecka.cpp (the child lock).
 class TFOperacje : public QMainWindow
 {
     Q_OBJECT
@@ -106,11 +109,22 @@ public:
     // The timer that hides the mouse pointer in full screen when the mouse rests.
     QTimer *ZegarKursora() { return &m_zegarKursora; }
 
+    // The child lock (blokada_dziecka.cpp): full screen without the menu bar and the picture list,
+    // where only Next, Back, "+" and their keys work and the window cannot be closed. An adult
+    // leaves it by holding Escape for 3 s; the window is then as before, not full screen.
+    void WlaczBlokadeDziecka();
+    void WylaczBlokadeDziecka();
+    bool BlokadaDziecka() const { return m_blokadaDziecka; }
+    // Made by the first lock; none before.
+    TPrzytrzymanie *Przytrzymanie() const { return m_przytrzymanie; }
+    TKomunikatBlokady *KomunikatBlokady() const { return m_komunikatBlokady; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The other windows, as this one reaches them: the options are read from the settings
@@ -118,6 +132,8 @@ private:
     static TFParametry *Ustawienia();
     static TFOprogramie *OknoOProgramie();
     bool Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie);
+    bool ZdarzenieWBlokadzieDziecka(QObject *odbiorca, QEvent *zdarzenie);
+    void PilnujPelnegoEkranu();
     void UstawPelnyEkran(bool pelny);
     void WyslijStan();
     void StanPotwierdzony();
@@ -149,4 +165,9 @@ private:
     bool m_kursorUkryty = false;
     // Set by the first show until the window's frame is known and put 15 px from the top.
     bool m_ramkaDoPoprawy = false;
+    // The child lock, and what it hid, to be shown again as it was.
+    bool m_blokadaDziecka = false;
+    TPrzytrzymanie *m_przytrzymanie = nullptr;
+    TKomunikatBlokady *m_komunikatBlokady = nullptr;
+    QList<QPointer<QWidget>> m_ukryteWBlokadzie;
 };

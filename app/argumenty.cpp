@@ -1,0 +1,101 @@
+#include "app/argumenty.h"
+
+#include <cstdio>
+
+#include "app/okna.h"
+#include "main_window/uoperacje.h"
+
+namespace {
+
+void Pisz(FILE *strumien, const QByteArray &tekst)
+{
+    if (tekst.isEmpty())
+        return;
+    std::fwrite(tekst.constData(), 1, size_t(tekst.size()), strumien);
+    std::fflush(strumien);
+}
+
+QByteArray Pomoc()
+{
+    QByteArray tekst = "Użycie: zobrilo [OPCJA]...\n"
+                       "Pokazuje dziecku obrazki z katalogu Zasoby (w bieżącym katalogu) i mówi ich słowa.\n\n";
+    const auto wiersz = [&tekst](const QString &nazwa, const QString &opis) {
+        tekst += "  " + nazwa.leftJustified(12).toUtf8() + opis.toUtf8() + '\n';
+    };
+    for (const TOpcjaPrzegladarki &o : OpcjePrzegladarki())
+        wiersz(o.nazwa, o.opis);
+    wiersz(QStringLiteral("-h, --help"), QStringLiteral("wypisuje tę pomoc"));
+    wiersz(QStringLiteral("--version"), QStringLiteral("wypisuje wersję programu"));
+    tekst += "\nOpcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.\n"
+             "Kod wyjścia 2: nieznana opcja.\n";
+    return tekst;
+}
+
+TArgumenty Koniec(int kod, const QByteArray &wyjscie, const QByteArray &bledy)
+{
+    TArgumenty a;
+    a.Zakoncz = true;
+    a.KodWyjscia = kod;
+    a.Wyjscie = wyjscie;
+    a.Bledy = bledy;
+    return a;
+}
+
+} // namespace
+
+const QList<TOpcjaPrzegladarki> &OpcjePrzegladarki()
+{
+    static const QList<TOpcjaPrzegladarki> opcje = {
+        {QStringLiteral("--blokada"),
+         QStringLiteral("blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej,\n"
+                        "              Wstecz i „+”; wyjście: przytrzymać Escape przez 3 sekundy"),
+         [](TArgumenty &a) { a.BlokadaDziecka = true; }},
+    };
+    return opcje;
+}
+
+TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt)
+{
+    TArgumenty wynik;
+    for (qsizetype i = 1; i < argumenty.size(); ++i) {
+        const QString &arg = argumenty.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            return Koniec(0, Pomoc(), {});
+        if (arg == QLatin1String("--version"))
+            return Koniec(0, "zobrilo " ZOBRILO_WERSJA "\n", {});
+        bool nasza = false;
+        for (const TOpcjaPrzegladarki &o : OpcjePrzegladarki()) {
+            if (o.nazwa == arg) {
+                o.ustaw(wynik);
+                nasza = true;
+                break;
+            }
+        }
+        if (nasza || (przedQt && !arg.startsWith(QLatin1String("--"))))
+            continue;
+        const QByteArray co = arg.startsWith(QLatin1Char('-')) ? "nieznana opcja" : "nieoczekiwany argument";
+        return Koniec(2, {}, "zobrilo: " + co + " „" + arg.toUtf8() + "”\nWięcej: zobrilo --help\n");
+    }
+    return wynik;
+}
+
+QStringList ArgumentyProgramu(int argc, char **argv)
+{
+    QStringList argumenty;
+    for (int i = 0; i < argc; ++i)
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    return argumenty;
+}
+
+int ZakonczPoArgumentach(const TArgumenty &argumenty)
+{
+    Pisz(stdout, argumenty.Wyjscie);
+    Pisz(stderr, argumenty.Bledy);
+    return argumenty.KodWyjscia;
+}
+
+void ZastosujArgumenty(const TArgumenty &argumenty)
+{
+    if (argumenty.BlokadaDziecka)
+        FOperacje->WlaczBlokadeDziecka();
+}

@@ -1,0 +1,128 @@
+// The child lock of the main window: what it hides, which events it lets through, and the way
+// out for an adult.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "app/granica.h"
+#include "catalogue/tfilelistbox.h"
+#include "main_window/tprzytrzymanie.h"
+#include "main_window/uoperacje.h"
+
+namespace {
+
+const QString TekstWlaczona = QStringLiteral("Blokada włączona");
+const QString TekstWylaczona = QStringLiteral("Blokada wyłączona");
+
+} // namespace
+
+void TFOperacje::WlaczBlokadeDziecka()
+{
+    if (m_blokadaDziecka)
+        return;
+    // Made by the first lock only: a program started without it runs exactly as it always did.
+    if (!m_przytrzymanie) {
+        m_przytrzymanie = new TPrzytrzymanie(this);
+        m_komunikatBlokady = new TKomunikatBlokady(this);
+        connect(m_przytrzymanie, &TPrzytrzymanie::Przytrzymane, this, Chroniony([this] { WylaczBlokadeDziecka(); }));
+    }
+    m_blokadaDziecka = true;
+    // The menu opens the settings, whose folder a child could change, and the about window, whose
+    // link starts a browser; the list would let a child wander off the pictures' order.
+    MainMenu1->hide();
+    Parametry->setEnabled(false);
+    OProgramie->setEnabled(false);
+    for (QWidget *w : {static_cast<QWidget *>(FileListBox1), static_cast<QWidget *>(Label5),
+                       static_cast<QWidget *>(LLiczba)}) {
+        if (!w->isHidden()) {
+            m_ukryteWBlokadzie << w;
+            w->hide();
+        }
+    }
+    if (!m_oczekuje)
+        m_chcianyPelny = PelnyEkran();
+    if (!m_chcianyPelny)
+        PrzelaczPelnyEkran();
+    m_komunikatBlokady->Pokaz(TekstWlaczona);
+}
+
+void TFOperacje::WylaczBlokadeDziecka()
+{
+    if (!m_blokadaDziecka)
+        return;
+    m_blokadaDziecka = false;
+    m_przytrzymanie->Przerwij();
+    Parametry->setEnabled(true);
+    OProgramie->setEnabled(true);
+    MainMenu1->show();
+    for (const QPointer<QWidget> &w : qAsConst(m_ukryteWBlokadzie))
+        if (w)
+            w->show();
+    m_ukryteWBlokadzie.clear();
+    if (!m_oczekuje)
+        m_chcianyPelny = PelnyEkran();
+    if (m_chcianyPelny)
+        PrzelaczPelnyEkran();
+    // The adult who held Escape hears that it worked, as the lock's start was heard.
+    m_komunikatBlokady->Pokaz(TekstWylaczona);
+}
+
+bool TFOperacje::ZdarzenieWBlokadzieDziecka(QObject *odbiorca, QEvent *zdarzenie)
+{
+    auto *w = qobject_cast<QWidget *>(odbiorca);
+    if (!w || w->window() != this)
+        return false;
+    switch (zdarzenie->type()) {
+    case QEvent::ShortcutOverride:
+        // Taken as the widget's own, no shortcut of the window or the system's menu bar fires;
+        // the press itself comes next and is judged below.
+        zdarzenie->accept();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
+        if (m_przytrzymanie->Klawisz(klawisz))
+            return true;
+        // The child's keys do what they always do; F11, Tab, Alt and every other key do nothing.
+        if (klawisz->key() != Qt::Key_F11)
+            Klawisz(odbiorca, klawisz);
+        return true;
+    }
+    case QEvent::ContextMenu:
+        return true;
+    case QEvent::WindowDeactivate:
+        // The release of a key held while the window lost the keyboard never comes here.
+        if (w == this)
+            m_przytrzymanie->Przerwij();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TFOperacje::PilnujPelnegoEkranu()
+{
+    // The window manager's own request (a key or a menu of its own) may take the window out of
+    // full screen; locked, it goes back. Answers to the program's own requests are left alone.
+    if (!m_blokadaDziecka || PelnyEkran() || m_oczekuje || m_wysylam || !isVisible())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_blokadaDziecka && !PelnyEkran() && !m_oczekuje)
+            PrzelaczPelnyEkran();
+    });
+}
+
+void TFOperacje::closeEvent(QCloseEvent *event)
+{
+    // Alt+F4, the window manager's close button or request: locked, the program stays. Only the
+    // end of the session (log-out, shut-down) may end it.
+    if (m_blokadaDziecka && !qApp->isSavingSession()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

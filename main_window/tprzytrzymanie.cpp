@@ -1,0 +1,167 @@
+#include "main_window/tprzytrzymanie.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+const QString OpisPierscienia = QStringLiteral("Trzymaj Escape, aby wyjść z blokady");
+
+} // namespace
+
+TPierscien::TPierscien(QWidget *okno)
+    : QWidget(okno)
+{
+    setObjectName(QStringLiteral("Pierscien"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Wyjście z blokady"));
+    hide();
+}
+
+void TPierscien::UstawPostep(qreal postep)
+{
+    m_postep = qBound(qreal(0), postep, qreal(1));
+    update();
+}
+
+void TPierscien::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal grubosc = width() / 9.0;
+    const QRectF kolo = QRectF(rect()).adjusted(grubosc, grubosc, -grubosc, -grubosc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 140));
+    p.drawEllipse(QRectF(rect()));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 90), grubosc, Qt::SolidLine, Qt::FlatCap));
+    p.drawEllipse(kolo);
+    // Clockwise from twelve o'clock, as a clock's hand runs.
+    p.setPen(QPen(QColor(255, 170, 0), grubosc, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(kolo, 90 * 16, -int(m_postep * 360 * 16));
+}
+
+TKomunikatBlokady::TKomunikatBlokady(QWidget *okno)
+    : QLabel(okno)
+{
+    setObjectName(QStringLiteral("KomunikatBlokady"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignCenter);
+    setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 170); color: white; border-radius: 8px; padding: 8px 16px;"));
+    m_zegar.setSingleShot(true);
+    m_zegar.setInterval(CzasPokazu);
+    connect(&m_zegar, &QTimer::timeout, this, &QWidget::hide);
+    okno->installEventFilter(this);
+    hide();
+}
+
+void TKomunikatBlokady::Pokaz(const QString &tekst)
+{
+    // Hidden first, so that a screen reader hears the new text as a new alert.
+    hide();
+    setText(tekst);
+    setAccessibleName(tekst);
+    m_czeka = !parentWidget()->isVisible();
+    if (m_czeka)
+        return;
+    Uloz();
+    raise();
+    show();
+    m_zegar.start();
+}
+
+bool TKomunikatBlokady::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == parentWidget()) {
+        if (zdarzenie->type() == QEvent::Resize && isVisible())
+            Uloz();
+        else if (zdarzenie->type() == QEvent::Show && m_czeka)
+            QTimer::singleShot(0, this, [this] {
+                if (m_czeka)
+                    Pokaz(text());
+            });
+    }
+    return QLabel::eventFilter(obiekt, zdarzenie);
+}
+
+void TKomunikatBlokady::Uloz()
+{
+    QWidget *okno = parentWidget();
+    QFont f = font();
+    f.setPixelSize(qMax(16, okno->height() / 30));
+    setFont(f);
+    adjustSize();
+    move((okno->width() - width()) / 2, okno->height() / 12);
+}
+
+TPrzytrzymanie::TPrzytrzymanie(QWidget *okno)
+    : QObject(okno)
+    , m_pierscien(new TPierscien(okno))
+{
+    m_zegar.setSingleShot(true);
+    m_zegar.setInterval(CzasTrzymania);
+    m_zegar.setTimerType(Qt::PreciseTimer);
+    m_zegarPierscienia.setSingleShot(true);
+    m_zegarPierscienia.setInterval(PoczatekPierscienia);
+    m_klatki.setInterval(30);
+    connect(&m_zegar, &QTimer::timeout, this, [this] {
+        Przerwij();
+        Q_EMIT Przytrzymane();
+    });
+    connect(&m_zegarPierscienia, &QTimer::timeout, this, [this] { PokazPierscien(); });
+    connect(&m_klatki, &QTimer::timeout, this, [this] { Klatka(); });
+}
+
+bool TPrzytrzymanie::Klawisz(const QKeyEvent *zdarzenie)
+{
+    const bool wcisniety = zdarzenie->type() == QEvent::KeyPress;
+    if (zdarzenie->key() != Qt::Key_Escape) {
+        if (wcisniety && !zdarzenie->isAutoRepeat())
+            Przerwij();
+        return false;
+    }
+    // The system's repeats come as presses (and on X11 as releases too) while the key is down.
+    if (zdarzenie->isAutoRepeat())
+        return true;
+    if (wcisniety) {
+        // A second press with no release between: the release was lost, so the hold starts anew.
+        m_od.start();
+        m_zegar.start();
+        m_zegarPierscienia.start();
+    } else {
+        Przerwij();
+    }
+    return true;
+}
+
+void TPrzytrzymanie::Przerwij()
+{
+    m_zegar.stop();
+    m_zegarPierscienia.stop();
+    m_klatki.stop();
+    if (m_pierscien->isVisible()) {
+        m_pierscien->hide();
+        m_pierscien->setAccessibleDescription(QString());
+    }
+    m_pierscien->UstawPostep(0);
+}
+
+void TPrzytrzymanie::PokazPierscien()
+{
+    QWidget *okno = m_pierscien->parentWidget();
+    const int bok = qMax(48, qMin(okno->width(), okno->height()) / 4);
+    m_pierscien->setGeometry((okno->width() - bok) / 2, (okno->height() - bok) / 2, bok, bok);
+    m_pierscien->setAccessibleDescription(OpisPierscienia);
+    Klatka();
+    m_pierscien->raise();
+    m_pierscien->show();
+    m_klatki.start();
+}
+
+void TPrzytrzymanie::Klatka()
+{
+    m_pierscien->UstawPostep(qreal(m_od.elapsed()) / CzasTrzymania);
+}
