@@ -7,7 +7,7 @@
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 # A warning in our own code fails the build here.
-"$here/tools/setup.sh" -DZOBRILO_WERROR=ON
+ZOBRILO_TESTY=1 "$here/tools/setup.sh" -DZOBRILO_WERROR=ON
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$here"
 start=$(date +%s)
 ctest --test-dir "$here/build" --output-on-failure
@@ -24,6 +24,7 @@ ctest --test-dir "$here/build-qt" --output-on-failure \
     -R '^(katalog|start|oprogramie|parametry|prezentacja|nawigacja|stan_programu|raport|poprawki|pudlo|pulse_server_start|pulse_server_stop)$'
 echo "test.sh: build and suite with the portable platform/ took $(($(date +%s) - start)) s"
 
+"$here/tools/sprawdz_pakiet.sh"
 if [ "${ZOBRILO_SANITIZERS:-1}" = 0 ]; then
     exit 0
 fi
