@@ -38,12 +38,13 @@ fi
 # tree, so that uncommitted changes are packaged too, and no build folder or run's leftover is.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
 version=$(cd "$here" && dpkg-parsechangelog -S Version)
 src=$work/zobrilo-$version
 mkdir "$src"
 if git -C "$here" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git -C "$here" ls-files -z --cached --others --exclude-standard \
-        | (cd "$here" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' -) \
+        | (cd "$here" && xargs -0 sh -c 'for f; do if [ -e "$f" ]; then printf "%s\0" "$f"; fi; done' -) \
         | (cd "$here" && tar --null -T - -cf -) | tar -xf - -C "$src"
 else
     tar -C "$here" --exclude='./build' --exclude='./build-*' --exclude='kopia_ansii.wav' -cf - . | tar -xf - -C "$src"
@@ -55,7 +56,7 @@ CCACHE_DIR=$(ccache -k cache_dir)
 export CCACHE_DIR CCACHE_BASEDIR="$src" CCACHE_NOHASHDIR=1 CMAKE_CXX_COMPILER_LAUNCHER=ccache
 start=$(date +%s)
 say "building zobrilo $version in $src"
-if ! (cd "$src" && dpkg-buildpackage -us -uc --build=full >"$work/build.log" 2>&1); then
+if ! (cd "$src" && dpkg-buildpackage -us -uc --build=full -J"$(nproc)" >"$work/build.log" 2>&1); then
     tail -n 60 "$work/build.log" >&2
     say "dpkg-buildpackage failed"
     exit 1
