@@ -24,7 +24,12 @@ installed_packages() {
     dpkg-query -W -f='${db:Status-Abbrev} ${Package}:${Architecture}\n' | awk '$1 ~ /^.i/ { print $2 }' | sort
 }
 
-deb=$("$here/tools/package.sh" | tail -n 1) || { say "FAIL: the package was not built"; exit 1; }
+deb=$("$here/tools/package.sh" | tail -n 1)
+case "$deb" in
+    /*.deb) [ -f "$deb" ] || deb= ;;
+    *) deb= ;;
+esac
+[ -n "$deb" ] || { say "FAIL: the package was not built"; exit 1; }
 build_end=$(date +%s)
 
 work=$(mktemp -d)
