@@ -86,6 +86,12 @@ fi
 check "the installed workshop finds the bundled base in order" \
     env -u DISPLAY -u WAYLAND_DISPLAY "$bin/zobrilo-pracownia" --check "$base"
 
+# A manual page for each command in bin/; the launcher's is a link to the viewer's.
+for page in zobrilo zobrilo-pracownia zobrilo-start; do
+    check "manual page $page.1" test -s "$share/man/man1/$page.1"
+done
+check "the launcher's manual page is the viewer's" grep -qx '.so man1/zobrilo.1' "$share/man/man1/zobrilo-start.1"
+
 id=$(basename "$desktop" .desktop)
 metainfo=$share/metainfo/$id.metainfo.xml
 check "AppStream metainfo named after the menu entry" test -s "$metainfo"

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void kodyWyjscia_data();
     void kodyWyjscia();
     void bajtyNaWyjsciu();
+    void pomocIWersja_data();
+    void pomocIWersja();
     void dlugieNagranieNieJestDekodowaneCale();
     void dziesiecTysiecyPlikow();
 };
@@ -192,6 +194,37 @@ void TestRaport::bajtyNaWyjsciu()
     QCOMPARE(p.exitCode(), 1);
     QCOMPARE(p.readAllStandardOutput(), QByteArray("wielkosc-liter\tKot.jpg\tkot.wav\n"
                                                    "nazwa-nie-utf8\t\xBF" "aba.jpg\t\xBF" "aba.wav\n"));
+}
+
+void TestRaport::pomocIWersja_data()
+{
+    QTest::addColumn<QString>("opcja");
+    QTest::addColumn<QByteArray>("poczatek");
+    QTest::newRow("--help") << QStringLiteral("--help") << QByteArray("Użycie: zobrilo-pracownia [KATALOG]\n");
+    QTest::newRow("-h") << QStringLiteral("-h") << QByteArray("Użycie: zobrilo-pracownia [KATALOG]\n");
+    QTest::newRow("--version") << QStringLiteral("--version") << QByteArray("zobrilo-pracownia " WERSJA "\n");
+}
+
+void TestRaport::pomocIWersja()
+{
+    // Answered without a display and without a window: a packager's tools run them at build time.
+    QFETCH(QString, opcja);
+    QFETCH(QByteArray, poczatek);
+    QProcess p;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("brak-takiej-platformy"));
+    p.setProcessEnvironment(srodowisko);
+    p.start(QStringLiteral(PRACOWNIA), {opcja});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardError(), QByteArray());
+    const QByteArray wyjscie = p.readAllStandardOutput();
+    if (opcja == QLatin1String("--version"))
+        QCOMPARE(wyjscie, poczatek);
+    else
+        QVERIFY2(wyjscie.startsWith(poczatek) && wyjscie.contains("--version") && wyjscie.contains("--check KATALOG"),
+                 wyjscie.constData());
 }
 
 void TestRaport::dlugieNagranieNieJestDekodowaneCale()

@@ -1,20 +1,35 @@
 #!/bin/sh
-# Installs what building, running and testing Zobrilo needs on Debian 12, then configures and
-# builds into build/. Sourced knowledge lives here once; run.sh and test.sh both start with it.
+# Installs what building and running Zobrilo needs on Debian 12, then configures and builds into
+# build/. Sourced knowledge lives here once; run.sh and test.sh both start with it.
+# ZOBRILO_TESTY=1 (test.sh) installs what the tests, benchmarks and sanitizer builds need as
+# well, and builds them; without it only the programs are built, so that run.sh's first picture
+# does not wait for clang, PipeWire and the tests.
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 
-packages="build-essential cmake pkg-config
-qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev libgl-dev
-libsndfile1-dev libjpeg-dev libbenchmark-dev zlib1g-dev
-libpulse-dev pulseaudio pulseaudio-utils sound-theme-freedesktop sox libsox-fmt-all
+# Building and running: the compiler, Qt, the sound libraries and the beep's sound theme.
+packages="build-essential cmake pkg-config ccache
+qt6-base-dev qt6-base-dev-tools libgl-dev
+libsndfile1-dev libjpeg-dev libpulse-dev sound-theme-freedesktop"
+
+# Testing: sound servers and tools that make and inspect the test files, a virtual display,
+# the desktop files' validators, Google Benchmark, and clang for the sanitizer and fuzz builds.
+packages_testy="qt6-base-private-dev qt6-multimedia-dev libbenchmark-dev zlib1g-dev
+pulseaudio pulseaudio-utils sox libsox-fmt-all
 pipewire pipewire-pulse wireplumber dbus-daemon
 xvfb xauth x11-utils xdotool imagemagick librsvg2-bin python3 espeak-ng
 fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
 desktop-file-utils appstream libglib2.0-bin openbox
 lame flac vorbis-tools opus-tools
-clang libclang-rt-14-dev llvm ccache"
+clang libclang-rt-14-dev llvm"
+
+if [ "${ZOBRILO_TESTY:-0}" = 1 ]; then
+    packages="$packages $packages_testy"
+    testy="-DBUILD_TESTING=ON -DZOBRILO_BENCHMARKS=ON"
+else
+    testy="-DBUILD_TESTING=OFF"
+fi
 
 missing=""
 for p in $packages; do
@@ -38,5 +53,6 @@ export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$here" CCACHE_NOHASHDI
 
 # Arguments are handed to CMake's configuration, e.g. -DZOBRILO_WERROR=ON.
 build_type=${ZOBRILO_BUILD_TYPE:-RelWithDebInfo}
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
+# shellcheck disable=SC2086
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE="$build_type" $testy "$@" >/dev/null
 cmake --build "$here/build" -j"$(nproc)"

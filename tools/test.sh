@@ -99,7 +99,7 @@ rm -f "$here"/build*/wyniki.xml
 # the build here.
 mkdir -p "$here/build"
 rm -f "$here/build/ccache.log"
-etap "plain: set-up and build" env CCACHE_STATSLOG="$here/build/ccache.log" "$here/tools/setup.sh" -DZOBRILO_WERROR=ON
+etap "plain: set-up and build" env ZOBRILO_TESTY=1 CCACHE_STATSLOG="$here/build/ccache.log" "$here/tools/setup.sh" -DZOBRILO_WERROR=ON
 pamiec_podreczna "$here/build"
 etap "plain: tests" testy "$here/build"
 
@@ -108,6 +108,10 @@ etap "plain: tests" testy "$here/build"
 etap "portable: build" buduj "$here/build-qt" -DZOBRILO_WERROR=ON -DZOBRILO_PLATFORMA_QT=ON \
     -DZOBRILO_BENCHMARKS=OFF -- --target testy_platformy
 etap "portable: tests" testy "$here/build-qt" -L platforma
+
+# Package: the .deb built from a clean copy, installed, tried as a new user and purged
+# (ZOBRILO_PAKIET=0 leaves it out).
+etap "package: build, install, try" "$here/tools/sprawdz_pakiet.sh"
 
 if [ "${ZOBRILO_SANITIZERS:-1}" != 0 ]; then
     etap "sanitizers: build" buduj "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

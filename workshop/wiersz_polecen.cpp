@@ -24,9 +24,12 @@ QByteArray Pomoc()
     QByteArray tekst = "Użycie: zobrilo-pracownia [KATALOG]\n";
     for (const TPolecenie &p : Polecenia())
         tekst += "       zobrilo-pracownia " + p.skladnia.toUtf8() + "\n";
+    tekst += "       zobrilo-pracownia --help | --version\n";
     tekst += "\nBez opcji otwiera okno pracowni na katalogu obrazków.\n";
     for (const TPolecenie &p : Polecenia())
         tekst += "\n" + p.skladnia.toUtf8() + "\n    " + p.opis.toUtf8() + "\n";
+    tekst += "\n--help\n    Wypisuje ten opis.\n"
+             "\n--version\n    Wypisuje wersję programu.\n";
     return tekst;
 }
 
@@ -100,6 +103,10 @@ int UruchomPracownie(int argc, char **argv)
         const QString opcja = QString::fromLocal8Bit(argv[1]);
         if (opcja == QLatin1String("--help") || opcja == QLatin1String("-h")) {
             Pisz(stdout, Pomoc());
+            return 0;
+        }
+        if (opcja == QLatin1String("--version")) {
+            Pisz(stdout, "zobrilo-pracownia " ZOBRILO_WERSJA_PRACOWNI "\n");
             return 0;
         }
         for (const TPolecenie &p : Polecenia()) {
