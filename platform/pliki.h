@@ -43,3 +43,7 @@ bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad = nullp
 // failure returns false and says why in *blad. One implementation per system: pliki_posix.cpp,
 // pliki_qt.cpp.
 bool ZamienNazwe(const QString &z, const QString &na, QString *blad);
+
+// Hands what was written to the file on to the system and waits until the system has put it on
+// the disk, so that a power cut does not take it. On failure returns false and says why in *blad.
+bool UtrwalNaDysku(QFile &plik, QString *blad = nullptr);

@@ -23,6 +23,20 @@ bool ZamienNazwe(const QString &z, const QString &na, QString *blad)
     return false;
 }
 
+bool UtrwalNaDysku(QFile &plik, QString *blad)
+{
+    if (!plik.flush()) {
+        if (blad)
+            *blad = plik.errorString();
+        return false;
+    }
+    if (::fdatasync(plik.handle()) == 0)
+        return true;
+    if (blad)
+        *blad = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
 namespace {
 
 // Length of the valid UTF-8 sequence at p (at most n bytes left), or 0.

@@ -74,3 +74,13 @@ bool StanZwyklegoPliku(const QString &sciezka, qint64 *rozmiar, qint64 *zmianaNs
     *zmianaNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
     return true;
 }
+
+// Qt can only hand the data on to the system; the system writes it back when it chooses.
+bool UtrwalNaDysku(QFile &plik, QString *blad)
+{
+    if (plik.flush())
+        return true;
+    if (blad)
+        *blad = plik.errorString();
+    return false;
+}

@@ -9,6 +9,7 @@
 
 #include "app/aplikacja.h"
 #include "workshop/polecenia.h"
+#include "workshop/polecenie_dziennik.h"
 #include "workshop/raport.h"
 #include "workshop/upracownia.h"
 
@@ -50,6 +51,11 @@ const QList<TPolecenie> &Polecenia()
          QStringLiteral("Nagrywa SŁOWO.wav z domyślnego wejścia do 1,5 s ciszy po słowie (najwyżej 10 s), przycina i wyrównuje głośność. "
                         "Kod wyjścia 0: zapisane, 1: nic nie nagrano albo brak mikrofonu, 2: złe wywołanie albo brak katalogu."),
          PolecenieNagraj},
+        {QStringLiteral("--dziennik"), QStringLiteral("--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]"),
+         QStringLiteral("Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, "
+                        "ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. "
+                        "Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie."),
+         PolecenieDziennik},
     };
     return polecenia;
 }

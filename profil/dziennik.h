@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The log of one sitting of a child with a profile: one file of its own in the profile's log
+// folder, named by the sitting's start, readable by the user alone (it is a child's record).
+// UTF-8, tab-separated, a header line naming the columns, one line per event with the local time
+// to the millisecond and its offset. Each line is handed to a thread of its own that writes it
+// and has it put on the disk at once, so the GUI thread never waits for the disk and a power cut
+// loses at most the event being written.
+//
+// A log that cannot be written never disturbs the child's viewing: one log line says why and the
+// events after it are dropped.
+class TDziennik
+{
+public:
+    // Begins a new sitting's file in `katalog` (made, readable by the user alone, when missing).
+    explicit TDziennik(const QString &katalog);
+    // Waits for the lines handed over to be written.
+    ~TDziennik();
+    TDziennik(const TDziennik &) = delete;
+    TDziennik &operator=(const TDziennik &) = delete;
+
+    // Whether lines are being written; false when the file could not be made or a write failed.
+    bool Pisze() const;
+    // The sitting's file; empty when it could not be made.
+    QString Plik() const;
+    // Writes one event now. A tab, a line break or a backslash inside a field is written as \t,
+    // \n or \\, so that every line keeps its four columns.
+    void Zapisz(const QString &zdarzenie, const QString &obrazek = {}, const QString &wartosc = {});
+
+private:
+    struct Stan;
+    std::unique_ptr<Stan> m_stan;
+};
+
+// The events, as written in the `zdarzenie` column.
+namespace Zdarzenie {
+inline constexpr char Poczatek[] = "poczatek";
+inline constexpr char Obrazek[] = "obrazek";
+inline constexpr char Slowo[] = "slowo";
+inline constexpr char SlowoPrzerwane[] = "slowo-przerwane";
+inline constexpr char Powtorz[] = "powtorz";
+inline constexpr char PelnyEkran[] = "pelny-ekran";
+inline constexpr char Koniec[] = "koniec";
+inline constexpr char Pytanie[] = "pytanie";
+inline constexpr char Wybor[] = "wybor";
+} // namespace Zdarzenie
+
+// The header line's columns.
+inline constexpr char NaglowekDziennika[] = "czas\tzdarzenie\tobrazek\twartosc";
+
+// The time as the log writes it: local ISO 8601 with milliseconds and the offset from UTC,
+// e.g. 2026-12-17T15:20:01.123+01:00.
+class QDateTime;
+QString CzasDziennika(const QDateTime &czas);
+// A field as written, and back.
+QString PoleDziennika(const QString &tekst);
+QString TekstPola(const QString &pole);

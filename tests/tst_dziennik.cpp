@@ -1,0 +1,280 @@
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "profil/dziennik.h"
+#include "profil/nazwa_profilu.h"
+#include "profil/odczyt_dziennika.h"
+#include "testutil.h"
+
+namespace {
+
+// The lines of a sitting's file as written, header first.
+QList<QByteArray> Wiersze(const QString &plik)
+{
+    QList<QByteArray> wiersze = Tresc(plik).split('\n');
+    if (!wiersze.isEmpty() && wiersze.last().isEmpty())
+        wiersze.removeLast();
+    return wiersze;
+}
+
+// A log line at a given second of a sitting begun 2026-03-02 10:00 (+01:00).
+QByteArray Wiersz(int sekunda, const char *zdarzenie, const char *obrazek = "", const char *wartosc = "")
+{
+    const QDateTime czas = QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::OffsetFromUTC, 3600).addSecs(sekunda);
+    return CzasDziennika(czas).toUtf8() + '\t' + zdarzenie + '\t' + obrazek + '\t' + wartosc + '\n';
+}
+
+QByteArray Sesja(const QList<QByteArray> &wiersze)
+{
+    QByteArray tresc = QByteArray(NaglowekDziennika) + '\n';
+    for (const QByteArray &w : wiersze)
+        tresc += w;
+    return tresc;
+}
+
+} // namespace
+
+class TestDziennik : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dom;
+    std::unique_ptr<TZmienna> m_konfiguracja, m_dane;
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dom.isValid());
+        m_konfiguracja = std::make_unique<TZmienna>("XDG_CONFIG_HOME", m_dom.path() + QStringLiteral("/konfiguracja"));
+        m_dane = std::make_unique<TZmienna>("XDG_DATA_HOME", m_dom.path() + QStringLiteral("/dane"));
+    }
+    void cleanup()
+    {
+        m_dane.reset();
+        m_konfiguracja.reset();
+    }
+
+    void nazwyProfilu_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<bool>("dobra");
+        QTest::newRow("zwykla") << QStringLiteral("Ania") << true;
+        QTest::newRow("polskie-litery") << QStringLiteral("Staś Żółć") << true;
+        QTest::newRow("czterdziesci-znakow") << QString(40, QLatin1Char('a')) << true;
+        QTest::newRow("kropka-w-srodku") << QStringLiteral("Ania.2") << true;
+        QTest::newRow("pusta") << QString() << false;
+        QTest::newRow("odstepy") << QStringLiteral("   ") << false;
+        QTest::newRow("ukosnik") << QStringLiteral("a/b") << false;
+        QTest::newRow("odwrotny-ukosnik") << QStringLiteral("a\\b") << false;
+        QTest::newRow("dwukropek") << QStringLiteral("a:b") << false;
+        QTest::newRow("tabulator") << QStringLiteral("a\tb") << false;
+        QTest::newRow("nowy-wiersz") << QStringLiteral("a\nb") << false;
+        QTest::newRow("kropka") << QStringLiteral(".") << false;
+        QTest::newRow("dwie-kropki") << QStringLiteral("..") << false;
+        QTest::newRow("41-znakow") << QString(41, QLatin1Char('a')) << false;
+        QTest::newRow("urzadzenie-windows") << QStringLiteral("con") << false;
+        QTest::newRow("urzadzenie-z-rozszerzeniem") << QStringLiteral("NUL.txt") << false;
+        QTest::newRow("kropka-na-koncu") << QStringLiteral("Ania.") << false;
+    }
+    void nazwyProfilu()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(bool, dobra);
+        QCOMPARE(BladNazwyProfilu(nazwa).isEmpty(), dobra);
+    }
+
+    void miejscaProfilu()
+    {
+        QCOMPARE(PlikProfilu(QStringLiteral("Staś")), m_dom.path() + QStringLiteral("/konfiguracja/zobrilo/profile/Staś.ini"));
+        QCOMPARE(KatalogDziennika(QStringLiteral("Staś")), m_dom.path() + QStringLiteral("/dane/zobrilo/dziennik/Staś"));
+        // The XDG rules: a relative path is ignored.
+        TZmienna wzgledny("XDG_DATA_HOME", QStringLiteral("wzgledny"));
+        QCOMPARE(KatalogDziennika(QStringLiteral("A")), QDir::homePath() + QStringLiteral("/.local/share/zobrilo/dziennik/A"));
+    }
+
+    // What is written reads back the same, the file and its folder are the user's alone, and
+    // every line is four columns with the local time and its offset.
+    void zapisIOdczyt()
+    {
+        const QString katalog = KatalogDziennika(QStringLiteral("Ania"));
+        const QString dziwnaNazwa = QStringLiteral("tab\tnowy\nukośnik\\.jpg");
+        QString plik;
+        {
+            TDziennik dziennik(katalog);
+            QVERIFY(dziennik.Pisze());
+            plik = dziennik.Plik();
+            dziennik.Zapisz(Zdarzenie::Poczatek, {}, QStringLiteral("/dom/Zasoby"));
+            dziennik.Zapisz(Zdarzenie::Obrazek, QStringLiteral("żaba.jpg"), QStringLiteral("start"));
+            dziennik.Zapisz(Zdarzenie::Powtorz, QStringLiteral("żaba.jpg"));
+            dziennik.Zapisz(Zdarzenie::Obrazek, dziwnaNazwa, QStringLiteral("dalej"));
+            dziennik.Zapisz(Zdarzenie::Koniec);
+        }
+        QCOMPARE(QFileInfo(plik).path(), katalog);
+        const QFileDevice::Permissions bezUzytkownika(0x7077); // owner, group, others
+        QCOMPARE(QFileInfo(plik).permissions() & bezUzytkownika, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(QFileInfo(katalog).permissions() & bezUzytkownika,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        const QList<QByteArray> wiersze = Wiersze(plik);
+        QCOMPARE(wiersze.size(), 6);
+        QCOMPARE(wiersze.first(), QByteArray("czas\tzdarzenie\tobrazek\twartosc"));
+        const QRegularExpression czas(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}[+-]\\d\\d:\\d\\d$"));
+        for (const QByteArray &w : wiersze.mid(1)) {
+            const QList<QByteArray> pola = w.split('\t');
+            QCOMPARE(pola.size(), 4);
+            QVERIFY2(czas.match(QString::fromLatin1(pola.first())).hasMatch(), w.constData());
+        }
+        QCOMPARE(wiersze.at(2).split('\t').mid(1), (QList<QByteArray>{"obrazek", "żaba.jpg", "start"}));
+
+        TSesja sesja;
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QCOMPARE(sesja.zdarzenia.size(), 5);
+        QCOMPARE(sesja.zdarzenia.at(0).wartosc, QStringLiteral("/dom/Zasoby"));
+        QCOMPARE(sesja.zdarzenia.at(3).obrazek, dziwnaNazwa);
+        QCOMPARE(sesja.zdarzenia.at(4).zdarzenie, QStringLiteral("koniec"));
+        QVERIFY(qAbs(sesja.Poczatek().secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    void dwieSesjeNarazMajaWlasnePliki()
+    {
+        const QString katalog = KatalogDziennika(QStringLiteral("Kuba"));
+        TDziennik pierwsza(katalog), druga(katalog);
+        QVERIFY(pierwsza.Pisze() && druga.Pisze());
+        QVERIFY(pierwsza.Plik() != druga.Plik());
+    }
+
+    // A power cut tears the last line; lines of another shape are passed over; a file that is
+    // no log is no sitting.
+    void urwaneIZleWiersze()
+    {
+        QTemporaryDir tmp;
+        const QString plik = tmp.filePath(QStringLiteral("s.tsv"));
+        QVERIFY(Zapisz(plik, Sesja({Wiersz(0, "obrazek", "kot.jpg", "start"), "zly wiersz\n",
+                                    "nie-czas\tobrazek\tpies.jpg\tdalej\n", Wiersz(5, "obrazek", "pies.jpg", "dalej"),
+                                    Wiersz(9, "koniec").chopped(1) + "\tnadmiar\n"})
+                                 + Wiersz(9, "obrazek", "mysz.jpg", "da").chopped(3)));
+        TSesja sesja;
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QCOMPARE(sesja.zdarzenia.size(), 2);
+        QCOMPARE(sesja.zdarzenia.last().obrazek, QStringLiteral("pies.jpg"));
+
+        QVERIFY(Zapisz(plik, "to nie jest dziennik\n"));
+        QVERIFY(!CzytajSesje(plik, &sesja));
+        QVERIFY(!CzytajSesje(tmp.filePath(QStringLiteral("brak.tsv")), &sesja));
+    }
+
+    // The per-word table: shown, replays, seconds on screen up to the next picture, question or
+    // end; "show me" rounds that ended, right at the first pick, picks. A round cut short by the
+    // sitting's end counts for nothing, so its word has no row.
+    void tabelaSlow()
+    {
+        const QString katalog = KatalogDziennika(QStringLiteral("Ola"));
+        QVERIFY(QDir().mkpath(katalog));
+        QVERIFY(Zapisz(katalog + QStringLiteral("/2026-03-02T10-00-00.000.tsv"),
+                       Sesja({Wiersz(0, "poczatek", "", "/Zasoby"), Wiersz(0, "obrazek", "kot.jpg", "start"),
+                              Wiersz(2, "slowo", "kot.jpg"), Wiersz(3, "powtorz", "kot.jpg"),
+                              Wiersz(10, "obrazek", "pies.jpg", "dalej"), Wiersz(11, "pelny-ekran", "", "tak"),
+                              Wiersz(14, "obrazek", "kot.jpg", "wstecz"), Wiersz(20, "koniec")})));
+        // A game the next day: kot right at once; pies after two wrong picks; a round cut short.
+        QVERIFY(Zapisz(katalog + QStringLiteral("/2026-03-03T10-00-00.000.tsv"),
+                       Sesja({Wiersz(86400, "pytanie", "kot.jpg", "kot.jpg|pies.jpg"),
+                              Wiersz(86402, "wybor", "kot.jpg", "dobrze"),
+                              Wiersz(86404, "pytanie", "pies.jpg", "kot.jpg|pies.jpg|mysz.jpg"),
+                              Wiersz(86405, "wybor", "kot.jpg", "zle"), Wiersz(86406, "wybor", "mysz.jpg", "zle"),
+                              Wiersz(86407, "wybor", "pies.jpg", "dobrze"),
+                              Wiersz(86410, "pytanie", "mysz.jpg", "mysz.jpg|kot.jpg"),
+                              Wiersz(86411, "wybor", "kot.jpg", "zle"), Wiersz(86412, "koniec")})));
+        QVERIFY(Zapisz(katalog + QStringLiteral("/nie-dziennik.tsv"), "coś\n"));
+
+        const QList<TSesja> sesje = CzytajSesje(katalog);
+        QCOMPARE(sesje.size(), 2);
+        QCOMPARE(TabelaSlowTsv(TabelaSlow(sesje)),
+                 QByteArray("slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\n"
+                            "kot\t2\t1\t16.0\t1\t1\t1\n"
+                            "pies\t1\t0\t4.0\t1\t0\t3\n"));
+
+        const TPodsumowanieSesji pierwsza = Podsumuj(sesje.at(0));
+        QCOMPARE(pierwsza.sekundy, 20);
+        QCOMPARE(pierwsza.obrazki, 3);
+        QCOMPARE(pierwsza.powtorzenia, 1);
+        const TPodsumowanieSesji druga = Podsumuj(sesje.at(1));
+        QCOMPARE(druga.rundy, 2);
+        QCOMPARE(druga.rundyOdRazu, 1);
+
+        // The period takes the sittings begun on its days, both ends included.
+        QCOMPARE(CzytajSesje(katalog, QDate(2026, 3, 3), {}).size(), 1);
+        QCOMPARE(CzytajSesje(katalog, {}, QDate(2026, 3, 2)).size(), 1);
+        QCOMPARE(CzytajSesje(katalog, QDate(2026, 3, 2), QDate(2026, 3, 3)).size(), 2);
+        QCOMPARE(CzytajSesje(katalog, QDate(2026, 3, 4), {}).size(), 0);
+    }
+
+    // A folder that cannot be written: one log line, then every event is dropped quietly.
+    void niezapisywalnyKatalog()
+    {
+        TBezPrzywilejow bez;
+        if (!bez.Dziala())
+            QSKIP("the mode bits do not hold here");
+        QTemporaryDir tmp;
+        const QString katalog = tmp.filePath(QStringLiteral("tylko-do-odczytu"));
+        QVERIFY(QDir().mkdir(katalog));
+        QVERIFY(QFile::setPermissions(katalog, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Nie da się utworzyć pliku dziennika")));
+        TDziennik dziennik(katalog);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Nie da się utworzyć katalogu dziennika")));
+        TDziennik wPodkatalogu(katalog + QStringLiteral("/Ania/głębiej"));
+        QCOMPARE(dziennik.Pisze(), false);
+        dziennik.Zapisz(Zdarzenie::Obrazek, QStringLiteral("kot.jpg"), QStringLiteral("start"));
+        QVERIFY(QDir(katalog).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        QFile::setPermissions(katalog, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // The workshop's --dziennik: the table of the chosen period; 2 without such a profile or with
+    // a wrong call.
+    void polecenieDziennik_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QByteArray>("wyjscie");
+        const QByteArray naglowek = "slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\n";
+        QTest::newRow("caly") << QStringList{QStringLiteral("Staś")} << 0 << naglowek + "kot\t2\t0\t7.0\t0\t0\t0\n";
+        QTest::newRow("okres") << QStringList{QStringLiteral("Staś"), QStringLiteral("--od"), QStringLiteral("2026-03-03"),
+                                              QStringLiteral("--do"), QStringLiteral("2026-03-03")}
+                               << 0 << naglowek;
+        QTest::newRow("bez-profilu") << QStringList{QStringLiteral("Nikt")} << 2 << QByteArray();
+        QTest::newRow("zla-nazwa") << QStringList{QStringLiteral("../Staś")} << 2 << QByteArray();
+        QTest::newRow("zla-data") << QStringList{QStringLiteral("Staś"), QStringLiteral("--od"), QStringLiteral("2.3.2026")}
+                                  << 2 << QByteArray();
+        QTest::newRow("bez-imienia") << QStringList{} << 2 << QByteArray();
+    }
+    void polecenieDziennik()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, kod);
+        QFETCH(QByteArray, wyjscie);
+        QVERIFY(QDir().mkpath(KatalogProfili()));
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Staś")), "[opcje]\n"));
+        const QString katalog = KatalogDziennika(QStringLiteral("Staś"));
+        QVERIFY(QDir().mkpath(katalog));
+        QVERIFY(Zapisz(katalog + QStringLiteral("/a.tsv"),
+                       Sesja({Wiersz(0, "obrazek", "kot.jpg", "start"), Wiersz(3, "obrazek", "kot.jpg", "dalej"),
+                              Wiersz(7, "koniec")})));
+        QProcess p;
+        p.start(QStringLiteral(PRACOWNIA), QStringList{QStringLiteral("--dziennik")} + argumenty);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), kod);
+        QCOMPARE(p.readAllStandardOutput(), wyjscie);
+        if (kod != 0)
+            QVERIFY(!p.readAllStandardError().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDziennik)
+#include "tst_dziennik.moc"
