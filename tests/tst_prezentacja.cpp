@@ -114,7 +114,8 @@ private Q_SLOTS:
     void katalogTylkoDoOdczytu();
     void obrazekKopii_data();
     void obrazekKopii();
-    void nazwaNieUtf8();
+    void nazwaZBajtow_data();
+    void nazwaZBajtow();
     void kopiaNaSiebie();
     void dowiazanie_data();
     void dowiazanie();
@@ -616,17 +617,30 @@ void TestPrezentacja::obrazekKopii()
     }
 }
 
-void TestPrezentacja::nazwaNieUtf8()
+void TestPrezentacja::nazwaZBajtow_data()
+{
+    QTest::addColumn<QByteArray>("rdzen");
+    QTest::addColumn<QString>("napis");
+    // "żaba" as an archive made on Windows leaves it: CP1250, where ż is the byte 0xBF.
+    QTest::newRow("bajt spoza UTF-8") << QByteArray("\xBF" "aba")
+                                      << QString(QChar::ReplacementCharacter) + QStringLiteral("aba");
+    // Valid UTF-8 that a decoder of texts drops: a byte-order mark first, as a program that writes
+    // one leaves a typed name.
+    QTest::newRow("znak BOM na początku") << QByteArray("\xEF\xBB\xBF" "kot")
+                                          << QString(QChar(QChar::ByteOrderMark)) + QStringLiteral("kot");
+}
+
+void TestPrezentacja::nazwaZBajtow()
 {
 #ifndef Q_OS_UNIX
     QSKIP("file names are UTF-16 here");
 #else
+    QFETCH(QByteArray, rdzen);
+    QFETCH(QString, napis);
     if (!PlikiJpgWidziNazwyBezKodowania)
-        QSKIP("the portable listing sees only names that are valid UTF-8");
+        QSKIP("the portable listing decodes names by Qt's rule");
     TProgram program({QStringLiteral("a.jpg")});
     const QString zasoby = program.Zasoby();
-    // "żaba" as an archive made on Windows leaves it: CP1250, where ż is the byte 0xBF.
-    const QByteArray rdzen("\xBF" "aba");
     const QByteArray katalog = QFile::encodeName(zasoby) + '/';
     const QString jpg = ZapiszJpeg(zasoby, QStringLiteral("tmp.jpg"), QSize(50, 20));
     const QString wav = ZapiszWav(zasoby, QStringLiteral("tmp.wav"), 990.0);
@@ -652,11 +666,12 @@ void TestPrezentacja::nazwaNieUtf8()
 
     Pokaz(nazwa);
 
-    // Shown, its word written with a replacement character where the byte was, and paired.
+    // Shown, its word written as the name is listed (a replacement character where a byte did not
+    // decode), and paired.
     QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize(50, 20));
-    QCOMPARE(FOperacje->PNazwa->text(), QString(QChar::ReplacementCharacter) + QStringLiteral("aba"));
+    QCOMPARE(FOperacje->PNazwa->text(), napis);
     const QModelIndex wpis = FOperacje->FileListBox1->model()->index(FOperacje->FileListBox1->ItemIndex(), 0);
-    QCOMPARE(wpis.data().toString(), QString(QChar::ReplacementCharacter) + QStringLiteral("aba.jpg"));
+    QCOMPARE(wpis.data().toString(), napis + QStringLiteral(".jpg"));
     QVERIFY(JestDzwiek);
     QCOMPARE(Tresc(zasoby + QLatin1Char('/') + g_kopia), trescWav);
     QVERIFY(slowo.wait(3000));
