@@ -16,6 +16,7 @@
 
 #include "app/ikona_leniwa.h"
 #include "app/komunikaty.h"
+#include "platform/watek.h"
 
 namespace {
 
@@ -83,7 +84,10 @@ QIcon IkonaProgramu()
     const QString plik = QStringLiteral(":/MAINICON");
     std::shared_future<QList<QImage>> obrazy;
     try {
-        obrazy = std::async(std::launch::async, [plik] { return ObrazyIco(plik); }).share();
+        obrazy = std::async(std::launch::async, [plik] {
+                     NazwijWatek("zobrilo-ikona");
+                     return ObrazyIco(plik);
+                 }).share();
     } catch (const std::system_error &) {
         // No thread to be had: read when first asked for.
     }

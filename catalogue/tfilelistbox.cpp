@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/pliki.h"
+#include "platform/watek.h"
 #include "platform/wyliczanie.h"
 
 namespace {
@@ -178,6 +179,7 @@ void TFileListBox::ListujZgory(const QString &katalog)
     listowanie.katalog = katalog;
     try {
         listowanie.nazwy = std::async(std::launch::async, [katalog] {
+            NazwijWatek("zobrilo-lista");
             QStringList nazwy = PlikiJpg(katalog);
             Sortuj(nazwy);
             return nazwy;

@@ -101,5 +101,7 @@ void TFOperacje::BGrajAgainClick(QObject *)
 
 void TFOperacje::TimerOpozniaczTimer(QObject *)
 {
+    // The unlock gives the word its time from here (Timer1Timer).
+    m_slowoOd.start();
     Pudlo->GrajTeraz();
 }

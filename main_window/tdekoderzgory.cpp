@@ -113,9 +113,11 @@ bool TDekoderZgory::Wez(const QString &sciezka, const QSize &obszar, qreal dpr, 
     }
     if (TStanPliku::Odczytaj(sciezka) != stan)
         return false;
-    // The decoding ahead may have read what this thread may no longer read.
-    QFile dane(sciezka);
-    if (!dane.open(QIODevice::ReadOnly))
+    // The decoding ahead may have read what this thread may no longer read. Opened by the
+    // name's bytes, as the decoding opens it: Qt's own conversion of the name would not find a
+    // file whose name is not valid UTF-8.
+    QFile dane;
+    if (!OtworzZwyklyDoOdczytu(dane, sciezka))
         return false;
     *obraz = std::move(znaleziony);
     *rozmiar = jegoRozmiar;

@@ -1,5 +1,7 @@
 #include "main_window/uoperacje.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QIcon>
@@ -30,6 +32,8 @@ namespace {
 // The size of the client area as designed; full screen grows it as a whole.
 constexpr int SzerokoscProjektu = 836;
 constexpr int WysokoscProjektu = 658;
+// The lock of the buttons after a presentation with sound.
+constexpr int CzasBlokadyMs = 1500;
 
 } // namespace
 
@@ -94,7 +98,7 @@ TFOperacje::TFOperacje(QWidget *parent)
 
     Timer1 = new TZegar(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1500);
+    Timer1->setInterval(CzasBlokadyMs);
     TimerOpozniacz = new TZegar(this);
     TimerOpozniacz->setObjectName(QStringLiteral("TimerOpozniacz"));
     TimerOpozniacz->setInterval(750);
@@ -227,10 +231,37 @@ void TFOperacje::OdBlokujKlawisze()
     }
 }
 
+int TFOperacje::DoKoncaBlokady() const
+{
+    // On time, the word starts 750 ms before the unlock.
+    constexpr int SlowoPrzedOdblokowaniem = 750;
+    if (TimerOpozniacz->isEnabled())
+        return std::max(0, TimerOpozniacz->remainingTime()) + SlowoPrzedOdblokowaniem;
+    if (!m_slowoOd.isValid())
+        return 0;
+    // A word that started on time, give or take the timers' own jitter, leaves the lock its own
+    // 1500 ms.
+    constexpr int Drgania = 50;
+    const qint64 minelo = m_slowoOd.elapsed();
+    return minelo < SlowoPrzedOdblokowaniem - Drgania ? int(SlowoPrzedOdblokowaniem - minelo) : 0;
+}
+
 void TFOperacje::Timer1Timer(QObject *)
 {
+    // A machine busy with other work runs the timers late, and the delayed word may not have
+    // started yet when the lock's time is up (its timer was armed late), or may have started
+    // only just now, in the same pass of the event loop. Unlocked then, a click that waited in
+    // the queue would show the next picture under the word, or let the pending word start at
+    // once over the next picture. So the lock lasts until the word has had its time.
+    if (const int reszta = DoKoncaBlokady(); reszta > 0) {
+        Timer1->start(reszta);
+        return;
+    }
     OdBlokujKlawisze();
     Timer1->setEnabled(false);
+    // The period the lock is armed with next time, should a late word have stretched this one.
+    Timer1->setInterval(CzasBlokadyMs);
+    m_slowoOd.invalidate();
 }
 
 QString TFOperacje::RdzenNazwy() const

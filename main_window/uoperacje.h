@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -160,6 +161,9 @@ private:
     QTimer m_zegarOczekiwania;
     // The lock, as the focus sees it: which button had the focus when the lock began.
     bool m_zablokowane = false;
+    // When the delayed word last started; invalid once the lock it belongs to has ended.
+    QElapsedTimer m_slowoOd;
+    int DoKoncaBlokady() const;
     QPointer<QWidget> m_fokusPrzedBlokada;
     QTimer m_zegarKursora;
     bool m_kursorUkryty = false;

@@ -73,6 +73,16 @@ int DlugoscZnaku(const uchar *p, qsizetype n)
     return dl;
 }
 
+// QString::fromUtf8 drops a byte-order mark that begins its text, as a file's contents may; in a
+// name (one typed in a program that writes the mark) it is a character like the others.
+QString ZUtf8(const char *bajty, qsizetype n)
+{
+    static constexpr char Bom[] = "\xEF\xBB\xBF";
+    if (n >= 3 && std::memcmp(bajty, Bom, 3) == 0)
+        return QChar(QChar::ByteOrderMark) + ZUtf8(bajty + 3, n - 3);
+    return QString::fromUtf8(bajty, n);
+}
+
 } // namespace
 
 QString NazwaZBajtow(const QByteArray &bajty)
@@ -91,14 +101,14 @@ QString NazwaZBajtow(const QByteArray &bajty)
             continue;
         }
         if (i > od)
-            wynik.append(QString::fromUtf8(bajty.constData() + od, i - od));
+            wynik.append(ZUtf8(bajty.constData() + od, i - od));
         wynik.append(QChar(char16_t(0xDC00 + p[i])));
         od = ++i;
     }
     if (od == 0)
-        return QString::fromUtf8(bajty);
+        return ZUtf8(bajty.constData(), bajty.size());
     if (n > od)
-        wynik.append(QString::fromUtf8(bajty.constData() + od, n - od));
+        wynik.append(ZUtf8(bajty.constData() + od, n - od));
     return wynik;
 }
 

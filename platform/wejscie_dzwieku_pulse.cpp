@@ -185,6 +185,8 @@ bool TWejscieDzwieku::Start(QString *blad)
     s.petla = pa_threaded_mainloop_new();
     if (!s.petla)
         return brak();
+    // Before the start, so that the loop's thread names itself (see the sound output).
+    pa_threaded_mainloop_set_name(s.petla, "zobrilo-nagr");
     pa_proplist *wlasnosci = pa_proplist_new();
     pa_proplist_sets(wlasnosci, PA_PROP_APPLICATION_NAME, "Zobrilo - pracownia");
     pa_proplist_sets(wlasnosci, PA_PROP_MEDIA_ROLE, "production");

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/biblioteka_pulse.h"
+#include "platform/watek.h"
 #include "sound/zrodlo_dzwieku.h"
 
 namespace {
@@ -134,6 +135,7 @@ struct TDane
 // wait for a thread that may be inside a slow read; it ends on its own once let go.
 void DekodujDalej(std::shared_ptr<TDane> dane)
 {
+    NazwijWatek("zobrilo-dekoder");
     const qint64 naprzod = qint64(dane->formatProbek.rate) * NaprzodMs / 1000;
     for (;;) {
         {
@@ -553,6 +555,11 @@ TWyjscieDzwieku::TWynik TWyjscieDzwieku::Graj(std::unique_ptr<TZrodloDzwieku> zr
 
     if (!d->petla) {
         d->petla = Pa().pa_threaded_mainloop_new();
+        // Named before it starts: the loop's thread then names itself. Named afterwards, libpulse
+        // renames the calling thread instead, and the GUI thread would take the process's name
+        // away from it.
+        if (d->petla)
+            Pa().pa_threaded_mainloop_set_name(d->petla, "zobrilo-dzwiek");
         if (!d->petla || Pa().pa_threaded_mainloop_start(d->petla) < 0) {
             qWarning("Dźwięk: nie da się uruchomić obsługi dźwięku, nic nie zagrano");
             if (d->petla)
@@ -562,7 +569,6 @@ TWyjscieDzwieku::TWynik TWyjscieDzwieku::Graj(std::unique_ptr<TZrodloDzwieku> zr
             dane->zmiana.notify_all();
             return TWynik::BrakWyjscia;
         }
-        Pa().pa_threaded_mainloop_set_name(d->petla, "zobrilo-dzwiek");
     }
     d->gra = true;
     d->Przekaz(std::move(dane));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,7 +59,11 @@ bool TNasluch::Start(const QString &zrodlo)
         return false;
     }
     m_dziala = true;
-    m_watek = std::thread([this, fd = rura[0]] { Czytaj(fd); });
+    m_watek = std::thread([this, fd = rura[0]] {
+        // Not under the test program's name, which the tests expect of the main thread alone.
+        pthread_setname_np(pthread_self(), "nasluch");
+        Czytaj(fd);
+    });
 
     // The monitor of a running null sink delivers silence all the time; wait for its first blocks.
     QElapsedTimer czas;

@@ -2,7 +2,9 @@
 // null sink's monitor records is what a child would have heard.
 #include <QtTest>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QThread>
@@ -76,6 +78,63 @@ float Probka(const TFormatDzwieku &format, const char *p)
         return *reinterpret_cast<const float *>(p);
     }
     return 0;
+}
+
+// Runs of silent samples (|x| below `prog`) of at least `najmniejMs` inside [od, do): a
+// stretch the sound dropped out for, however short. A tone crosses zero in a sample or two.
+QVector<TNasluch::Odcinek> Przerwy(const std::vector<float> &p, qint64 od, qint64 do_, double najmniejMs,
+                                   float prog = 1e-4f)
+{
+    QVector<TNasluch::Odcinek> przerwy;
+    const qint64 najmniej = std::max<qint64>(1, TNasluch::ProbkiZ(najmniejMs));
+    qint64 poczatek = -1;
+    for (qint64 i = od; i <= do_; ++i) {
+        const bool cicho = i < do_ && std::fabs(p[size_t(i)]) < prog;
+        if (cicho && poczatek < 0)
+            poczatek = i;
+        if (!cicho && poczatek >= 0) {
+            if (i - poczatek >= najmniej)
+                przerwy.append({poczatek, i});
+            poczatek = -1;
+        }
+    }
+    return przerwy;
+}
+
+// The samples of a file as the listener records them: one channel at its rate.
+std::vector<float> ProbkiPliku(const QString &sciezka)
+{
+    TFormatDzwieku format;
+    format.probkowanie = TNasluch::Probkowanie;
+    format.kanaly = 1;
+    format.rodzaj = TFormatDzwieku::Float;
+    std::unique_ptr<TZrodloDzwieku> plik = TPlikDzwiekowy::Otworz(sciezka);
+    if (!plik)
+        return {};
+    TKonwersja konwersja(std::move(plik), format);
+    std::vector<float> p(size_t(TNasluch::Probkowanie) * 20);
+    const qint64 n = konwersja.Czytaj(reinterpret_cast<char *>(p.data()), qint64(p.size() * sizeof(float)));
+    p.resize(size_t(std::max<qint64>(0, n) / qint64(sizeof(float))));
+    return p;
+}
+
+// The names of the process's threads, as ps -L and top show them.
+QStringList NazwyWatkow()
+{
+    QStringList nazwy;
+    const QStringList watki = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &w : watki) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(w));
+        if (comm.open(QIODevice::ReadOnly))
+            nazwy << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return nazwy;
+}
+
+QString NazwaProcesu()
+{
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
 }
 
 } // namespace
@@ -379,6 +438,66 @@ private Q_SLOTS:
         QVERIFY(std::abs(TNasluch::Czestotliwosc(p, odcinki[0].od, odcinki[0].do_) - 500) < 5);
         const qint64 przyrost = PamiecKb("VmRSS") - przed;
         QVERIFY2(przyrost < 30000, qPrintable(QStringLiteral("memory grew by %1 kB").arg(przyrost)));
+    }
+
+    // A word leaves no dropout in the middle, however short: a run of silence of half a
+    // millisecond is a click. On PipeWire the rate of the file and of the graph may differ.
+    void bezPrzerwWSlowie_data()
+    {
+        QTest::addColumn<int>("probkowanie");
+        QTest::newRow("48 kHz") << 48000;
+        QTest::newRow("44,1 kHz") << 44100;
+    }
+
+    void bezPrzerwWSlowie()
+    {
+        QFETCH(int, probkowanie);
+        const QString sciezka = Sox(Plik(QStringLiteral("przerwy.wav")),
+                                    {QStringLiteral("-r"), QString::number(probkowanie), QStringLiteral("-c"),
+                                     QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16")},
+                                    Ton(3, 523));
+        const std::vector<float> zrodlo = ProbkiPliku(sciezka);
+        QVERIFY(zrodlo.size() > size_t(TNasluch::ProbkiZ(2900)));
+        QVERIFY(Przerwy(zrodlo, 0, qint64(zrodlo.size()), 0.5).isEmpty());
+
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
+        QVERIFY(!u.odcinki.isEmpty());
+        // From the first loud sample to the last: the listener's 2 ms windows reach into the
+        // silence on either side.
+        qint64 od = std::max<qint64>(0, u.odcinki.first().od - TNasluch::ProbkiZ(5));
+        while (od < qint64(u.p.size()) && std::fabs(u.p[size_t(od)]) < 0.05f)
+            ++od;
+        qint64 do_ = std::min<qint64>(qint64(u.p.size()), u.odcinki.last().do_ + TNasluch::ProbkiZ(5));
+        while (do_ > od && std::fabs(u.p[size_t(do_ - 1)]) < 0.05f)
+            --do_;
+        const auto przerwy = Przerwy(u.p, od, do_, 0.5);
+        QStringList opis;
+        for (const TNasluch::Odcinek &o : przerwy)
+            opis << QStringLiteral("%1 ms at %2 ms").arg(o.Ms()).arg(double(o.od - od) * 1000 / TNasluch::Probkowanie);
+        QVERIFY2(przerwy.isEmpty(), qPrintable(QStringLiteral("%1 gaps: %2").arg(przerwy.size()).arg(opis.join(QLatin1String(", ")))));
+        // Nothing lost either: the whole word, at its length.
+        QVERIFY2(std::abs(double(do_ - od) * 1000 / TNasluch::Probkowanie - 3000) <= 25,
+                 qPrintable(QString::number(double(do_ - od) * 1000 / TNasluch::Probkowanie)));
+    }
+
+    // The threads the sound starts name themselves: the process keeps its own name, which ps,
+    // pgrep -x, top and a desktop's task list show, and each thread of ours is told apart.
+    void nazwyWatkow()
+    {
+        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
+        // Long enough that the rest is decoded while it plays.
+        const QString sciezka = Sox(Plik(QStringLiteral("dlugi.wav")), {}, Ton(8, 440));
+        TWyjscieDzwieku *wyjscie = TDzwiekSystemowy::Instancja().Wyjscie();
+        QSignalSpy rozpoczety(wyjscie, &TWyjscieDzwieku::Rozpoczety);
+        TDzwiekSystemowy::Instancja().Graj(sciezka);
+        QVERIFY(rozpoczety.wait(5000));
+
+        QCOMPARE(NazwaProcesu(), program);
+        const QStringList watki = NazwyWatkow();
+        QVERIFY2(watki.contains(QLatin1String("zobrilo-dzwiek")), qPrintable(watki.join(QLatin1String(", "))));
+        QVERIFY2(watki.contains(QLatin1String("zobrilo-dekoder")), qPrintable(watki.join(QLatin1String(", "))));
+        // The program's name is the main thread's alone.
+        QVERIFY2(watki.count(program) == 1, qPrintable(watki.join(QLatin1String(", "))));
     }
 
     // A GUI thread that is busy for half a second in the middle of a word (a large picture

@@ -5,13 +5,17 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -114,12 +118,16 @@ private Q_SLOTS:
     void katalogTylkoDoOdczytu();
     void obrazekKopii_data();
     void obrazekKopii();
-    void nazwaNieUtf8();
+    void nazwaZBajtow_data();
+    void nazwaZBajtow();
     void kopiaNaSiebie();
     void dowiazanie_data();
     void dowiazanie();
     void zleObrazki_data();
     void zleObrazki();
+    void spoznioneZegary_data();
+    void spoznioneZegary();
+    void pracaPodObciazeniem();
 
 private:
     // The player's own temporary copy: what it was last asked to play.
@@ -616,17 +624,30 @@ void TestPrezentacja::obrazekKopii()
     }
 }
 
-void TestPrezentacja::nazwaNieUtf8()
+void TestPrezentacja::nazwaZBajtow_data()
+{
+    QTest::addColumn<QByteArray>("rdzen");
+    QTest::addColumn<QString>("napis");
+    // "żaba" as an archive made on Windows leaves it: CP1250, where ż is the byte 0xBF.
+    QTest::newRow("bajt spoza UTF-8") << QByteArray("\xBF" "aba")
+                                      << QString(QChar::ReplacementCharacter) + QStringLiteral("aba");
+    // Valid UTF-8 that a decoder of texts drops: a byte-order mark first, as a program that writes
+    // one leaves a typed name.
+    QTest::newRow("znak BOM na początku") << QByteArray("\xEF\xBB\xBF" "kot")
+                                          << QString(QChar(QChar::ByteOrderMark)) + QStringLiteral("kot");
+}
+
+void TestPrezentacja::nazwaZBajtow()
 {
 #ifndef Q_OS_UNIX
     QSKIP("file names are UTF-16 here");
 #else
+    QFETCH(QByteArray, rdzen);
+    QFETCH(QString, napis);
     if (!PlikiJpgWidziNazwyBezKodowania)
-        QSKIP("the portable listing sees only names that are valid UTF-8");
+        QSKIP("the portable listing decodes names by Qt's rule");
     TProgram program({QStringLiteral("a.jpg")});
     const QString zasoby = program.Zasoby();
-    // "żaba" as an archive made on Windows leaves it: CP1250, where ż is the byte 0xBF.
-    const QByteArray rdzen("\xBF" "aba");
     const QByteArray katalog = QFile::encodeName(zasoby) + '/';
     const QString jpg = ZapiszJpeg(zasoby, QStringLiteral("tmp.jpg"), QSize(50, 20));
     const QString wav = ZapiszWav(zasoby, QStringLiteral("tmp.wav"), 990.0);
@@ -652,11 +673,12 @@ void TestPrezentacja::nazwaNieUtf8()
 
     Pokaz(nazwa);
 
-    // Shown, its word written with a replacement character where the byte was, and paired.
+    // Shown, its word written as the name is listed (a replacement character where a byte did not
+    // decode), and paired.
     QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize(50, 20));
-    QCOMPARE(FOperacje->PNazwa->text(), QString(QChar::ReplacementCharacter) + QStringLiteral("aba"));
+    QCOMPARE(FOperacje->PNazwa->text(), napis);
     const QModelIndex wpis = FOperacje->FileListBox1->model()->index(FOperacje->FileListBox1->ItemIndex(), 0);
-    QCOMPARE(wpis.data().toString(), QString(QChar::ReplacementCharacter) + QStringLiteral("aba.jpg"));
+    QCOMPARE(wpis.data().toString(), napis + QStringLiteral(".jpg"));
     QVERIFY(JestDzwiek);
     QCOMPARE(Tresc(zasoby + QLatin1Char('/') + g_kopia), trescWav);
     QVERIFY(slowo.wait(3000));
@@ -818,6 +840,186 @@ void TestPrezentacja::zleObrazki()
     if (szczytZerowany)
         QVERIFY2(szczyt - przed < 64 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 kB").arg(szczyt - przed)));
+}
+
+namespace {
+
+// What was shown and what was played, and when: the player's starts against the picture on
+// screen, as a child would hear and see them.
+struct TDziennik
+{
+    struct TPokaz
+    {
+        qint64 t;
+        QString slowo;
+    };
+    struct TSlowo
+    {
+        qint64 t;
+        QString nagranie;
+        QString naEkranie;
+        qint64 pokazanyOd;
+    };
+    QElapsedTimer zegar;
+    QVector<TPokaz> pokazy;
+    QVector<TSlowo> slowa;
+    int powtorki = 0;
+    QObject kontekst;
+
+    TDziennik()
+    {
+        zegar.start();
+        // After the window's own handler, which starts the word.
+        QObject::connect(FOperacje->TimerOpozniacz, &QTimer::timeout, &kontekst, [this] {
+            slowa.append({zegar.elapsed(), Pudlo->NazwaPliku, FOperacje->Image1->accessibleName(),
+                          pokazy.isEmpty() ? -1 : pokazy.last().t});
+        });
+        QObject::connect(FOperacje->BGrajAgain, &QPushButton::clicked, &kontekst, [this] { ++powtorki; });
+    }
+
+    // A click on Next, as the button takes it; a picture that came is written down.
+    void Dalej()
+    {
+        const qint64 przed = FOperacje->Image1->Obraz().cacheKey();
+        FOperacje->BDalej->click();
+        if (FOperacje->Image1->Obraz().cacheKey() != przed)
+            pokazy.append({zegar.elapsed(), FOperacje->Image1->accessibleName()});
+    }
+
+    // Each word is the word of the picture on screen, comes at least 700 ms after that picture,
+    // and has 700 ms before another picture comes over it; nothing was replayed.
+    QString Bledy() const
+    {
+        QStringList bledy;
+        for (const TSlowo &s : slowa) {
+            const QString slowo = QFileInfo(s.nagranie).completeBaseName();
+            if (slowo != s.naEkranie)
+                bledy << QStringLiteral("word %1 at %2 ms over picture %3").arg(slowo).arg(s.t).arg(s.naEkranie);
+            if (s.t - s.pokazanyOd < 700)
+                bledy << QStringLiteral("word %1 at %2 ms, %3 ms after its picture").arg(slowo).arg(s.t).arg(s.t - s.pokazanyOd);
+            for (const TPokaz &p : pokazy)
+                if (p.t >= s.t && p.t < s.t + 700)
+                    bledy << QStringLiteral("picture %1 at %2 ms, %3 ms after word %4").arg(p.slowo).arg(p.t).arg(p.t - s.t).arg(slowo);
+        }
+        if (powtorki > 0)
+            bledy << QStringLiteral("%1 replays").arg(powtorki);
+        return bledy.join(QLatin1String("; "));
+    }
+};
+
+} // namespace
+
+void TestPrezentacja::spoznioneZegary_data()
+{
+    QTest::addColumn<int>("zastojMs");
+    QTest::addColumn<bool>("slowoUzbrojonePozniej");
+    // The GUI thread held up past the unlock: the word's tick and the unlock come in one pass
+    // of the event loop, the word first.
+    QTest::newRow("oba zegary w jednym przebiegu") << 1600 << false;
+    // The copy of the recording took longer than the word's delay (a disk busy with a build):
+    // the word's timer was armed that much later, and its tick comes after the unlock's.
+    QTest::newRow("słowo uzbrojone po blokadzie") << 800 << true;
+}
+
+// A machine busy with other work runs the timers late. A click that waited in the queue is
+// taken at the first moment the unlock allows; it must neither show the next picture under the
+// word nor start the next picture's word at once.
+void TestPrezentacja::spoznioneZegary()
+{
+    QFETCH(int, zastojMs);
+    QFETCH(bool, slowoUzbrojonePozniej);
+    TProgram program({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")},
+                     {QStringLiteral("a.wav"), QStringLiteral("b.wav"), QStringLiteral("c.wav")});
+    FParametry->CBGlos->setChecked(true);
+    FParametry->RBAlph->setChecked(true);
+    TDziennik dziennik;
+    dziennik.Dalej();
+    QCOMPARE(FOperacje->Image1->accessibleName(), QStringLiteral("a"));
+    QVERIFY(FOperacje->TimerOpozniacz->isActive());
+
+    // The stall itself, not a wait: nothing of the event loop runs.
+    QThread::msleep(zastojMs);
+    if (slowoUzbrojonePozniej) {
+        FOperacje->TimerOpozniacz->stop();
+        FOperacje->TimerOpozniacz->start();
+    }
+    bool klik = false;
+    QObject::connect(FOperacje->Timer1, &QTimer::timeout, &dziennik.kontekst, [&] {
+        if (!klik && FOperacje->BDalej->isEnabled()) {
+            klik = true;
+            dziennik.Dalej();
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(klik, 5000);
+    // The next picture's word and lock run to their end.
+    QTRY_VERIFY_WITH_TIMEOUT(!FOperacje->Timer1->isActive() && !FOperacje->TimerOpozniacz->isActive(), 5000);
+
+    QVERIFY2(dziennik.Bledy().isEmpty(), qPrintable(dziennik.Bledy()));
+    QCOMPARE(dziennik.pokazy.size(), 2);
+    QCOMPARE(dziennik.slowa.size(), 2);
+    QCOMPARE(FOperacje->Timer1->interval(), 1500);
+}
+
+// Next clicked every 1.7 s from outside the GUI thread, as a hand would, over pictures that
+// cannot be loaded mixed with good ones, while both cores are kept busy by processes of the
+// test's own: every word is the word of the picture on screen, and none comes unasked.
+void TestPrezentacja::pracaPodObciazeniem()
+{
+    QStringList obrazki, nagrania;
+    for (int i = 0; i < 10; ++i) {
+        obrazki << QStringLiteral("p%1.jpg").arg(i);
+        nagrania << QStringLiteral("p%1.wav").arg(i);
+    }
+    TProgram program(obrazki, nagrania);
+    for (int i = 0; i < 10; ++i) {
+        if (i % 3 == 1)
+            QVERIFY(Zapisz(program.Zasoby() + QStringLiteral("/p%1.jpg").arg(i), "To nie jest obrazek.\n"));
+        else
+            ZapiszJpeg(program.Zasoby(), QStringLiteral("p%1.jpg").arg(i), QSize(2400, 1800), QColor(20 * i, 100, 200));
+    }
+    FParametry->CBGlos->setChecked(true);
+
+    std::vector<std::unique_ptr<QProcess>> obciazenie;
+    auto sprzatanie = qScopeGuard([&] {
+        for (auto &p : obciazenie) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    });
+    for (int i = 0; i < 3; ++i) {
+        obciazenie.push_back(std::make_unique<QProcess>());
+        // Bounded by itself too, should the test die before its clean-up.
+        obciazenie.back()->start(QStringLiteral("timeout"), {QStringLiteral("90"), QStringLiteral("sh"),
+                                                             QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        QVERIFY(obciazenie.back()->waitForStarted(5000));
+    }
+
+    TDziennik dziennik;
+    constexpr int Klikniec = 18;
+    std::atomic<int> klikniete{0};
+    std::atomic<bool> koniec{false};
+    std::thread reka([&] {
+        for (int i = 0; i < Klikniec && !koniec; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1700));
+            QMetaObject::invokeMethod(
+                &dziennik.kontekst,
+                [&] {
+                    dziennik.Dalej();
+                    ++klikniete;
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    auto zatrzymanie = qScopeGuard([&] {
+        koniec = true;
+        reka.join();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(klikniete == Klikniec, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!FOperacje->Timer1->isActive() && !FOperacje->TimerOpozniacz->isActive(), 10000);
+
+    QVERIFY2(dziennik.Bledy().isEmpty(), qPrintable(dziennik.Bledy()));
+    QVERIFY(!dziennik.pokazy.isEmpty());
+    qInfo("%d clicks: %d pictures shown, %d words", Klikniec, int(dziennik.pokazy.size()), int(dziennik.slowa.size()));
 }
 
 int main(int argc, char **argv)

@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
+#include <QScopeGuard>
 
 #include <optional>
 #include <random>
+
+#include <unistd.h>
 
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
@@ -18,6 +21,9 @@
 #include "main_window/tobrazek.h"
 #include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
+#include "platform/pliki.h"
+#include "platform/wyliczanie.h"
+#include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
 #include "testutil.h"
 
@@ -134,6 +140,8 @@ private Q_SLOTS:
     void podmienionyPlik();
     void nieWczytywalny_data();
     void nieWczytywalny();
+    void nazwaZBajtow_data();
+    void nazwaZBajtow();
     void granicaPamieci();
     void koniecWTrakcieDekodowania();
     void koniecProgramuWTrakcieDekodowania();
@@ -354,6 +362,49 @@ void TestZgory::nieWczytywalny()
     QVERIFY(Gotowe());
     Dalej();
     QCOMPARE(Pokazany(), QStringLiteral("c.jpg"));
+}
+
+void TestZgory::nazwaZBajtow_data()
+{
+    QTest::addColumn<QByteArray>("rdzen");
+    // "żaba" as an archive made on Windows leaves it: CP1250, where ż is the byte 0xBF.
+    QTest::newRow("bajt spoza UTF-8") << QByteArray("\xBF" "aba");
+    // A name typed in a program that writes a byte-order mark first.
+    QTest::newRow("znak BOM na początku") << QByteArray("\xEF\xBB\xBF" "kot");
+}
+
+void TestZgory::nazwaZBajtow()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file names are UTF-16 here");
+#else
+    QFETCH(QByteArray, rdzen);
+    if (!PlikiJpgWidziNazwyBezKodowania)
+        QSKIP("the portable listing decodes names by Qt's rule");
+    TProgram program({QStringLiteral("a.jpg")});
+    const QString zasoby = program.Zasoby();
+    const QByteArray plik = QFile::encodeName(zasoby) + '/' + rdzen + ".jpg";
+    // Qt cannot name such a file to remove it with its directory.
+    auto sprzatanie = qScopeGuard([&] { ::unlink(plik.constData()); });
+    const QString tymczasowy = ZapiszJpeg(zasoby, QStringLiteral("tmp.jpg"), QSize(70, 30));
+    QCOMPARE(::rename(QFile::encodeName(tymczasowy).constData(), plik.constData()), 0);
+    FParametry->DEKatalog->setText(zasoby + QLatin1Char('/'));
+    QCOMPARE(Katalog()->Count(), 2);
+    FParametry->CBGlos->setChecked(false);
+    FParametry->RBAlph->setChecked(true);
+    // With two pictures Next after a.jpg leads to the other, wherever it sorts.
+    Wybierz(Katalog()->Items(0) == QLatin1String("a.jpg") ? 0 : 1);
+    QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize(40, 30));
+    QVERIFY(Gotowe());
+    const int trafienia = Dekoder()->Trafienia();
+
+    Dalej();
+
+    // Shown, and taken from what was decoded ahead, not decoded again.
+    QCOMPARE(BajtyNazwy(Katalog()->Items(Katalog()->ItemIndex())), rdzen + ".jpg");
+    QCOMPARE(FOperacje->Image1->RozmiarObrazu(), QSize(70, 30));
+    QCOMPARE(Dekoder()->Trafienia(), trafienia + 1);
+#endif
 }
 
 void TestZgory::granicaPamieci()

@@ -16,6 +16,7 @@
 #include "catalogue/tfilelistbox.h"
 #include "platform/wyliczanie.h"
 #include "main_window/tobrazek.h"
+#include "platform/watek.h"
 #include "platform/wpisy_katalogu.h"
 #include "sound/zrodlo_dzwieku.h"
 #include "workshop/nazwy.h"
@@ -437,6 +438,7 @@ TWynikSprawdzenia SprawdzKatalog(const QString &katalog)
         const TSlowo &s = badanie.slowa.at(i);
         if (!s.obrazek.Pusty() && s.obrazek.utf8) {
             pula.start([&, i, sciezka = dir.filePath(s.obrazek.nazwa)] {
+                NazwijWatek("zobrilo-raport");
                 obrazki[size_t(i)] = BadajObrazek(sciezka, RozmiarMiniatury(), badanie.slowa.at(i).obrazekWKatalogu);
                 // The report needs only the verdict.
                 obrazki[size_t(i)].miniatura = QImage();
@@ -444,6 +446,7 @@ TWynikSprawdzenia SprawdzKatalog(const QString &katalog)
         }
         if (!s.nagranie.Pusty() && s.nagranie.utf8 && s.nagranieWav) {
             pula.start([&, i, sciezka = dir.filePath(s.nagranie.nazwa)] {
+                NazwijWatek("zobrilo-raport");
                 const TSlowo &t = badanie.slowa.at(i);
                 nagrania[size_t(i)] = BadajNagranie(sciezka, t.nagranieWav, t.nagranieZwykle);
             });

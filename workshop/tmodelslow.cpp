@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include "platform/watek.h"
+
 TModelSlow::TModelSlow(QObject *rodzic)
     : QAbstractTableModel(rodzic)
 {
@@ -84,6 +86,7 @@ void TModelSlow::Badaj(int wiersz, bool mimoPamieci)
             ++m_oczekujace;
             const bool wKatalogu = s.obrazekWKatalogu;
             m_pula.start([this, model, pokolenie, nazwa, z, wKatalogu, sciezka = dir.filePath(nazwa)] {
+                NazwijWatek("zobrilo-badanie");
                 const TStanObrazka stan = BadajObrazek(sciezka, RozmiarMiniatury(), wKatalogu);
                 QMetaObject::invokeMethod(
                     model, [=] { PrzyjmijObrazek(pokolenie, nazwa, z, stan); }, Qt::QueuedConnection);
@@ -100,6 +103,7 @@ void TModelSlow::Badaj(int wiersz, bool mimoPamieci)
             ++m_oczekujace;
             const bool wav = s.nagranieWav, zwykle = s.nagranieZwykle;
             m_pula.start([this, model, pokolenie, nazwa, z, wav, zwykle, sciezka = dir.filePath(nazwa)] {
+                NazwijWatek("zobrilo-badanie");
                 const TStanNagrania stan = BadajNagranie(sciezka, wav, zwykle);
                 QMetaObject::invokeMethod(
                     model, [=] { PrzyjmijNagranie(pokolenie, nazwa, z, stan); }, Qt::QueuedConnection);
