@@ -1,6 +1,6 @@
-#include "app/aplikacja.h"
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
+#include "podstawa/aplikacja.h"
 
 int main(int argc, char *argv[])
 {

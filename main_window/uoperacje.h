@@ -14,10 +14,10 @@ class TFileListBox;
 class TUkladSkalowany;
 class TFOprogramie;
 class TFParametry;
-class TLista;
 class TObrazek;
-class TOdtwarzacz;
 class TZegar;
+
+class TFOperacje;
 
 namespace Ui {
 class TFOperacje;
@@ -35,8 +35,8 @@ extern bool JestDzwiek;
 // bound: the report shows once per binding, not at every picture.
 extern bool BladKopiiZgloszony;
 
-extern TLista *Lista;
-extern TOdtwarzacz *Pudlo;
+// The main window, made first of the three.
+extern TFOperacje *FOperacje;
 
 // The main window ("operations"): the picture, its word, Next, Back, "+" and the picture list.
 // Methods live in uoperacje.cpp (creation, start-up, lock and focus, menu, full screen, keys),
@@ -50,7 +50,7 @@ public:
     explicit TFOperacje(QWidget *parent = nullptr);
     ~TFOperacje() override;
 
-    // The window's controls are public: the settings window works on them directly.
+    // The window's controls are public for the tests and the binding of the picture folder.
     QPushButton *BDalej = nullptr;
     QPushButton *BGrajAgain = nullptr;
     QPushButton *BWstecz = nullptr;
@@ -81,6 +81,9 @@ public:
     void OglosObrazek(const QString &Stem);
     void BGrajAgainClick(QObject *Sender);
     void TimerOpozniaczTimer(QObject *Sender);
+
+    // The picture folder just bound by the settings: its count, the caption and the buttons.
+    void KatalogZwiazany(const QString &katalog, qint32 liczba);
 
     // Navigation.
     void BDalejClick(QObject *Sender);
@@ -113,10 +116,13 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // The other windows, as this one reaches them: the options are read from the settings
-    // window's controls at the moment they are needed.
+    // The other windows, as this one reaches them.
     static TFParametry *Ustawienia();
     static TFOprogramie *OknoOProgramie();
+    // Follows the options (opcje/topcje.h) from now on, and shows them as they are.
+    void PolaczOpcje();
+    // The picture list and its count, shown as the options say.
+    void PokazListe();
     bool Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie);
     void UstawPelnyEkran(bool pelny);
     void WyslijStan();

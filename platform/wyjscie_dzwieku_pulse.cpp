@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "platform/biblioteka_pulse.h"
-#include "sound/zrodlo_dzwieku.h"
+#include "platform/probki_dzwieku.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "catalogue/ulista.h"
 #include "main_window/tdekoderzgory.h"
 #include "main_window/tobrazek.h"
-#include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
+#include "podstawa/tzegar.h"
 #include "settings/uparametry.h"
 #include "testutil.h"
 

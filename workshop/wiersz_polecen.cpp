@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "app/aplikacja.h"
+#include "podstawa/aplikacja.h"
 #include "workshop/polecenia.h"
 #include "workshop/raport.h"
 #include "workshop/upracownia.h"
