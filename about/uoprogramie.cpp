@@ -9,24 +9,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "platform/przegladarka.h"
 #include "about/strona_produktu.h"
 #include "about/todnosnik.h"
-#include "app/granica.h"
-#include "app/ikona_leniwa.h"
-#include "app/okna.h"
-#include "main_window/uoperacje.h"
+#include "platform/przegladarka.h"
+#include "podstawa/granica.h"
+#include "podstawa/ikona_leniwa.h"
 #include "ui_uoprogramie.h"
-
-namespace {
-
-// The main window, beside which (or over which, in full screen) this one opens.
-TFOperacje *OknoGlowne()
-{
-    return FOperacje;
-}
-
-} // namespace
 
 TFOprogramie::TFOprogramie(QWidget *parent)
     : QDialog(parent)
@@ -114,8 +102,8 @@ void TFOprogramie::FormShow(QObject *)
 {
     // The show event comes after QDialog has centred the window over its parent and before the
     // window is mapped, so this place is the one the window opens at.
-    if (TFOperacje *glowne = OknoGlowne())
-        move(glowne->MiejsceOkna(this));
+    if (MiejsceOkna)
+        move(MiejsceOkna(this));
 }
 
 void TFOprogramie::Button1Click(QObject *)

@@ -3,9 +3,15 @@
 #include <QDialog>
 #include <QPixmap>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+
+class TFOprogramie;
+// The about window, made second of the three.
+extern TFOprogramie *FOprogramie;
 
 namespace Ui {
 class TFOprogramie;
@@ -29,6 +35,9 @@ public:
 
     // The maker's logo; the main window makes every window's icon of it.
     QPixmap Logo() const { return m_logo; }
+
+    // Where the window opens, asked at every showing; given by whoever joins the windows.
+    std::function<QPoint(const QWidget *okno)> MiejsceOkna;
 
     void FormCreate(QObject *Sender);
     void FormShow(QObject *Sender);

@@ -1,7 +1,7 @@
-#include "app/aplikacja.h"
 #include "app/argumenty.h"
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
+#include "podstawa/aplikacja.h"
 
 int main(int argc, char *argv[])
 {

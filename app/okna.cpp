@@ -1,11 +1,34 @@
 #include "app/okna.h"
 
+#include <QPushButton>
+
 #include "about/uoprogramie.h"
 #include "app/dostepnosc.h"
 #include "app/stan_programu.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/uoperacje.h"
+#include "opcje/topcje.h"
+#include "podstawa/granica.h"
 #include "settings/uparametry.h"
+
+namespace {
+
+// The other windows open at the main window's corner and report to it; none of them knows it.
+QPoint MiejsceObokGlownego(const QWidget *okno)
+{
+    return FOperacje->MiejsceOkna(okno);
+}
+
+// Joined as it is made: its creation binds the folder, which the main window must hear of.
+void PolaczUstawienia(TFParametry *ustawienia)
+{
+    ustawienia->MiejsceOkna = MiejsceObokGlownego;
+    QObject::connect(ustawienia, &TFParametry::Zwiazano, FOperacje, &TFOperacje::KatalogZwiazany);
+    QObject::connect(ustawienia, &TFParametry::KatalogPrzyjety, FOperacje,
+                     Chroniony([ustawienia] { FOperacje->BDalejClick(ustawienia->BOK); }));
+}
+
+} // namespace
 
 void UtworzOkna()
 {
@@ -13,9 +36,12 @@ void UtworzOkna()
     // while the windows are made: with thousands of pictures that is most of the start's wait.
     TFileListBox::ListujZgory(TFParametry::KatalogZasobow());
     ZainstalujDostepnosc();
+    Opcje = new TOpcje;
     FOperacje = new TFOperacje;
+    OznaczPrzerweWMenu(FOperacje->MenuItem6);
     FOprogramie = new TFOprogramie;
-    FParametry = new TFParametry;
+    FOprogramie->MiejsceOkna = MiejsceObokGlownego;
+    FParametry = new TFParametry(nullptr, PolaczUstawienia);
 }
 
 void ZniszczOkna()
@@ -27,5 +53,7 @@ void ZniszczOkna()
     FOprogramie = nullptr;
     delete FOperacje;
     FOperacje = nullptr;
+    delete Opcje;
+    Opcje = nullptr;
     PrzywrocStanProgramu();
 }

@@ -1,9 +1,11 @@
 #include "app/stan_programu.h"
 
-#include "app/okna.h"
+#include "about/uoprogramie.h"
 #include "catalogue/ulista.h"
 #include "main_window/uoperacje.h"
+#include "opcje/topcje.h"
 #include "settings/uparametry.h"
+#include "sound/u_pudlo.h"
 
 #define ZOBRILO_DEFINIUJ(typ, nazwa, start) typ nazwa = start;
 ZOBRILO_STAN_PROGRAMU(ZOBRILO_DEFINIUJ)

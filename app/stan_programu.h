@@ -6,8 +6,10 @@
 class TFOperacje;
 class TFOprogramie;
 class TFParametry;
+class TFileListBox;
 class TLista;
 class TOdtwarzacz;
+class TOpcje;
 
 // Every program-wide variable of Zobrilo, with its start value; each is declared, with what it
 // means, in the header of the unit that owns it. They are defined from this list and set back
@@ -17,18 +19,22 @@ class TOdtwarzacz;
 //
 //   X(type, name, start value)
 #define ZOBRILO_STAN_PROGRAMU(X)                                                                   \
-    /* app/okna.h: the three windows */                                                           \
+    /* main_window/uoperacje.h, about/uoprogramie.h, settings/uparametry.h: the three windows */                                                           \
     X(TFOperacje *, FOperacje, nullptr)                                                            \
     X(TFOprogramie *, FOprogramie, nullptr)                                                        \
     X(TFParametry *, FParametry, nullptr)                                                          \
-    /* main_window/uoperacje.h: the lock, the presentation, the history and the player */         \
+    /* opcje/topcje.h: the options, made before the windows */                                    \
+    X(TOpcje *, Opcje, nullptr)                                                                    \
+    /* main_window/uoperacje.h: the lock and the presentation */                                  \
     X(bool, WsteczDozwolone, true)                                                                 \
     X(QString, KatalogObrazkow, QString())                                                         \
     X(bool, JestDzwiek, false)                                                                     \
     X(bool, BladKopiiZgloszony, false)                                                             \
-    X(TLista *, Lista, nullptr)                                                                    \
+    /* sound/u_pudlo.h: the player */                                                             \
     X(TOdtwarzacz *, Pudlo, nullptr)                                                               \
-    /* catalogue/ulista.h: navigation */                                                          \
+    /* catalogue/ulista.h: the history and navigation */                                          \
+    X(TLista *, Lista, nullptr)                                                                    \
+    X(TFileListBox *, KatalogNawigacji, nullptr)                                                   \
     X(QString, OstatniaNazwa, QString())                                                           \
     X(bool, KierunekNaprzod, false)                                                                \
     /* settings/uparametry.h: the binding of the picture directory */                             \

@@ -23,6 +23,7 @@
 
 #include "bench_wspolne.h"
 #include "main_window/tobrazek.h"
+#include "obrazy/tdekoderobrazow.h"
 #include "testutil.h"
 
 namespace {
@@ -40,8 +41,8 @@ bool DekodujLibjpeg(const QString &sciezka, qreal dpr, QSize *wynik)
     const std::vector<unsigned char> obraz = OdczytajJpeg(
         sciezka,
         [dpr](QSize surowy) {
-            const QRect cel = TObrazek::Polozenie(g_obszar, surowy);
-            return unsigned(TObrazek::SkalaDct(surowy, (QSizeF(cel.size()) * dpr).toSize()));
+            const QRect cel = TDekoderObrazow::Polozenie(g_obszar, surowy);
+            return unsigned(TDekoderObrazow::SkalaDct(surowy, (QSizeF(cel.size()) * dpr).toSize()));
         },
         wynik);
     benchmark::DoNotOptimize(obraz.data());
@@ -56,7 +57,7 @@ void BM_Dekoduj(benchmark::State &state)
     QImage obraz;
     QSize rozmiar;
     for (auto _ : state) {
-        if (!TObrazek::Dekoduj(plik, g_obszar, qreal(state.range(1)), &obraz, &rozmiar)) {
+        if (!TDekoderObrazow::Dekoduj(plik, g_obszar, qreal(state.range(1)), &obraz, &rozmiar)) {
             state.SkipWithError("decoding failed");
             return;
         }
@@ -86,7 +87,7 @@ void BM_Naiwnie(benchmark::State &state)
     const QString &plik = Zdjecie(int(state.range(0)));
     for (auto _ : state) {
         QImage pelny(plik);
-        const QRect cel = TObrazek::Polozenie(g_obszar, pelny.size());
+        const QRect cel = TDekoderObrazow::Polozenie(g_obszar, pelny.size());
         QImage maly = pelny.scaled(cel.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         benchmark::DoNotOptimize(maly.constBits());
     }
@@ -159,7 +160,7 @@ void PrzegladPamieci()
     QImage pokazany;
     for (const QString &plik : g_album) {
         QImage pelny(plik);
-        pokazany = pelny.scaled(TObrazek::Polozenie(g_obszar, pelny.size()).size(), Qt::IgnoreAspectRatio,
+        pokazany = pelny.scaled(TDekoderObrazow::Polozenie(g_obszar, pelny.size()).size(), Qt::IgnoreAspectRatio,
                                 Qt::SmoothTransformation);
     }
     const long szczytNaiwny = PamiecKb("VmHWM");

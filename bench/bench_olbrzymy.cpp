@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "bench_wspolne.h"
-#include "main_window/tobrazek.h"
+#include "obrazy/tdekoderobrazow.h"
 #include "testutil.h"
 
 namespace {
@@ -71,7 +71,7 @@ int main(int argc, char **argv)
         zegar.start();
         QImage obraz;
         QSize rozmiar;
-        const bool ok = TObrazek::Dekoduj(sciezka, QSize(563, 472), 1.0, &obraz, &rozmiar);
+        const bool ok = TDekoderObrazow::Dekoduj(sciezka, QSize(563, 472), 1.0, &obraz, &rozmiar);
         const qint64 ms = zegar.elapsed();
         const double msProcesora = (SekundyProcesora() - procesor) * 1000;
         const long szczyt = PamiecKb("VmHWM");

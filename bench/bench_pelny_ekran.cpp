@@ -19,6 +19,7 @@
 #include "app/okna.h"
 #include "main_window/tobrazek.h"
 #include "main_window/uoperacje.h"
+#include "obrazy/tdekoderobrazow.h"
 #include "testutil.h"
 
 namespace {
@@ -106,7 +107,7 @@ int main(int argc, char *argv[])
         QImage wynik;
         QSize rozmiar;
         t.restart();
-        if (!TObrazek::Dekoduj(zdjecie, obszarPelny, obraz->devicePixelRatioF(), &wynik, &rozmiar))
+        if (!TDekoderObrazow::Dekoduj(zdjecie, obszarPelny, obraz->devicePixelRatioF(), &wynik, &rozmiar))
             return 3;
         dekodowanie.push_back(t.nsecsElapsed() / 1e6);
 

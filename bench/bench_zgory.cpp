@@ -33,6 +33,7 @@
 #include "main_window/tdekoderzgory.h"
 #include "main_window/tobrazek.h"
 #include "main_window/uoperacje.h"
+#include "obrazy/tdekoderobrazow.h"
 #include "settings/uparametry.h"
 #include "testutil.h"
 
@@ -242,7 +243,7 @@ int main(int argc, char **argv)
         QSize rozmiar;
         QElapsedTimer zegar;
         zegar.start();
-        if (!TObrazek::Dekoduj(pierwsze, obszar, dpr, &obraz, &rozmiar))
+        if (!TDekoderObrazow::Dekoduj(pierwsze, obszar, dpr, &obraz, &rozmiar))
             return 1;
         dekodowanie.push_back(zegar.nsecsElapsed() / 1e6);
     }

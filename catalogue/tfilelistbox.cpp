@@ -1,6 +1,5 @@
 #include "catalogue/tfilelistbox.h"
 
-#include <QCollator>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
@@ -8,7 +7,6 @@
 
 #include <algorithm>
 #include <future>
-#include <numeric>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "platform/pliki.h"
 #include "platform/watek.h"
 #include "platform/wyliczanie.h"
+#include "podstawa/nazwy_obrazkow.h"
 
 namespace {
 
@@ -37,22 +36,6 @@ TListowanieZgory &ListowanieZgory()
 [[noreturn]] void BladIndeksu(int i)
 {
     throw std::out_of_range(QStringLiteral("List index (%1) out of bounds").arg(i).toStdString());
-}
-
-bool BezWagi(QChar c)
-{
-    // Hyphens and apostrophes weigh almost nothing in the order users know from their file
-    // manager: "co-op" sorts beside "coop", not before every other "co…".
-    return c == QLatin1Char('-') || c == QLatin1Char('\'') || c == QChar(0x2019);
-}
-
-QString BezZnakowBezWagi(const QString &s)
-{
-    if (std::none_of(s.cbegin(), s.cend(), BezWagi))
-        return s;
-    QString wynik = s;
-    wynik.removeIf(BezWagi);
-    return wynik;
 }
 
 // The listing begun ahead, if there is one and it is of `katalog`. Whatever it was, it is spent.
@@ -136,34 +119,7 @@ void TFileListBox::setItemIndex(int p)
 
 void TFileListBox::Sortuj(QStringList &nazwy)
 {
-    QCollator kolator{QLocale()};
-    kolator.setCaseSensitivity(Qt::CaseInsensitive);
-
-    struct Wpis
-    {
-        QString nazwa;
-        QCollatorSortKey klucz;
-    };
-    std::vector<Wpis> wpisy;
-    wpisy.reserve(nazwy.size());
-    for (const QString &n : std::as_const(nazwy))
-        wpisy.push_back({n, kolator.sortKey(BezZnakowBezWagi(n))});
-
-    // Positions are sorted rather than the entries, which are costly to move.
-    std::vector<int> kolejnosc(wpisy.size());
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-    std::sort(kolejnosc.begin(), kolejnosc.end(), [&](int ia, int ib) {
-        const Wpis &a = wpisy[ia];
-        const Wpis &b = wpisy[ib];
-        if (const int r = a.klucz.compare(b.klucz))
-            return r < 0;
-        // Ties keep one fixed order, so the same directory always lists the same way.
-        if (const int r = kolator.compare(a.nazwa, b.nazwa))
-            return r < 0;
-        return a.nazwa < b.nazwa;
-    });
-    for (size_t i = 0; i < kolejnosc.size(); ++i)
-        nazwy[int(i)] = wpisy[kolejnosc[i]].nazwa;
+    SortujNazwy(nazwy);
 }
 
 int TFileListBox::LiczbaListowan()
@@ -225,20 +181,4 @@ void TFileListBox::keyPressEvent(QKeyEvent *event)
     QListView::keyPressEvent(event);
     if (ItemIndex() != przed)
         Q_EMIT OnClick();
-}
-
-QString RdzenNazwy(const QString &nazwa)
-{
-    // Only the ASCII letters j, p and g are compared without case; positions stay those of the
-    // name itself, so no case folding that changes lengths may be used here.
-    auto jest = [](QChar c, char mala) { return c == QLatin1Char(mala) || c == QLatin1Char(char(mala - 32)); };
-    for (int p = 0; p + 4 <= nazwa.size(); ++p) {
-        if (nazwa[p] == QLatin1Char('.') && jest(nazwa[p + 1], 'j') && jest(nazwa[p + 2], 'p')
-            && jest(nazwa[p + 3], 'g')) {
-            QString wynik = nazwa;
-            wynik.remove(p, 4);
-            return wynik;
-        }
-    }
-    return nazwa;
 }

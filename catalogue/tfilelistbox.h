@@ -3,6 +3,8 @@
 #include <QListView>
 #include <QStringList>
 
+#include "podstawa/nazwy_obrazkow.h"
+
 // The picture catalogue: the JPG files of one directory in the order a user calls alphabetical,
 // shown as a single-selection list. Its selection is the position of the picture on screen.
 // The name mask is fixed, "*.jpg" in any letter case: it lives in the listing, PlikiJpg().
@@ -36,7 +38,7 @@ public:
     // Never raises OnClick; p < 0 clears the selection; p >= Count() throws std::out_of_range.
     void setItemIndex(int p);
 
-    // The order of the catalogue; exposed for tests and the benchmark.
+    // The order of the catalogue (podstawa/nazwy_obrazkow.h); exposed for tests and the benchmark.
     static void Sortuj(QStringList &nazwy);
     // How many directory listings all catalogues of the process have made; for tests.
     static int LiczbaListowan();
@@ -64,6 +66,3 @@ private:
     QStringList m_nazwy;
     QStringListModel *m_model;
 };
-
-// The word of a picture name: the name less its first ".jpg" in any letter case of j, p and g.
-QString RdzenNazwy(const QString &nazwa);

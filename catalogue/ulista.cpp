@@ -4,9 +4,7 @@
 
 #include <random>
 
-#include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
-#include "main_window/uoperacje.h"
 
 namespace {
 
@@ -14,11 +12,6 @@ std::mt19937 &Generator()
 {
     static std::mt19937 generator;
     return generator;
-}
-
-TFileListBox *Katalog()
-{
-    return FOperacje->FileListBox1;
 }
 
 // A draw made before its click, with all that it was drawn from.
@@ -72,7 +65,7 @@ QString PrzytnijNazwe(const QString &nazwa)
 
 int KolejnyIndeks()
 {
-    TFileListBox *katalog = Katalog();
+    TFileListBox *katalog = KatalogNawigacji;
     const int i = katalog->ItemIndex();
     const int n = katalog->Count();
     int wynik;
@@ -107,7 +100,7 @@ int LosujPozycje(int n, const std::function<QString(int)> &nazwa, const QString 
 
 int LosowyIndeks()
 {
-    TFileListBox *katalog = Katalog();
+    TFileListBox *katalog = KatalogNawigacji;
     TLosowanieZgory &zgory = Zgory();
     if (zgory.Jest && zgory.Unikana == OstatniaNazwa && zgory.Nazwy == katalog->Nazwy() && zgory.Przed == Generator()) {
         zgory.Jest = false;
@@ -126,7 +119,7 @@ int LosowyIndeks()
 
 QString LosujZgory()
 {
-    TFileListBox *katalog = Katalog();
+    TFileListBox *katalog = KatalogNawigacji;
     TLosowanieZgory &zgory = Zgory();
     if (zgory.Jest && zgory.Unikana == OstatniaNazwa && zgory.Nazwy == katalog->Nazwy() && zgory.Przed == Generator())
         return zgory.Nazwa;
@@ -173,26 +166,21 @@ void TLista::Wyczysc()
 
 void TLista::LosujBiezacy()
 {
-    TFileListBox *katalog = Katalog();
+    TFileListBox *katalog = KatalogNawigacji;
     katalog->setItemIndex(LosowyIndeks());
     const int q = katalog->ItemIndex();
     Biezacy->Nazwa = PrzytnijNazwe(katalog->Items(q));
     Biezacy->Indeks = q;
 }
 
-void TLista::PokazBiezacy()
-{
-    FOperacje->WyswietlajObrazek(Biezacy->Nazwa);
-}
-
-void TLista::IdzNaprzod()
+QString TLista::IdzNaprzod()
 {
     if (!Biezacy) {
         Pierwszy = Biezacy = Ostatni = new TWezel;
         LosujBiezacy();
     } else if (Biezacy->Nastepny) {
         Biezacy = Biezacy->Nastepny;
-        Katalog()->setItemIndex(Biezacy->Indeks);
+        KatalogNawigacji->setItemIndex(Biezacy->Indeks);
     } else {
         TWezel *nowy = new TWezel;
         nowy->Poprzedni = Biezacy;
@@ -201,16 +189,17 @@ void TLista::IdzNaprzod()
         LosujBiezacy();
         Ostatni = nowy;
     }
+    return Biezacy->Nazwa;
 }
 
-void TLista::IdzWstecz()
+QString TLista::IdzWstecz()
 {
     if (!Biezacy) {
         Pierwszy = Biezacy = Ostatni = new TWezel;
         LosujBiezacy();
     } else if (Biezacy->Poprzedni) {
         Biezacy = Biezacy->Poprzedni;
-        Katalog()->setItemIndex(Biezacy->Indeks);
+        KatalogNawigacji->setItemIndex(Biezacy->Indeks);
     } else {
         TWezel *nowy = new TWezel;
         nowy->Nastepny = Biezacy;
@@ -219,6 +208,7 @@ void TLista::IdzWstecz()
         Pierwszy = nowy;
         LosujBiezacy();
     }
+    return Biezacy->Nazwa;
 }
 
 void TLista::DopiszNaKoncu(int indeks, const QString &nazwa)

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class TFileListBox;
+
 // One entry of the random order's history.
 struct TWezel
 {
@@ -28,15 +30,21 @@ public:
     TWezel *Biezacy = nullptr;
     TWezel *Ostatni = nullptr;
 
-    void IdzNaprzod();
-    void IdzWstecz();
+    // Each step returns the name of the picture that navigation is to show now.
+    QString IdzNaprzod();
+    QString IdzWstecz();
     void LosujBiezacy();
-    void PokazBiezacy();
     // A pick from the picture list goes after the newest entry and becomes the current one.
     void DopiszNaKoncu(int indeks, const QString &nazwa);
     // Forgets every entry; their names and positions belong to a directory no longer shown.
     void Wyczysc();
 };
+
+// The history of the random order, one for the program (the main window makes it).
+extern TLista *Lista;
+// The catalogue that navigation walks, draws from and selects in: the main window's picture list,
+// given at the window's creation.
+extern TFileListBox *KatalogNawigacji;
 
 // The name picked last by KolejnyIndeks or LosowyIndeks.
 extern QString OstatniaNazwa;

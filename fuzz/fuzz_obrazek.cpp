@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "main_window/przeglad_jpeg.h"
-#include "main_window/tobrazek.h"
+#include "obrazy/przeglad_jpeg.h"
+#include "obrazy/tdekoderobrazow.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     QImage obraz;
     QSize wymiary;
     // The picture area's size, once at an ordinary and once at a high pixel density.
-    TObrazek::DekodujDane(bajty, QSize(563, 472), 1.0, &obraz, &wymiary);
-    TObrazek::DekodujDane(bajty, QSize(563, 472), 2.0, &obraz, &wymiary);
+    TDekoderObrazow::DekodujDane(bajty, QSize(563, 472), 1.0, &obraz, &wymiary);
+    TDekoderObrazow::DekodujDane(bajty, QSize(563, 472), 2.0, &obraz, &wymiary);
     return 0;
 }

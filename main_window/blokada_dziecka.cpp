@@ -8,10 +8,10 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "app/granica.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tprzytrzymanie.h"
 #include "main_window/uoperacje.h"
+#include "podstawa/granica.h"
 
 namespace {
 
@@ -36,13 +36,7 @@ void TFOperacje::WlaczBlokadeDziecka()
     MainMenu1->hide();
     Parametry->setEnabled(false);
     OProgramie->setEnabled(false);
-    for (QWidget *w : {static_cast<QWidget *>(FileListBox1), static_cast<QWidget *>(Label5),
-                       static_cast<QWidget *>(LLiczba)}) {
-        if (!w->isHidden()) {
-            m_ukryteWBlokadzie << w;
-            w->hide();
-        }
-    }
+    PokazListe();
     if (!m_oczekuje)
         m_chcianyPelny = PelnyEkran();
     if (!m_chcianyPelny)
@@ -59,10 +53,7 @@ void TFOperacje::WylaczBlokadeDziecka()
     Parametry->setEnabled(true);
     OProgramie->setEnabled(true);
     MainMenu1->show();
-    for (const QPointer<QWidget> &w : qAsConst(m_ukryteWBlokadzie))
-        if (w)
-            w->show();
-    m_ukryteWBlokadzie.clear();
+    PokazListe();
     if (!m_oczekuje)
         m_chcianyPelny = PelnyEkran();
     if (m_chcianyPelny)

@@ -1,13 +1,26 @@
 #include <QDir>
 #include <QLabel>
-#include <QRadioButton>
+#include <QPushButton>
 
-#include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
 #include "main_window/tobrazek.h"
 #include "main_window/uoperacje.h"
-#include "settings/uparametry.h"
+#include "opcje/topcje.h"
+#include "platform/sciezka.h"
+
+void TFOperacje::KatalogZwiazany(const QString &katalog, qint32 liczba)
+{
+    // A new folder may fail the copy for a reason of its own, which the user should hear of.
+    BladKopiiZgloszony = false;
+    LLiczba->setText(QString::number(liczba));
+    setWindowTitle(QStringLiteral("Zobrilo - liczba obrazków w katalogu  ") + OstatniCzlonSciezki(katalog)
+                   + QStringLiteral(" : ") + QString::number(liczba));
+    BDalej->setEnabled(liczba > 0);
+    BWstecz->setEnabled(BDalej->isEnabled());
+    BGrajAgain->setEnabled(BDalej->isEnabled());
+    FileListBox1->setEnabled(BDalej->isEnabled());
+}
 
 void TFOperacje::BDalejClick(QObject *)
 {
@@ -15,11 +28,10 @@ void TFOperacje::BDalejClick(QObject *)
         return;
     PNazwa->hide();
     WsteczDozwolone = true;
-    if (Ustawienia()->RBRandom->isChecked()) {
-        Lista->IdzNaprzod();
-        Lista->PokazBiezacy();
+    if (Opcje->Losowo()) {
+        WyswietlajObrazek(Lista->IdzNaprzod());
     }
-    if (Ustawienia()->RBAlph->isChecked()) {
+    if (Opcje->Alfabetycznie()) {
         KierunekNaprzod = true;
         FileListBox1->setItemIndex(KolejnyIndeks());
         WyswietlajObrazek(FileListBox1->Items(FileListBox1->ItemIndex()));
@@ -32,12 +44,11 @@ void TFOperacje::BWsteczClick(QObject *)
     if (FileListBox1->Count() == 0)
         return;
     PNazwa->hide();
-    if (Ustawienia()->RBRandom->isChecked()) {
-        Lista->IdzWstecz();
-        Lista->PokazBiezacy();
+    if (Opcje->Losowo()) {
+        WyswietlajObrazek(Lista->IdzWstecz());
         WsteczDozwolone = false;
     }
-    if (Ustawienia()->RBAlph->isChecked()) {
+    if (Opcje->Alfabetycznie()) {
         KierunekNaprzod = false;
         FileListBox1->setItemIndex(KolejnyIndeks());
         WyswietlajObrazek(FileListBox1->Items(FileListBox1->ItemIndex()));
@@ -78,7 +89,7 @@ void TFOperacje::PrzewidzNastepne()
     const QString losWstecz = biezacy && biezacy->Poprzedni ? biezacy->Poprzedni->Nazwa : losowany;
 
     // The order now chosen first; the other's in case the order is changed.
-    const QStringList nazwy = Ustawienia()->RBAlph->isChecked()
+    const QStringList nazwy = Opcje->Alfabetycznie()
                                   ? QStringList{alfNaprzod, alfWstecz, losNaprzod, losWstecz, losowany}
                                   : QStringList{losNaprzod, losWstecz, losowany, alfNaprzod, alfWstecz};
     // Joined as the presentation joins them, so that the click asks for the very same path.

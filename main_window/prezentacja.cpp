@@ -1,16 +1,15 @@
-#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
-#include "app/aplikacja.h"
-#include "app/okna.h"
-#include "platform/pliki.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tobrazek.h"
-#include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
-#include "settings/uparametry.h"
+#include "opcje/topcje.h"
+#include "platform/pliki.h"
+#include "podstawa/aplikacja.h"
+#include "podstawa/tzegar.h"
 #include "sound/u_pudlo.h"
 
 void TFOperacje::WyswietlajObrazek(const QString &FileName)
@@ -28,7 +27,7 @@ void TFOperacje::WyswietlajObrazek(const QString &FileName)
 
     // The unlock timer is armed before anything that can fail, so that no failure below can
     // leave the buttons locked for good.
-    const bool glos = Ustawienia()->CBGlos->isChecked();
+    const bool glos = Opcje->Glos();
     if (glos) {
         Timer1->setEnabled(true);
         BlokujKlawisze();
@@ -81,10 +80,42 @@ void TFOperacje::KopiujNagranieDoKatalogu(const QString &nagranie)
 
 void TFOperacje::PokazNazwe(const QString &Name)
 {
-    if (!Ustawienia()->CBNazwy->isChecked())
+    if (!Opcje->Nazwy())
         return;
     PNazwa->setText(NazwaDoPokazania(Name));
     PNazwa->setVisible(true);
+}
+
+void TFOperacje::PolaczOpcje()
+{
+    // Every option that shows takes effect at once, whoever changed it; the order and the sound
+    // are read at each step instead.
+    connect(Opcje, &TOpcje::ZmienionoNazwy, this, [this] {
+        PNazwa->setText(RdzenNazwy());
+        PNazwa->setVisible(Opcje->Nazwy());
+    });
+    connect(Opcje, &TOpcje::ZmienionoListe, this, [this] { PokazListe(); });
+    connect(Opcje, &TOpcje::ZmienionoWielokrotnie, this, [this] { BGrajAgain->setVisible(Opcje->Wielokrotnie()); });
+    connect(Opcje, &TOpcje::ZmienionoKolorSlowa, this, [this] { PNazwa->UstawKolor(Opcje->KolorSlowa()); });
+    connect(Opcje, &TOpcje::ZmienionoWielkoscSlowa, this, [this] { PNazwa->UstawWielkosc(Opcje->WielkoscSlowa()); });
+    connect(Opcje, &TOpcje::ZmienionoKrojSlowa, this, [this] { PNazwa->UstawKroj(Opcje->KrojSlowa()); });
+
+    // The options as they are now: the word's look, and what is shown at all.
+    PNazwa->UstawKolor(Opcje->KolorSlowa());
+    PNazwa->UstawWielkosc(Opcje->WielkoscSlowa());
+    PNazwa->UstawKroj(Opcje->KrojSlowa());
+    PNazwa->setVisible(Opcje->Nazwy());
+    BGrajAgain->setVisible(Opcje->Wielokrotnie());
+    PokazListe();
+}
+
+void TFOperacje::PokazListe()
+{
+    // The child lock keeps it hidden, whatever the options say.
+    const bool widoczna = Opcje->Lista() && !m_blokadaDziecka;
+    FileListBox1->setVisible(widoczna);
+    Label5->setVisible(widoczna);
+    LLiczba->setVisible(widoczna);
 }
 
 void TFOperacje::BGrajAgainClick(QObject *)

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "main_window/tobrazek.h"
+#include "obrazy/tdekoderobrazow.h"
 #include "platform/pliki.h"
 
 namespace {
@@ -223,7 +223,7 @@ void TDekoderZgory::Praca()
         QSize rozmiar;
         bool wczytany = false;
         if (dekoduj) {
-            wczytany = TObrazek::Dekoduj(sciezka, obszar, dpr, &obraz, &rozmiar, &m_przerwij);
+            wczytany = TDekoderObrazow::Dekoduj(sciezka, obszar, dpr, &obraz, &rozmiar, &m_przerwij);
             if (!wczytany && m_koniec)
                 ++g_przerwane;
         }

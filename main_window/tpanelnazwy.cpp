@@ -11,6 +11,50 @@ TPanelNazwy::TPanelNazwy(QWidget *parent)
 {
 }
 
+void TPanelNazwy::UstawKolor(const QColor &kolor)
+{
+    QPalette paleta = palette();
+    // All colour groups: the word keeps its colour while the main window is inactive.
+    paleta.setColor(QPalette::WindowText, kolor);
+    setPalette(paleta);
+}
+
+void TPanelNazwy::UstawWielkosc(int punkty)
+{
+    QFont czcionka = font();
+    czcionka.setPointSize(punkty);
+    setFont(czcionka);
+}
+
+// The three faces are Windows faces. Where one is missing, the list behind it names free faces
+// of the same kind and the style hint lets the system pick one of that kind, so the word still
+// looks as chosen: Times a serif, Arial a plain sans, Arial Black a sans heavier than Arial.
+// The panel's own name of the face stays the chosen one. On Debian the stand-ins come from
+// fonts-liberation2 (Times, Arial) and fonts-roboto-unhinted (Roboto Black for Arial Black:
+// the free metric clones have no black weight, and a bold would look just like Arial).
+// The panel is bold by its layout; Arial Black is heavier than any bold, and asking for the
+// heaviest weight picks a black face where Arial Black itself is missing.
+void TPanelNazwy::UstawKroj(const QString &kroj)
+{
+    QStringList kroje{kroj};
+    QFont::StyleHint rodzaj = QFont::SansSerif;
+    QFont::Weight grubosc = QFont::Bold;
+    if (kroj == QLatin1String("Times New Roman")) {
+        kroje << QStringLiteral("Liberation Serif") << QStringLiteral("Tinos") << QStringLiteral("DejaVu Serif");
+        rodzaj = QFont::Serif;
+    } else if (kroj == QLatin1String("Arial")) {
+        kroje << QStringLiteral("Liberation Sans") << QStringLiteral("Arimo") << QStringLiteral("DejaVu Sans");
+    } else if (kroj == QLatin1String("Arial Black")) {
+        kroje << QStringLiteral("Roboto") << QStringLiteral("Lato") << QStringLiteral("DejaVu Sans");
+        grubosc = QFont::Black;
+    }
+    QFont czcionka = font();
+    czcionka.setFamilies(kroje);
+    czcionka.setStyleHint(rodzaj);
+    czcionka.setWeight(grubosc);
+    setFont(czcionka);
+}
+
 void TPanelNazwy::UstawSkale(qreal skala)
 {
     if (skala == m_skala)

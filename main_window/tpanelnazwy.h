@@ -13,6 +13,11 @@ class TPanelNazwy : public QLabel
 public:
     explicit TPanelNazwy(QWidget *parent = nullptr);
 
+    // The word's colour, size in points and face, as the options name them.
+    void UstawKolor(const QColor &kolor);
+    void UstawWielkosc(int punkty);
+    void UstawKroj(const QString &kroj);
+
     // The factor the chosen font is drawn at (full screen); 1 at normal size.
     void UstawSkale(qreal skala);
     qreal Skala() const { return m_skala; }

@@ -14,15 +14,13 @@
 #include <QWindow>
 
 #include "about/uoprogramie.h"
-#include "app/dostepnosc.h"
-#include "app/granica.h"
-#include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
 #include "main_window/tobrazek.h"
 #include "main_window/tpanelnazwy.h"
 #include "main_window/tukladskalowany.h"
-#include "main_window/tzegar.h"
+#include "podstawa/granica.h"
+#include "podstawa/tzegar.h"
 #include "settings/uparametry.h"
 #include "sound/u_pudlo.h"
 #include "ui_uoperacje.h"
@@ -85,7 +83,6 @@ TFOperacje::TFOperacje(QWidget *parent)
     Label5->setBuddy(LLiczba);
     // The gap is no command: it takes no focus and offers nothing to press.
     MenuItem6->setEnabled(false);
-    OznaczPrzerweWMenu(MenuItem6);
 
     // A window manager that does not answer a request at all is given a second.
     m_zegarOczekiwania.setSingleShot(true);
@@ -116,6 +113,7 @@ TFOperacje::TFOperacje(QWidget *parent)
     connect(TimerOpozniacz, &QTimer::timeout, this, Chroniony([this] { TimerOpozniaczTimer(TimerOpozniacz); }));
     connect(&m_zegarOczekiwania, &QTimer::timeout, this, [this] { StanPotwierdzony(); });
     connect(&m_zegarKursora, &QTimer::timeout, this, [this] { UkryjKursor(); });
+    PolaczOpcje();
 
     FormCreate(this);
 }
@@ -127,14 +125,16 @@ TFOperacje::~TFOperacje()
     Pudlo = nullptr;
     delete Lista;
     Lista = nullptr;
+    KatalogNawigacji = nullptr;
     delete ui;
 }
 
 void TFOperacje::FormCreate(QObject *)
 {
     Randomize();
+    KatalogNawigacji = FileListBox1;
     Lista = new TLista;
-    Pudlo = new TOdtwarzacz;
+    Pudlo = new TOdtwarzacz(TimerOpozniacz);
 }
 
 void TFOperacje::showEvent(QShowEvent *event)

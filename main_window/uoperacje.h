@@ -15,12 +15,13 @@ class TFileListBox;
 class TUkladSkalowany;
 class TFOprogramie;
 class TFParametry;
-class TLista;
 class TObrazek;
 class TKomunikatBlokady;
 class TPrzytrzymanie;
 class TOdtwarzacz;
 class TZegar;
+
+class TFOperacje;
 
 namespace Ui {
 class TFOperacje;
@@ -38,8 +39,8 @@ extern bool JestDzwiek;
 // bound: the report shows once per binding, not at every picture.
 extern bool BladKopiiZgloszony;
 
-extern TLista *Lista;
-extern TOdtwarzacz *Pudlo;
+// The main window, made first of the three.
+extern TFOperacje *FOperacje;
 
 // The main window ("operations"): the picture, its word, Next, Back, "+" and the picture list.
 // Methods live in uoperacje.cpp (creation, start-up, lock and focus, menu, full screen, keys),
@@ -54,7 +55,7 @@ public:
     explicit TFOperacje(QWidget *parent = nullptr);
     ~TFOperacje() override;
 
-    // The window's controls are public: the settings window works on them directly.
+    // The window's controls are public for the tests and the binding of the picture folder.
     QPushButton *BDalej = nullptr;
     QPushButton *BGrajAgain = nullptr;
     QPushButton *BWstecz = nullptr;
@@ -85,6 +86,9 @@ public:
     void OglosObrazek(const QString &Stem);
     void BGrajAgainClick(QObject *Sender);
     void TimerOpozniaczTimer(QObject *Sender);
+
+    // The picture folder just bound by the settings: its count, the caption and the buttons.
+    void KatalogZwiazany(const QString &katalog, qint32 liczba);
 
     // Navigation.
     void BDalejClick(QObject *Sender);
@@ -128,10 +132,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The other windows, as this one reaches them: the options are read from the settings
-    // window's controls at the moment they are needed.
+    // The other windows, as this one reaches them.
     static TFParametry *Ustawienia();
     static TFOprogramie *OknoOProgramie();
+    // Follows the options (opcje/topcje.h) from now on, and shows them as they are.
+    void PolaczOpcje();
+    // The picture list and its count, shown as the options say.
+    void PokazListe();
     bool Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie);
     bool ZdarzenieWBlokadzieDziecka(QObject *odbiorca, QEvent *zdarzenie);
     void PilnujPelnegoEkranu();
@@ -169,9 +176,8 @@ private:
     bool m_kursorUkryty = false;
     // Set by the first show until the window's frame is known and put 15 px from the top.
     bool m_ramkaDoPoprawy = false;
-    // The child lock, and what it hid, to be shown again as it was.
+    // The child lock; the picture list stays hidden while it holds (PokazListe).
     bool m_blokadaDziecka = false;
     TPrzytrzymanie *m_przytrzymanie = nullptr;
     TKomunikatBlokady *m_komunikatBlokady = nullptr;
-    QList<QPointer<QWidget>> m_ukryteWBlokadzie;
 };

@@ -4,7 +4,8 @@
 
 class QString;
 
-// libsndfile's functions as the program calls them. Where the system can load a library on
+// libsndfile's functions as the program calls them: the viewer's player and the workshop read
+// and write recordings through this one table. Where the system can load a library on
 // demand (Linux), libsndfile and its codecs are loaded at the first sound file opened, so that
 // a start that plays nothing never maps them; elsewhere the table holds the linked functions.
 struct TBibliotekaSndfile
@@ -13,6 +14,10 @@ struct TBibliotekaSndfile
     decltype(&::sf_close) sf_close = nullptr;
     decltype(&::sf_readf_float) sf_readf_float = nullptr;
     decltype(&::sf_strerror) sf_strerror = nullptr;
+    // The workshop's conversion to WAV writes through these.
+    decltype(&::sf_open_fd) sf_open_fd = nullptr;
+    decltype(&::sf_command) sf_command = nullptr;
+    decltype(&::sf_writef_float) sf_writef_float = nullptr;
 };
 
 // Loaded once, from any thread. Null when the library cannot be loaded; `blad` then says why.

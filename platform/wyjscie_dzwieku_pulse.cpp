@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "platform/biblioteka_pulse.h"
+#include "platform/probki_dzwieku.h"
 #include "platform/watek.h"
-#include "sound/zrodlo_dzwieku.h"
 
 namespace {
 

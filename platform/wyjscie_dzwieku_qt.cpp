@@ -12,7 +12,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 
-#include "sound/zrodlo_dzwieku.h"
+#include "platform/probki_dzwieku.h"
 
 namespace {
 

@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
-#include "app/granica.h"
-#include "app/komunikaty.h"
-#include "app/okna.h"
+#include <deque>
+
 #include "catalogue/tfilelistbox.h"
-#include "main_window/uoperacje.h"
+#include "opcje/topcje.h"
+#include "podstawa/granica.h"
+#include "podstawa/komunikaty.h"
 #include "settings/tdirectoryedit.h"
 #include "ui_uparametry.h"
 
@@ -39,7 +41,7 @@ protected:
 
 } // namespace
 
-TFParametry::TFParametry(QWidget *parent)
+TFParametry::TFParametry(QWidget *parent, const std::function<void(TFParametry *)> &polacz)
     : QDialog(parent)
     , ui(new Ui::TFParametry)
 {
@@ -69,6 +71,12 @@ TFParametry::TFParametry(QWidget *parent)
     RBArial = ui->RBArial;
     RBArialBlack = ui->RBArialBlack;
 
+    // Options set before this window was made are shown, still without any handler.
+    PokazOpcje();
+    GBKolor->setEnabled(CBNazwy->isChecked());
+    GBSize->setEnabled(CBNazwy->isChecked());
+    GBFonts->setEnabled(CBNazwy->isChecked());
+
     // Connected only now that the layout is built: nothing notifies while the form is made.
     // Check boxes notify through toggled: once per change of state, whoever changed it, and
     // never for the state they already have.
@@ -85,6 +93,25 @@ TFParametry::TFParametry(QWidget *parent)
     for (QRadioButton *rb : {RBTimesNewRoman, RBArial, RBArialBlack})
         connect(rb, &QRadioButton::toggled, this, Chroniony([this, rb] { RBTimesNewRomanChange(rb); }));
     connect(DEKatalog, &TDirectoryEdit::Change, this, Chroniony([this] { DEKatalogChange(DEKatalog); }));
+    // The order and the sound have no handler: their controls only edit the options.
+    connect(CBGlos, &QCheckBox::toggled, this, Chroniony([this] { ZapiszOpcje([this] { Opcje->UstawGlos(CBGlos->isChecked()); }); }));
+    connect(RBRandom, &QRadioButton::toggled, this, Chroniony([this] {
+                if (RBRandom->isChecked())
+                    ZapiszOpcje([&] { Opcje->UstawKolejnosc(TWartosciOpcji::Losowo); });
+            }));
+    connect(RBAlph, &QRadioButton::toggled, this, Chroniony([this] {
+                if (RBAlph->isChecked())
+                    ZapiszOpcje([&] { Opcje->UstawKolejnosc(TWartosciOpcji::Alfabetycznie); });
+            }));
+    // Options changed elsewhere (the binding of another window, a whole set at once) show here.
+    for (auto sygnal : {&TOpcje::ZmienionoGlos, &TOpcje::ZmienionoNazwy, &TOpcje::ZmienionoWielokrotnie,
+                        &TOpcje::ZmienionoListe, &TOpcje::ZmienionoKolejnosc, &TOpcje::ZmienionoKolorSlowa,
+                        &TOpcje::ZmienionoWielkoscSlowa, &TOpcje::ZmienionoKrojSlowa})
+        connect(Opcje, sygnal, this, [this] {
+            if (m_zapisuje == 0)
+                PokazOpcje();
+        });
+    connect(Opcje, &TOpcje::ZmienionoKatalog, this, [this] { DEKatalog->setText(Opcje->Katalog()); });
     connect(BDomyslne, &QPushButton::clicked, this, Chroniony([this] { BDomyslneClick(BDomyslne); }));
     connect(BOK, &QPushButton::clicked, this, Chroniony([this] { BOKClick(BOK); }));
     installEventFilter(new TBezEscape(this));
@@ -93,6 +120,8 @@ TFParametry::TFParametry(QWidget *parent)
     LKatalog->setBuddy(DEKatalog);
     DEKatalog->Pole()->setAccessibleName(LKatalog->text());
 
+    if (polacz)
+        polacz(this);
     FormCreate(this);
 }
 
@@ -151,12 +180,8 @@ void TFParametry::FormShow(QObject *)
     KatalogZmieniony = false;
     // Placed here rather than left to the dialog: QDialog picks its own place just before this
     // handler runs, and the settings must open at the main window's corner.
-    move(OknoGlowne()->MiejsceOkna(this));
-}
-
-TFOperacje *TFParametry::OknoGlowne()
-{
-    return FOperacje;
+    if (MiejsceOkna)
+        move(MiejsceOkna(this));
 }
 
 void TFParametry::BDomyslneClick(QObject *)
@@ -170,8 +195,7 @@ void TFParametry::BDomyslneClick(QObject *)
 
 void TFParametry::CBNazwyChange(QObject *)
 {
-    OknoGlowne()->PNazwa->setText(OknoGlowne()->RdzenNazwy());
-    OknoGlowne()->PNazwa->setVisible(CBNazwy->isChecked());
+    ZapiszOpcje([&] { Opcje->UstawNazwy(CBNazwy->isChecked()); });
     // The word's appearance means nothing while no word is shown.
     GBKolor->setEnabled(CBNazwy->isChecked());
     GBSize->setEnabled(CBNazwy->isChecked());
@@ -180,92 +204,87 @@ void TFParametry::CBNazwyChange(QObject *)
 
 void TFParametry::CBListaChange(QObject *)
 {
-    OknoGlowne()->FileListBox1->setVisible(CBLista->isChecked());
-    OknoGlowne()->Label5->setVisible(CBLista->isChecked());
-    OknoGlowne()->LLiczba->setVisible(CBLista->isChecked());
+    ZapiszOpcje([&] { Opcje->UstawListe(CBLista->isChecked()); });
 }
 
 void TFParametry::CBWielokrotChange(QObject *)
 {
-    OknoGlowne()->BGrajAgain->setVisible(CBWielokrot->isChecked());
+    ZapiszOpcje([&] { Opcje->UstawWielokrotnie(CBWielokrot->isChecked()); });
 }
-
-namespace {
-
-void UstawKolorSlowa(const QColor &kolor)
-{
-    QLabel *panel = TFParametry::OknoGlowne()->PNazwa;
-    QPalette paleta = panel->palette();
-    // All colour groups: the word keeps its colour while the main window is inactive.
-    paleta.setColor(QPalette::WindowText, kolor);
-    panel->setPalette(paleta);
-}
-
-void UstawWielkoscSlowa(int punkty)
-{
-    QLabel *panel = TFParametry::OknoGlowne()->PNazwa;
-    QFont czcionka = panel->font();
-    czcionka.setPointSize(punkty);
-    panel->setFont(czcionka);
-}
-
-// The three faces are Windows faces. Where one is missing, the list behind it names free faces
-// of the same kind and the style hint lets the system pick one of that kind, so the word still
-// looks as chosen: Times a serif, Arial a plain sans, Arial Black a sans heavier than Arial.
-// The panel's own name of the face stays the chosen one. On Debian the stand-ins come from
-// fonts-liberation2 (Times, Arial) and fonts-roboto-unhinted (Roboto Black for Arial Black:
-// the free metric clones have no black weight, and a bold would look just like Arial).
-void UstawKrojSlowa(const QStringList &kroje, QFont::StyleHint rodzaj, QFont::Weight grubosc)
-{
-    QLabel *panel = TFParametry::OknoGlowne()->PNazwa;
-    QFont czcionka = panel->font();
-    czcionka.setFamilies(kroje);
-    czcionka.setStyleHint(rodzaj);
-    czcionka.setWeight(grubosc);
-    panel->setFont(czcionka);
-}
-
-} // namespace
 
 void TFParametry::RBMaroonChange(QObject *Sender)
 {
     if (Sender == RBBlack)
-        UstawKolorSlowa(QColor(0, 0, 0));
+        ZapiszOpcje([&] { Opcje->UstawKolorSlowa(QColor(0, 0, 0)); });
     // The word is pure red, brighter than the darker red of the button itself.
     if (Sender == RBRed)
-        UstawKolorSlowa(QColor(255, 0, 0));
+        ZapiszOpcje([&] { Opcje->UstawKolorSlowa(QColor(255, 0, 0)); });
     if (Sender == RBGreen)
-        UstawKolorSlowa(QColor(0, 128, 0));
+        ZapiszOpcje([&] { Opcje->UstawKolorSlowa(QColor(0, 128, 0)); });
     if (Sender == RBMaroon)
-        UstawKolorSlowa(QColor(128, 0, 0));
+        ZapiszOpcje([&] { Opcje->UstawKolorSlowa(QColor(128, 0, 0)); });
 }
 
 void TFParametry::RBSmallChange(QObject *Sender)
 {
     if (Sender == RBSmall)
-        UstawWielkoscSlowa(22);
+        ZapiszOpcje([&] { Opcje->UstawWielkoscSlowa(22); });
     if (Sender == RBMedium)
-        UstawWielkoscSlowa(32);
+        ZapiszOpcje([&] { Opcje->UstawWielkoscSlowa(32); });
     if (Sender == RBBig)
-        UstawWielkoscSlowa(38);
+        ZapiszOpcje([&] { Opcje->UstawWielkoscSlowa(38); });
 }
 
 void TFParametry::RBTimesNewRomanChange(QObject *Sender)
 {
-    // The panel is bold by its layout; Arial Black is heavier than any bold, and asking for the
-    // heaviest weight picks a black face where Arial Black itself is missing.
     if (Sender == RBTimesNewRoman)
-        UstawKrojSlowa({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                        QStringLiteral("Tinos"), QStringLiteral("DejaVu Serif")},
-                       QFont::Serif, QFont::Bold);
+        ZapiszOpcje([&] { Opcje->UstawKrojSlowa(QStringLiteral("Times New Roman")); });
     if (Sender == RBArial)
-        UstawKrojSlowa({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                        QStringLiteral("DejaVu Sans")},
-                       QFont::SansSerif, QFont::Bold);
+        ZapiszOpcje([&] { Opcje->UstawKrojSlowa(QStringLiteral("Arial")); });
     if (Sender == RBArialBlack)
-        UstawKrojSlowa({QStringLiteral("Arial Black"), QStringLiteral("Roboto"), QStringLiteral("Lato"),
-                        QStringLiteral("DejaVu Sans")},
-                       QFont::SansSerif, QFont::Black);
+        ZapiszOpcje([&] { Opcje->UstawKrojSlowa(QStringLiteral("Arial Black")); });
+}
+
+namespace {
+
+// Checks the button of a group that stands for `wartosc`, without its change handler: the
+// option already holds that value, and the handler of the button unchecked would set the old one.
+template <typename T>
+void ZaznaczWGrupie(std::initializer_list<std::pair<QRadioButton *, T>> przyciski, const T &wartosc)
+{
+    for (const auto &[przycisk, jego] : przyciski) {
+        if (jego == wartosc && !przycisk->isChecked()) {
+            std::deque<QSignalBlocker> blokady;
+            for (const auto &para : przyciski)
+                blokady.emplace_back(para.first);
+            przycisk->setChecked(true);
+        }
+    }
+}
+
+} // namespace
+
+void TFParametry::PokazOpcje()
+{
+    // Check boxes run their handlers, as when the user clicks them; a box already showing the
+    // option notifies nothing.
+    CBGlos->setChecked(Opcje->Glos());
+    CBNazwy->setChecked(Opcje->Nazwy());
+    CBWielokrot->setChecked(Opcje->Wielokrotnie());
+    CBLista->setChecked(Opcje->Lista());
+    ZaznaczWGrupie<TWartosciOpcji::TKolejnosc>({{RBRandom, TWartosciOpcji::Losowo},
+                                                {RBAlph, TWartosciOpcji::Alfabetycznie}},
+                                               Opcje->Kolejnosc());
+    ZaznaczWGrupie<QColor>({{RBBlack, QColor(0, 0, 0)},
+                            {RBRed, QColor(255, 0, 0)},
+                            {RBGreen, QColor(0, 128, 0)},
+                            {RBMaroon, QColor(128, 0, 0)}},
+                           Opcje->KolorSlowa());
+    ZaznaczWGrupie<int>({{RBSmall, 22}, {RBMedium, 32}, {RBBig, 38}}, Opcje->WielkoscSlowa());
+    ZaznaczWGrupie<QString>({{RBTimesNewRoman, QStringLiteral("Times New Roman")},
+                             {RBArial, QStringLiteral("Arial")},
+                             {RBArialBlack, QStringLiteral("Arial Black")}},
+                            Opcje->KrojSlowa());
 }
 
 void TFParametry::BOKClick(QObject *)
@@ -275,7 +294,7 @@ void TFParametry::BOKClick(QObject *)
         return;
     }
     if (LiczbaObrazkow > 0) {
-        OknoGlowne()->BDalejClick(BOK);
+        Q_EMIT KatalogPrzyjety();
         accept();
         return;
     }

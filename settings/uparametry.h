@@ -2,17 +2,22 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class TDirectoryEdit;
-class TFOperacje;
 
 namespace Ui {
 class TFParametry;
 }
+
+class TFParametry;
+// The settings window, made last of the three.
+extern TFParametry *FParametry;
 
 // True until the end of the first binding of the picture directory, the one made at start-up.
 extern bool PierwszeWczytanie;
@@ -27,8 +32,8 @@ inline QString TekstBrakuObrazkow()
     return QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !");
 }
 
-// The settings window. Its controls are the settings: other windows read them when they need
-// an option, and its handlers change the main window's controls directly.
+// The settings window. Its controls show and edit the program's options (opcje/topcje.h), which
+// the other windows read and follow.
 // Methods live in uparametry.cpp (creation, the options, OK) and wiazanie.cpp (the binding of
 // the picture directory, DEKatalogChange).
 class TFParametry : public QDialog
@@ -36,7 +41,9 @@ class TFParametry : public QDialog
     Q_OBJECT
 
 public:
-    explicit TFParametry(QWidget *parent = nullptr);
+    // `polacz` joins the new window to the others before its creation binds the folder, so that
+    // they hear of that first binding too.
+    explicit TFParametry(QWidget *parent = nullptr, const std::function<void(TFParametry *)> &polacz = {});
     ~TFParametry() override;
 
     QPushButton *BOK = nullptr;
@@ -78,21 +85,41 @@ public:
     void DEKatalogChange(QObject *Sender);
     void BOKClick(QObject *Sender);
 
-    // The main window, whose controls the settings change directly; every reach into it from
-    // this unit goes through here.
-    static TFOperacje *OknoGlowne();
+    // Where the window opens, asked at every showing; given by whoever joins the windows.
+    std::function<QPoint(const QWidget *okno)> MiejsceOkna;
 
     // The picture folder the start binds: "Zasoby" under the process's current directory, as
     // the directory field writes it.
     static QString KatalogZasobow();
 
+Q_SIGNALS:
+    // A binding has run: the folder's text as bound and its picture count.
+    void Zwiazano(const QString &katalog, qint32 liczba);
+    // OK closes the window on a new folder with pictures: its first picture is to be shown.
+    void KatalogPrzyjety();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Sets the controls to the options: check boxes through their handlers, radio buttons without.
+    void PokazOpcje();
+    // A change of the options made by this window's own controls, which already show it.
+    template <typename F>
+    void ZapiszOpcje(F zmiana)
+    {
+        struct TLicznik
+        {
+            int &n;
+            explicit TLicznik(int &licznik) : n(++licznik) {}
+            ~TLicznik() { --n; }
+        } licznik(m_zapisuje);
+        zmiana();
+    }
     // Widens the controls whose texts need it, once, at the first show.
     void DopasujDoTekstow();
 
     Ui::TFParametry *ui;
     bool m_dopasowany = false;
+    int m_zapisuje = 0;
 };

@@ -2,22 +2,14 @@
 
 #include <QDir>
 
-#include "app/okna.h"
 #include "platform/pliki.h"
-#include "main_window/tzegar.h"
-#include "main_window/uoperacje.h"
+#include "podstawa/tzegar.h"
 #include "sound/dzwiek_systemowy.h"
 
-namespace {
-
-// The delay timer is the main window's: the player arms and disarms it, the window's tick
-// starts the word.
-TZegar *Opozniacz()
+TOdtwarzacz::TOdtwarzacz(TZegar *opoznienie)
+    : m_opoznienie(opoznienie)
 {
-    return FOperacje->TimerOpozniacz;
 }
-
-} // namespace
 
 QString TOdtwarzacz::KatalogTymczasowy()
 {
@@ -31,7 +23,7 @@ void TOdtwarzacz::Graj()
 {
     if (Opoznienie) {
         // An armed timer is not restarted: the word keeps its 750 ms from the first request.
-        Opozniacz()->setEnabled(true);
+        m_opoznienie->setEnabled(true);
         return;
     }
     GrajTeraz();
@@ -44,5 +36,5 @@ void TOdtwarzacz::GrajTeraz()
         TDzwiekSystemowy::Instancja().Graj(KopiaTymczasowa);
     else
         TDzwiekSystemowy::Instancja().Beep();
-    Opozniacz()->setEnabled(false);
+    m_opoznienie->setEnabled(false);
 }

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/aplikacja.h"
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
+#include "podstawa/aplikacja.h"
 
 int main(int argc, char *argv[])
 {

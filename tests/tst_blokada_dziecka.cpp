@@ -19,7 +19,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
-#include "app/aplikacja.h"
+#include "podstawa/aplikacja.h"
 #include "app/argumenty.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"

@@ -25,13 +25,14 @@
 #include <cmath>
 
 #include "about/uoprogramie.h"
-#include "app/aplikacja.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tobrazek.h"
 #include "main_window/tpanelnazwy.h"
-#include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
+#include "obrazy/tdekoderobrazow.h"
+#include "podstawa/aplikacja.h"
+#include "podstawa/tzegar.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
 #include "testutil.h"
@@ -701,13 +702,13 @@ void TestEkran::skrajneObrazkiWPelnymEkranie()
     QCOMPARE(obraz->RozmiarObrazu(), rozmiar);
     obraz->grab();
     // Placed by the rule at the scaled size; what is kept is no bigger than what is drawn.
-    QCOMPARE(obraz->Prostokat(), TObrazek::Polozenie(obraz->size(), rozmiar));
+    QCOMPARE(obraz->Prostokat(), TDekoderObrazow::Polozenie(obraz->size(), rozmiar));
     const QSize trzymany = obraz->Obraz().size();
     QVERIFY(trzymany.width() <= qMax(1, obraz->width()) * 2 && trzymany.height() <= qMax(1, obraz->height()) * 2);
     Nacisnij(Qt::Key_F11);
     QTRY_VERIFY(!FOperacje->PelnyEkran());
     obraz->grab();
-    QCOMPARE(obraz->Prostokat(), TObrazek::Polozenie(QSize(563, 472), rozmiar));
+    QCOMPARE(obraz->Prostokat(), TDekoderObrazow::Polozenie(QSize(563, 472), rozmiar));
 }
 
 void TestEkran::oknaNadPelnymEkranem()

@@ -9,8 +9,8 @@
 
 #include <stdexcept>
 
-#include "app/aplikacja.h"
-#include "app/granica.h"
+#include "podstawa/aplikacja.h"
+#include "podstawa/granica.h"
 #include "testutil.h"
 
 namespace {

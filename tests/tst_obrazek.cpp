@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "main_window/tobrazek.h"
+#include "obrazy/tdekoderobrazow.h"
 #include "testutil.h"
 
 // The picture area renders for the screen's pixel density. These tests run on a screen of
@@ -201,7 +202,7 @@ void TestObrazek::orientacja()
     QVERIFY(obrazek.Wczytaj(plik));
     QCOMPARE(obrazek.RozmiarObrazu(), stojacy);
     // The placement is that of the standing picture.
-    QCOMPARE(obrazek.Prostokat(), TObrazek::Polozenie(g_obszar, stojacy));
+    QCOMPARE(obrazek.Prostokat(), TDekoderObrazow::Polozenie(g_obszar, stojacy));
     QCOMPARE(obrazek.Obraz().size(), obrazek.Prostokat().size() * 2);
     QCOMPARE(OpisCwiartek(obrazek.Obraz()), cwiartki);
 }
@@ -228,7 +229,7 @@ void TestObrazek::gestosc()
     QVERIFY(Cwiartki(QSize(1600, 1200)).save(plik, "JPEG", 90));
     QImage obraz;
     QSize rozmiar;
-    QVERIFY(TObrazek::Dekoduj(plik, g_obszar, dpr, &obraz, &rozmiar));
+    QVERIFY(TDekoderObrazow::Dekoduj(plik, g_obszar, dpr, &obraz, &rozmiar));
     QCOMPARE(rozmiar, QSize(1600, 1200));
     QCOMPARE(obraz.size(), oczekiwany);
     QCOMPARE(obraz.devicePixelRatio(), dpr);

@@ -17,12 +17,12 @@
 
 #include <functional>
 
-#include "platform/przegladarka.h"
 #include "about/strona_produktu.h"
 #include "about/uoprogramie.h"
-#include "app/aplikacja.h"
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
+#include "platform/przegladarka.h"
+#include "podstawa/aplikacja.h"
 #include "settings/uparametry.h"
 #include "testutil.h"
 

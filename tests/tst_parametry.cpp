@@ -22,6 +22,7 @@
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
 #include "main_window/uoperacje.h"
+#include "opcje/topcje.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
 #include "testutil.h"
@@ -182,6 +183,7 @@ private Q_SLOTS:
     void kolejnoscPowiadomien();
     void polaWyboruPowiadamiajaRazNaZmiane();
     void budowaBezPowiadomien();
+    void opcjeNaraz();
 
     void polozenieNadOknemGlownym();
     void nazwy();
@@ -576,6 +578,58 @@ void TestParametry::budowaBezPowiadomien()
     }
     QVERIFY(!Widoczny(FOperacje->BGrajAgain));
     QVERIFY(Widoczny(FOperacje->FileListBox1));
+}
+
+
+void TestParametry::opcjeNaraz()
+{
+    // All options set at once from outside both windows (as a child's profile would): the
+    // settings' controls show them and the main window follows, as if each had been clicked.
+    // A fresh program holds the defaults and the folder it bound.
+    TWartosciOpcji poczatkowe;
+    poczatkowe.katalog = FParametry->DEKatalog->text();
+    QVERIFY(Opcje->Wartosci() == poczatkowe);
+    TWartosciOpcji w = poczatkowe;
+    w.kolejnosc = TWartosciOpcji::Alfabetycznie;
+    w.glos = false;
+    w.nazwy = true;
+    w.wielokrotnie = false;
+    w.lista = true;
+    w.kolorSlowa = QColor(0, 128, 0);
+    w.wielkoscSlowa = 38;
+    w.krojSlowa = QStringLiteral("Times New Roman");
+    QSignalSpy nazwy(Opcje, &TOpcje::ZmienionoNazwy);
+    Opcje->UstawWartosci(w);
+    QCOMPARE(Opcje->Wartosci(), w);
+    QCOMPARE(nazwy.count(), 1);
+
+    QVERIFY(FParametry->RBAlph->isChecked());
+    QVERIFY(!FParametry->RBRandom->isChecked());
+    QVERIFY(!FParametry->CBGlos->isChecked());
+    QVERIFY(FParametry->CBNazwy->isChecked());
+    QVERIFY(FParametry->GBKolor->isEnabled());
+    QVERIFY(!FParametry->CBWielokrot->isChecked());
+    QVERIFY(FParametry->CBLista->isChecked());
+    QVERIFY(FParametry->RBGreen->isChecked());
+    QVERIFY(FParametry->RBBig->isChecked());
+    QVERIFY(FParametry->RBTimesNewRoman->isChecked());
+
+    QVERIFY(Widoczny(FOperacje->PNazwa));
+    QVERIFY(!Widoczny(FOperacje->BGrajAgain));
+    QVERIFY(Widoczny(FOperacje->FileListBox1));
+    QVERIFY(Widoczny(FOperacje->Label5));
+    QVERIFY(Widoczny(FOperacje->LLiczba));
+    QCOMPARE(CechaSlowa(Kolor), QVariant(QColor(0, 128, 0)));
+    QCOMPARE(CechaSlowa(Wielkosc), QVariant(38));
+    QCOMPARE(CechaSlowa(Kroj), QVariant("Times New Roman"));
+
+    // And back through the controls: the options follow each click.
+    Kliknij(FParametry->RBRandom);
+    Kliknij(FParametry->CBGlos);
+    Kliknij(FParametry->RBMaroon);
+    QVERIFY(Opcje->Losowo());
+    QVERIFY(Opcje->Glos());
+    QCOMPARE(Opcje->KolorSlowa(), QColor(128, 0, 0));
 }
 
 // ---------------------------------------------------------------------------------------------

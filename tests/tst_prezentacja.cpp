@@ -23,14 +23,14 @@
 #include <unistd.h>
 #endif
 
-#include "app/aplikacja.h"
-#include "platform/pliki.h"
-#include "platform/wyliczanie.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tobrazek.h"
-#include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
+#include "platform/pliki.h"
+#include "platform/wyliczanie.h"
+#include "podstawa/aplikacja.h"
+#include "podstawa/tzegar.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
 #include "sound/u_pudlo.h"

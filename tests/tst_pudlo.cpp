@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "app/okna.h"
-#include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
+#include "podstawa/tzegar.h"
 #include "sluchanie.h"
 #include "sound/u_pudlo.h"
 #include "testutil.h"

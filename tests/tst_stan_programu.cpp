@@ -6,13 +6,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "about/uoprogramie.h"
 #include "app/okna.h"
 #include "app/stan_programu.h"
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
 #include "main_window/uoperacje.h"
+#include "opcje/topcje.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
+#include "sound/u_pudlo.h"
 #include "testutil.h"
 
 class TestStanProgramu : public QObject

@@ -15,12 +15,12 @@
 #include <unistd.h>
 
 #include "about/uoprogramie.h"
-#include "app/aplikacja.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tobrazek.h"
-#include "main_window/tzegar.h"
 #include "main_window/uoperacje.h"
+#include "podstawa/aplikacja.h"
+#include "podstawa/tzegar.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
 #include "testutil.h"

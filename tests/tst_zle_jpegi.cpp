@@ -12,8 +12,8 @@
 
 #include <jpeglib.h>
 
-#include "main_window/przeglad_jpeg.h"
-#include "main_window/tobrazek.h"
+#include "obrazy/przeglad_jpeg.h"
+#include "obrazy/tdekoderobrazow.h"
 #include "testutil.h"
 
 namespace {
@@ -156,7 +156,7 @@ void TestZleJpegi::caleSieWczytuja()
     const QString plik = Zapisz(m_katalog, Jpeg(kodowanie));
     QImage obraz;
     QSize rozmiar;
-    QVERIFY(TObrazek::Dekoduj(plik, g_obszar, 1.0, &obraz, &rozmiar));
+    QVERIFY(TDekoderObrazow::Dekoduj(plik, g_obszar, 1.0, &obraz, &rozmiar));
     QCOMPARE(rozmiar, QSize(256, 192));
     QVERIFY(!obraz.isNull());
 }
@@ -174,7 +174,7 @@ void TestZleJpegi::olbrzym()
     QImage obraz;
     QSize rozmiar;
 
-    QVERIFY(!TObrazek::Dekoduj(plik, g_obszar, 1.0, &obraz, &rozmiar));
+    QVERIFY(!TDekoderObrazow::Dekoduj(plik, g_obszar, 1.0, &obraz, &rozmiar));
 
     QVERIFY2(zegar.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(zegar.elapsed())));
     QVERIFY(obraz.isNull());
@@ -194,7 +194,7 @@ void TestZleJpegi::uciete()
         const QString plik = Zapisz(m_katalog, jpeg.left(zostaje));
         QImage obraz;
         QSize rozmiar;
-        QVERIFY2(!TObrazek::Dekoduj(plik, g_obszar, 1.0, &obraz, &rozmiar),
+        QVERIFY2(!TDekoderObrazow::Dekoduj(plik, g_obszar, 1.0, &obraz, &rozmiar),
                  qPrintable(QStringLiteral("%1 of %2 bytes").arg(zostaje).arg(jpeg.size())));
     }
     // Cut between two scans of a progressive picture: the data of each scan that is there is whole.
@@ -205,7 +205,7 @@ void TestZleJpegi::uciete()
         const QString plik = Zapisz(m_katalog, jpeg.left(drugiSkan));
         QImage obraz;
         QSize rozmiar;
-        QVERIFY(!TObrazek::Dekoduj(plik, g_obszar, 1.0, &obraz, &rozmiar));
+        QVERIFY(!TDekoderObrazow::Dekoduj(plik, g_obszar, 1.0, &obraz, &rozmiar));
     }
 }
 
@@ -216,8 +216,8 @@ void TestZleJpegi::zbednyBajtPrzedSkanem()
     jpeg.insert(jpeg.indexOf("\xFF\xDA"), char(0x42));
     QImage obraz;
     QSize rozmiar;
-    QVERIFY(TObrazek::Dekoduj(Zapisz(m_katalog, jpeg), g_obszar, 1.0, &obraz, &rozmiar));
-    QVERIFY(!TObrazek::Dekoduj(Zapisz(m_katalog, jpeg.left(jpeg.size() / 2)), g_obszar, 1.0, &obraz, &rozmiar));
+    QVERIFY(TDekoderObrazow::Dekoduj(Zapisz(m_katalog, jpeg), g_obszar, 1.0, &obraz, &rozmiar));
+    QVERIFY(!TDekoderObrazow::Dekoduj(Zapisz(m_katalog, jpeg.left(jpeg.size() / 2)), g_obszar, 1.0, &obraz, &rozmiar));
 }
 
 void TestZleJpegi::pamiecDuzychZdjec_data()
@@ -246,7 +246,7 @@ void TestZleJpegi::pamiecDuzychZdjec()
     QVERIFY(p.kompletny);
     QCOMPARE(p.wieleSkanow, bool(kodowanie & Progresywne));
     // Shown in the picture area, a photo this big is decoded at an eighth of its size.
-    QCOMPARE(TObrazek::Udzwigniety(p, jpeg.size(), 1), dozwolone);
+    QCOMPARE(TDekoderObrazow::Udzwigniety(p, jpeg.size(), 1), dozwolone);
 }
 
 int main(int argc, char **argv)

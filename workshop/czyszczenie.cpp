@@ -68,20 +68,29 @@ void Ogranicz(std::vector<float> &p, double granica, int probkowanie)
 
 } // namespace
 
-Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
+namespace {
+
+// A microphone with a DC offset would make the whole take sound "loud" and the fades click.
+void UsunSkladowaStala(std::vector<float> &p)
 {
-    Wynik w;
-    const size_t okno = size_t(std::max(1, probkowanie / 100)); // 10 ms
-    if (probkowanie <= 0 || wejscie.size() < okno * 3) {
-        w.blad = QStringLiteral("Nic nie nagrano");
-        return w;
-    }
-    std::vector<float> p = wejscie;
-    // A microphone with a DC offset would make the whole take sound "loud" and the fades click.
     const double srednia = std::accumulate(p.begin(), p.end(), 0.0) / double(p.size());
     for (float &x : p)
         x = float(x - srednia);
+}
 
+// Where the word lies, by 10 ms windows: the level that counts as the word, and its first and
+// last window above it. Not found when the take holds no word.
+struct TSlowoWOknach
+{
+    bool znalezione = false;
+    double prog = 0;
+    qint64 pierwsze = -1;
+    qint64 ostatnie = -1;
+};
+
+TSlowoWOknach ZnajdzSlowo(const std::vector<float> &p, size_t okno)
+{
+    TSlowoWOknach s;
     const size_t okna = p.size() / okno;
     std::vector<double> rms(okna);
     for (size_t i = 0; i < okna; ++i)
@@ -97,10 +106,8 @@ Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
     // absolute level decides only whether there is a word at all: a quiet speaker's soft
     // consonants lie below it.
     const double prog = std::max(podloga * ZDb(OdstepOdSzumuDb), najglosniej * ZDb(-40.0));
-    if (najglosniej < podloga * ZDb(OdstepOdSzumuDb) || najglosniej < ZDb(CiszaBezwzglednaDb)) {
-        w.blad = QStringLiteral("Nic nie nagrano");
-        return w;
-    }
+    if (najglosniej < podloga * ZDb(OdstepOdSzumuDb) || najglosniej < ZDb(CiszaBezwzglednaDb))
+        return s;
     qint64 pierwsze = -1, ostatnie = -1, glosnych = 0;
     for (size_t i = 0; i < okna; ++i) {
         if (rms[i] >= prog) {
@@ -111,13 +118,22 @@ Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
         }
     }
     // A click or a knock is not a word.
-    if (glosnych * 10 < 40) {
-        w.blad = QStringLiteral("Nic nie nagrano");
-        return w;
-    }
-    // The word's ends to the sample: within its first and last loud window, where the signal
-    // first (last) rises above the threshold.
-    qint64 poczatek = pierwsze * qint64(okno);
+    if (glosnych * 10 < 40)
+        return s;
+    s.znalezione = true;
+    s.prog = prog;
+    s.pierwsze = pierwsze;
+    s.ostatnie = ostatnie;
+    return s;
+}
+
+// The word's ends to the sample: within its first and last loud window, where the signal
+// first (last) rises above the threshold.
+void KonceSlowa(const std::vector<float> &p, size_t okno, const TSlowoWOknach &s, qint64 *poczatekSlowa,
+                qint64 *koniecSlowa)
+{
+    const double prog = s.prog;
+    qint64 poczatek = s.pierwsze * qint64(okno);
     {
         const qint64 od = std::max<qint64>(0, poczatek - qint64(okno));
         for (qint64 i = od; i < poczatek + qint64(okno); ++i)
@@ -126,7 +142,7 @@ Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
                 break;
             }
     }
-    qint64 koniec = (ostatnie + 1) * qint64(okno);
+    qint64 koniec = (s.ostatnie + 1) * qint64(okno);
     {
         const qint64 do_ = std::min<qint64>(qint64(p.size()), koniec + qint64(okno));
         for (qint64 i = do_ - 1; i >= koniec - qint64(okno); --i)
@@ -135,9 +151,13 @@ Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
                 break;
             }
     }
-    w.poczatekSlowa = poczatek;
-    w.koniecSlowa = koniec;
+    *poczatekSlowa = poczatek;
+    *koniecSlowa = koniec;
+}
 
+// The word with its margins of silence, faded in and out.
+std::vector<float> WytnijZWygaszeniem(const std::vector<float> &p, qint64 poczatek, qint64 koniec, int probkowanie)
+{
     const qint64 margines = qint64(std::llround(MarginesMs * probkowanie / 1000.0));
     const qint64 od = std::max<qint64>(0, poczatek - margines);
     const qint64 do_ = std::min<qint64>(qint64(p.size()), koniec + margines);
@@ -149,9 +169,13 @@ Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
         wynik[i] *= g;
         wynik[wynik.size() - 1 - i] *= g;
     }
+    return wynik;
+}
 
-    // Loudness: the gain that gives the target RMS, peaks held under the ceiling. Limiting lowers
-    // the RMS a little, so the two are repeated until the RMS stays put.
+// Loudness: the gain that gives the target RMS, peaks held under the ceiling. Limiting lowers
+// the RMS a little, so the two are repeated until the RMS stays put.
+void WyrownajGlosnosc(std::vector<float> &wynik, int probkowanie)
+{
     const double granica = ZDb(SzczytDb) * 0.999;
     for (int proba = 0; proba < 6; ++proba) {
         const double r = Rms(wynik.data(), wynik.size());
@@ -168,6 +192,28 @@ Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
     // Whatever the loops left: nothing may pass the ceiling.
     for (float &x : wynik)
         x = float(std::clamp(double(x), -granica, granica));
+}
+
+} // namespace
+
+Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
+{
+    Wynik w;
+    const size_t okno = size_t(std::max(1, probkowanie / 100)); // 10 ms
+    if (probkowanie <= 0 || wejscie.size() < okno * 3) {
+        w.blad = QStringLiteral("Nic nie nagrano");
+        return w;
+    }
+    std::vector<float> p = wejscie;
+    UsunSkladowaStala(p);
+    const TSlowoWOknach slowo = ZnajdzSlowo(p, okno);
+    if (!slowo.znalezione) {
+        w.blad = QStringLiteral("Nic nie nagrano");
+        return w;
+    }
+    KonceSlowa(p, okno, slowo, &w.poczatekSlowa, &w.koniecSlowa);
+    std::vector<float> wynik = WytnijZWygaszeniem(p, w.poczatekSlowa, w.koniecSlowa, probkowanie);
+    WyrownajGlosnosc(wynik, probkowanie);
     w.probki = std::move(wynik);
     return w;
 }

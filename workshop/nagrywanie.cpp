@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/wejscie_dzwieku.h"
+#include "podstawa/granica.h"
 #include "workshop/czyszczenie.h"
 
 TNagrywanie::TNagrywanie(QObject *rodzic)
@@ -15,9 +16,9 @@ TNagrywanie::TNagrywanie(QObject *rodzic)
     m_najdluzej.setSingleShot(true);
     // The samples count the length; the timer only ends a take whose input stopped delivering.
     m_najdluzej.setInterval(NajdluzejMs + 1000);
-    connect(&m_najdluzej, &QTimer::timeout, this, &TNagrywanie::Zatrzymaj);
-    connect(m_wejscie, &TWejscieDzwieku::Dane, this, &TNagrywanie::Odbierz);
-    connect(m_wejscie, &TWejscieDzwieku::Utracone, this, [this] { Zakoncz(true); });
+    connect(&m_najdluzej, &QTimer::timeout, this, Chroniony([this] { Zatrzymaj(); }));
+    connect(m_wejscie, &TWejscieDzwieku::Dane, this, Chroniony([this](const QVector<float> &probki) { Odbierz(probki); }));
+    connect(m_wejscie, &TWejscieDzwieku::Utracone, this, Chroniony([this] { Zakoncz(true); }));
 }
 
 TNagrywanie::~TNagrywanie() = default;

@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "podstawa/granica.h"
 #include "workshop/nagrywanie.h"
 #include "workshop/slowo.h"
 #include "workshop/tmodelslow.h"
@@ -67,20 +68,21 @@ TPanelNagran::TPanelNagran(TFPracownia *okno)
     okno->addToolBar(Qt::TopToolBarArea, this);
 
     auto *r = new QShortcut(QKeySequence(Qt::Key_R), okno);
-    connect(r, &QShortcut::activated, this, &TPanelNagran::BNagrajClick);
+    connect(r, &QShortcut::activated, this, Chroniony([this] { BNagrajClick(); }));
     // Space stops a take, and only then: otherwise it belongs to the focused button.
     m_spacja = new QShortcut(QKeySequence(Qt::Key_Space), okno);
     m_spacja->setEnabled(false);
-    connect(m_spacja, &QShortcut::activated, m_nagrywanie, &TNagrywanie::Zatrzymaj);
+    connect(m_spacja, &QShortcut::activated, m_nagrywanie, Chroniony([this] { m_nagrywanie->Zatrzymaj(); }));
 
-    connect(m_bNagraj, &QPushButton::clicked, this, &TPanelNagran::BNagrajClick);
-    connect(m_bOdsluchaj, &QPushButton::clicked, okno, &TFPracownia::BOdtworzClick);
-    connect(m_bCofnij, &QPushButton::clicked, this, &TPanelNagran::BCofnijClick);
-    connect(m_bDodaj, &QPushButton::clicked, this, &TPanelNagran::BDodajZdjeciaClick);
-    connect(m_nagrywanie, &TNagrywanie::Poziom, this, [this](double db) {
-        m_poziom->setValue(int(std::lround(std::clamp(db + 60.0, 0.0, 60.0))));
-    });
-    connect(m_nagrywanie, &TNagrywanie::Zakonczone, this, &TPanelNagran::Koniec);
+    connect(m_bNagraj, &QPushButton::clicked, this, Chroniony([this] { BNagrajClick(); }));
+    connect(m_bOdsluchaj, &QPushButton::clicked, okno, Chroniony([okno] { okno->BOdtworzClick(); }));
+    connect(m_bCofnij, &QPushButton::clicked, this, Chroniony([this] { BCofnijClick(); }));
+    connect(m_bDodaj, &QPushButton::clicked, this, Chroniony([this] { BDodajZdjeciaClick(); }));
+    connect(m_nagrywanie, &TNagrywanie::Poziom, this, Chroniony([this](double db) {
+                m_poziom->setValue(int(std::lround(std::clamp(db + 60.0, 0.0, 60.0))));
+            }));
+    connect(m_nagrywanie, &TNagrywanie::Zakonczone, this,
+            Chroniony([this](bool zapisano, const QString &komunikat) { Koniec(zapisano, komunikat); }));
 
     okno->setAcceptDrops(true);
     okno->installEventFilter(this);
@@ -263,6 +265,13 @@ void TPanelNagran::DodajZdjecia(const QStringList &pliki)
 
 bool TPanelNagran::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
+    bool wynik = false;
+    WGranicy([&] { wynik = FiltrujUpuszczenie(obiekt, zdarzenie); });
+    return wynik;
+}
+
+bool TPanelNagran::FiltrujUpuszczenie(QObject *obiekt, QEvent *zdarzenie)
+{
     if (obiekt == m_okno && zdarzenie->type() == QEvent::DragEnter) {
         auto *z = static_cast<QDragEnterEvent *>(zdarzenie);
         if (z->mimeData()->hasUrls()) {
@@ -277,7 +286,7 @@ bool TPanelNagran::eventFilter(QObject *obiekt, QEvent *zdarzenie)
                 pliki << u.toLocalFile();
         z->acceptProposedAction();
         // After the drop has returned to the system that sent it: the questions are modal.
-        QMetaObject::invokeMethod(this, [this, pliki] { DodajZdjecia(pliki); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, Chroniony([this, pliki] { DodajZdjecia(pliki); }), Qt::QueuedConnection);
         return true;
     }
     return QToolBar::eventFilter(obiekt, zdarzenie);

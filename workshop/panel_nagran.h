@@ -54,6 +54,8 @@ protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
+    // Photos dropped on the window are taken in, after the drop has returned.
+    bool FiltrujUpuszczenie(QObject *obiekt, QEvent *zdarzenie);
     void Koniec(bool zapisano, const QString &komunikat);
     void Pokaz(const QString &tekst);
     void Nagraj(const QString &slowo);

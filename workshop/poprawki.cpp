@@ -8,12 +8,12 @@
 #include <QPainter>
 #include <QTemporaryFile>
 
-#include <sndfile.h>
 
 #include <vector>
 
-#include "catalogue/tfilelistbox.h"
+#include "platform/biblioteka_sndfile.h"
 #include "platform/wpisy_katalogu.h"
+#include "podstawa/nazwy_obrazkow.h"
 #include "workshop/nazwy.h"
 
 namespace {
@@ -109,9 +109,11 @@ QString TKrokPoprawki::Opis() const
     return QString();
 }
 
-TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga)
+namespace {
+
+// The renames and conversions that mend a finding, or in p.odmowa the reason none can.
+void ZaplanujKroki(const QString &katalog, const TUwaga &uwaga, TPoprawka &p)
 {
-    TPoprawka p;
     const QList<TPlikFolderu> &pliki = uwaga.pliki;
     auto zmien = [&p](const TPlikFolderu &z, const QString &na) {
         if (z.nazwa != na || !z.utf8)
@@ -154,7 +156,7 @@ TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga)
             // HEIC has no reader here; a damaged file none at all.
             p.odmowa = QStringLiteral("Obrazka „%1” nie da się tu odczytać. Zapisz go jako JPEG innym programem "
                                       "(dla HEIC: heif-convert).").arg(o.nazwa);
-            return p;
+            return;
         } else {
             p.kroki.append({TKrokPoprawki::KonwersjaObrazka, o, rdzen + QStringLiteral(".jpg")});
         }
@@ -166,7 +168,7 @@ TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga)
             p.odmowa = QStringLiteral("Nagrania w formacie %1 nie da się tu odczytać. Przekształć „%2” na WAV innym "
                                       "programem (np. Audacity) albo nagraj słowo ponownie.")
                            .arg(Rozszerzenie(n.nazwa).toUpper(), n.nazwa);
-            return p;
+            return;
         }
         const QString rdzen = pliki.size() == 2 ? RdzenNazwy(pliki.at(0).nazwa) : Przed(n.nazwa);
         p.kroki.append({TKrokPoprawki::KonwersjaNagrania, n, rdzen + QStringLiteral(".wav")});
@@ -178,37 +180,58 @@ TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga)
             if (nazwa.isEmpty()) {
                 p.odmowa = QStringLiteral("Nazwy „%1” nie da się odczytać w kodowaniu CP1250, ISO-8859-2 ani CP852; "
                                           "zmień ją ręcznie.").arg(f.nazwa);
-                return p;
+                return;
             }
             zmien(f, nazwa);
         }
         break;
     case TRodzajUwagi::BrakNagrania:
         p.odmowa = QStringLiteral("Brakuje nagrania „%1.wav”: nagraj je.").arg(RdzenNazwy(pliki.at(0).nazwa));
-        return p;
+        return;
     case TRodzajUwagi::BrakObrazka:
         p.odmowa = QStringLiteral("Brakuje obrazka „%1.jpg”: dodaj zdjęcie.").arg(RdzenNagrania(pliki.at(0).nazwa));
-        return p;
+        return;
     case TRodzajUwagi::UszkodzonyObrazek:
         p.odmowa = QStringLiteral("Obrazka „%1” nie da się naprawić: zastąp go innym zdjęciem.").arg(pliki.at(0).nazwa);
-        return p;
+        return;
     case TRodzajUwagi::UszkodzoneNagranie:
     case TRodzajUwagi::CicheNagranie:
         p.odmowa = QStringLiteral("Nagranie „%1” trzeba nagrać ponownie.").arg(pliki.at(0).nazwa);
-        return p;
+        return;
     }
-    // Renames first, a conversion last: only renames can be undone exactly.
+}
+
+// Renames first, a conversion last: only renames can be undone exactly.
+void UporzadkujKroki(TPoprawka &p)
+{
     std::stable_sort(p.kroki.begin(), p.kroki.end(), [](const TKrokPoprawki &a, const TKrokPoprawki &b) {
         return a.rodzaj == TKrokPoprawki::ZmianaNazwy && b.rodzaj != TKrokPoprawki::ZmianaNazwy;
     });
+}
+
+// No step may take a name another file holds: the whole fix is refused before anything is done.
+void OdmowGdyNazwaZajeta(const QString &katalog, TPoprawka &p)
+{
     for (const TKrokPoprawki &k : std::as_const(p.kroki)) {
         if (Zajeta(katalog, k.na, k.z)) {
             p.odmowa = QStringLiteral("Nie poprawiono: plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.")
                            .arg(k.na, k.z.nazwa);
-            return p;
+            return;
         }
     }
-    if (p.kroki.isEmpty())
+}
+
+} // namespace
+
+TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga)
+{
+    TPoprawka p;
+    ZaplanujKroki(katalog, uwaga, p);
+    if (!p.odmowa.isEmpty())
+        return p;
+    UporzadkujKroki(p);
+    OdmowGdyNazwaZajeta(katalog, p);
+    if (p.odmowa.isEmpty() && p.kroki.isEmpty())
         p.odmowa = QStringLiteral("Nie ma tu nic do poprawienia.");
     return p;
 }
@@ -275,41 +298,45 @@ bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QS
     const QDir dir(katalog);
     if (!QFileInfo(dir.filePath(zrodlo)).isFile())
         return Nie(blad, QStringLiteral("„%1” nie jest zwykłym plikiem.").arg(zrodlo));
+    QString bladBiblioteki;
+    const TBibliotekaSndfile *sf = BibliotekaSndfile(&bladBiblioteki);
+    if (!sf)
+        return Nie(blad, QStringLiteral("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, bladBiblioteki));
     SF_INFO we{};
-    SNDFILE *wejscie = sf_open(QFile::encodeName(dir.filePath(zrodlo)).constData(), SFM_READ, &we);
+    SNDFILE *wejscie = sf->sf_open(QFile::encodeName(dir.filePath(zrodlo)).constData(), SFM_READ, &we);
     if (!wejscie)
-        return Nie(blad, QStringLiteral("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, QString::fromLocal8Bit(sf_strerror(nullptr))));
+        return Nie(blad, QStringLiteral("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, QString::fromLocal8Bit(sf->sf_strerror(nullptr))));
     QTemporaryFile plik(dir.filePath(WzorTymczasowego + QStringLiteral("wav")));
     if (!plik.open()) {
-        sf_close(wejscie);
+        sf->sf_close(wejscie);
         return Nie(blad, QStringLiteral("Nie da się zapisać w katalogu: %1").arg(plik.errorString()));
     }
     SF_INFO wy{};
     wy.samplerate = we.samplerate;
     wy.channels = we.channels;
     wy.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE *wyjscie = sf_open_fd(plik.handle(), SFM_WRITE, &wy, SF_FALSE);
+    SNDFILE *wyjscie = sf->sf_open_fd(plik.handle(), SFM_WRITE, &wy, SF_FALSE);
     if (!wyjscie) {
-        sf_close(wejscie);
-        return Nie(blad, QStringLiteral("Nie da się zapisać „%1”: %2").arg(cel, QString::fromLocal8Bit(sf_strerror(nullptr))));
+        sf->sf_close(wejscie);
+        return Nie(blad, QStringLiteral("Nie da się zapisać „%1”: %2").arg(cel, QString::fromLocal8Bit(sf->sf_strerror(nullptr))));
     }
-    sf_command(wyjscie, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    sf->sf_command(wyjscie, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     std::vector<float> blok(size_t(4096) * size_t(we.channels));
     bool dobrze = true;
     sf_count_t razem = 0;
     for (;;) {
-        const sf_count_t n = sf_readf_float(wejscie, blok.data(), 4096);
+        const sf_count_t n = sf->sf_readf_float(wejscie, blok.data(), 4096);
         if (n <= 0)
             break;
-        if (sf_writef_float(wyjscie, blok.data(), n) != n) {
+        if (sf->sf_writef_float(wyjscie, blok.data(), n) != n) {
             dobrze = false;
             break;
         }
         razem += n;
     }
-    const QString bladZapisu = QString::fromLocal8Bit(sf_strerror(wyjscie));
-    const bool zamkniety = sf_close(wyjscie) == 0;
-    sf_close(wejscie);
+    const QString bladZapisu = QString::fromLocal8Bit(sf->sf_strerror(wyjscie));
+    const bool zamkniety = sf->sf_close(wyjscie) == 0;
+    sf->sf_close(wejscie);
     if (!dobrze || !zamkniety || razem == 0)
         return Nie(blad, QStringLiteral("Nie udało się przekształcić „%1”: %2")
                              .arg(zrodlo, razem == 0 && dobrze ? QStringLiteral("brak próbek") : bladZapisu));

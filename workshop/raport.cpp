@@ -6,18 +6,18 @@
 #include <QSet>
 #include <QThreadPool>
 
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
 
-#include "catalogue/tfilelistbox.h"
-#include "platform/wyliczanie.h"
-#include "main_window/tobrazek.h"
+#include "obrazy/tdekoderobrazow.h"
+#include "platform/biblioteka_sndfile.h"
 #include "platform/watek.h"
 #include "platform/wpisy_katalogu.h"
+#include "platform/wyliczanie.h"
+#include "podstawa/nazwy_obrazkow.h"
 #include "sound/zrodlo_dzwieku.h"
 #include "workshop/nazwy.h"
 
@@ -114,29 +114,37 @@ QString OpisUwagi(TRodzajUwagi rodzaj)
     return QString();
 }
 
-TBadanie BadajNazwy(const QString &katalog)
-{
-    TBadanie wynik;
-    wynik.katalog = katalog;
-    QList<TWpisKatalogu> wpisy;
-    if (!WpisyKatalogu(katalog, &wpisy, &wynik.blad))
-        return wynik;
-    wynik.czytelny = true;
+namespace {
 
-    // The pictures are exactly those the viewer's catalogue lists, in its order; a name that is
-    // not valid UTF-8 is reported as such and nothing else, whatever the catalogue makes of it.
+// The pictures exactly as the viewer's catalogue lists them, in its order; a name that is not
+// valid UTF-8 is reported as such and nothing else, whatever the catalogue makes of it.
+QStringList ObrazkiKatalogu(const QString &katalog, const QList<TWpisKatalogu> &wpisy)
+{
     QSet<QString> nazwyUtf8;
     for (const TWpisKatalogu &w : std::as_const(wpisy))
         if (w.utf8)
             nazwyUtf8.insert(w.nazwa);
     QStringList obrazki = PlikiJpg(katalog);
     obrazki.removeIf([&](const QString &n) { return !nazwyUtf8.contains(n); });
-    TFileListBox::Sortuj(obrazki);
-    const QSet<QString> wKatalogu(obrazki.cbegin(), obrazki.cend());
+    SortujNazwy(obrazki);
+    return obrazki;
+}
 
+// What the folder holds beside the catalogue's pictures: recordings of any format, pictures of
+// other formats, and the files whose names are no UTF-8, by their stem's bytes.
+struct TReszta
+{
     std::vector<TNagranieWolne> nagrania;
     QList<TPlikFolderu> inneObrazki;
     std::map<QByteArray, QList<TPlikFolderu>> nieUtf8;
+};
+
+TReszta RozdzielReszte(const QList<TWpisKatalogu> &wpisy, const QSet<QString> &wKatalogu)
+{
+    TReszta r;
+    std::vector<TNagranieWolne> &nagrania = r.nagrania;
+    QList<TPlikFolderu> &inneObrazki = r.inneObrazki;
+    std::map<QByteArray, QList<TPlikFolderu>> &nieUtf8 = r.nieUtf8;
     for (const TWpisKatalogu &w : std::as_const(wpisy)) {
         if (w.ukryty || w.rodzaj == TWpisKatalogu::Katalog || w.rodzaj == TWpisKatalogu::Niedostepny)
             continue;
@@ -172,63 +180,101 @@ TBadanie BadajNazwy(const QString &katalog)
               [](const TNagranieWolne &a, const TNagranieWolne &b) { return a.plik.bajty < b.plik.bajty; });
     std::sort(inneObrazki.begin(), inneObrazki.end(),
               [](const TPlikFolderu &a, const TPlikFolderu &b) { return a.bajty < b.bajty; });
+    return r;
+}
 
-    QHash<QString, int> wavPoNazwie;
-    QHash<QString, QList<int>> wavPoKluczu, innePoKluczu;
-    for (int i = 0; i < int(nagrania.size()); ++i) {
-        TNagranieWolne &n = nagrania[size_t(i)];
-        n.klucz = KluczDopasowania(n.rdzen);
-        if (n.wav) {
-            wavPoNazwie.insert(n.plik.nazwa, i);
-            wavPoKluczu[n.klucz].append(i);
-        } else {
-            innePoKluczu[n.klucz].append(i);
+// The recordings waiting for a word: found by their exact name, or by the key of a near name
+// (WAV apart from other formats), each given to one word at most.
+class TParowanie
+{
+public:
+    explicit TParowanie(std::vector<TNagranieWolne> &nagrania)
+        : m_nagrania(nagrania)
+    {
+        for (int i = 0; i < int(nagrania.size()); ++i) {
+            TNagranieWolne &n = nagrania[size_t(i)];
+            n.klucz = KluczDopasowania(n.rdzen);
+            if (n.wav) {
+                m_wavPoNazwie.insert(n.plik.nazwa, i);
+                m_wavPoKluczu[n.klucz].append(i);
+            } else {
+                m_innePoKluczu[n.klucz].append(i);
+            }
         }
     }
-    auto wolne = [&](const QHash<QString, QList<int>> &indeks, const QString &klucz) -> int {
-        for (int i : indeks.value(klucz))
-            if (!nagrania[size_t(i)].uzyte)
-                return i;
-        return -1;
-    };
-    auto przypisz = [&](TSlowo &s, int i) {
-        TNagranieWolne &n = nagrania[size_t(i)];
+
+    int WavPoNazwie(const QString &nazwa) const { return m_wavPoNazwie.value(nazwa, -1); }
+    int WolnyWav(const QString &klucz) const { return Wolne(m_wavPoKluczu, klucz); }
+    int WolnyInny(const QString &klucz) const { return Wolne(m_innePoKluczu, klucz); }
+    const TNagranieWolne &Nagranie(int i) const { return m_nagrania[size_t(i)]; }
+
+    void Przypisz(TSlowo &s, int i)
+    {
+        TNagranieWolne &n = m_nagrania[size_t(i)];
         n.uzyte = true;
         s.nagranie = n.plik;
         s.nagranieWav = n.wav;
         s.nagranieZwykle = n.zwykly;
-    };
+    }
 
+private:
+    int Wolne(const QHash<QString, QList<int>> &indeks, const QString &klucz) const
+    {
+        for (int i : indeks.value(klucz))
+            if (!m_nagrania[size_t(i)].uzyte)
+                return i;
+        return -1;
+    }
+
+    std::vector<TNagranieWolne> &m_nagrania;
+    QHash<QString, int> m_wavPoNazwie;
+    QHash<QString, QList<int>> m_wavPoKluczu, m_innePoKluczu;
+};
+
+// A word for every picture of the catalogue, with the recording of its exact name. Exact pairs
+// come first, so that a near miss never takes a recording that pairs as it is.
+QList<TSlowo> ParujDokladnie(const QStringList &obrazki, TParowanie &parowanie)
+{
     QList<TSlowo> slowa;
-    // Exact pairs first, so that a near miss never takes a recording that pairs as it is.
     for (const QString &o : std::as_const(obrazki)) {
         TSlowo s;
         s.slowo = RdzenNazwy(o);
         s.obrazek = TPlikFolderu{o, o.toUtf8(), true};
         s.obrazekWKatalogu = true;
-        const int i = wavPoNazwie.value(s.slowo + QStringLiteral(".wav"), -1);
+        const int i = parowanie.WavPoNazwie(s.slowo + QStringLiteral(".wav"));
         if (i >= 0) {
-            przypisz(s, i);
+            parowanie.Przypisz(s, i);
             if (BezDodatkowychRozszerzen(s.slowo) != s.slowo)
                 s.uwagi.append({TRodzajUwagi::PodwojneRozszerzenie, {s.obrazek, s.nagranie}});
         }
         slowa.append(s);
     }
+    return slowa;
+}
+
+// A picture still alone takes a WAV of a near name.
+void ParujBliskie(QList<TSlowo> &slowa, TParowanie &parowanie)
+{
     for (TSlowo &s : slowa) {
         if (!s.nagranie.Pusty())
             continue;
-        const int i = wolne(wavPoKluczu, KluczDopasowania(s.slowo));
+        const int i = parowanie.WolnyWav(KluczDopasowania(s.slowo));
         if (i < 0)
             continue;
-        przypisz(s, i);
-        s.uwagi.append({RodzajBliskiego(s.slowo, nagrania[size_t(i)].rdzen), {s.obrazek, s.nagranie}});
+        parowanie.Przypisz(s, i);
+        s.uwagi.append({RodzajBliskiego(s.slowo, parowanie.Nagranie(i).rdzen), {s.obrazek, s.nagranie}});
     }
+}
+
+// Then a recording of another format; else the picture's own finding.
+void ParujInneFormaty(QList<TSlowo> &slowa, TParowanie &parowanie)
+{
     for (TSlowo &s : slowa) {
         if (!s.nagranie.Pusty())
             continue;
-        const int i = wolne(innePoKluczu, KluczDopasowania(s.slowo));
+        const int i = parowanie.WolnyInny(KluczDopasowania(s.slowo));
         if (i >= 0) {
-            przypisz(s, i);
+            parowanie.Przypisz(s, i);
             s.uwagi.append({TRodzajUwagi::InnyFormatNagrania, {s.obrazek, s.nagranie}});
         } else if (BezDodatkowychRozszerzen(s.slowo) != s.slowo) {
             s.uwagi.append({TRodzajUwagi::PodwojneRozszerzenie, {s.obrazek}});
@@ -236,25 +282,35 @@ TBadanie BadajNazwy(const QString &katalog)
             s.uwagi.append({TRodzajUwagi::BrakNagrania, {s.obrazek}});
         }
     }
+}
+
+// A word for every picture the viewer will not show, with a WAV of a near name if one is left.
+void DodajInneObrazki(QList<TSlowo> &slowa, const QList<TPlikFolderu> &inneObrazki, TParowanie &parowanie)
+{
     for (const TPlikFolderu &o : std::as_const(inneObrazki)) {
         TSlowo s;
         s.slowo = o.nazwa.left(o.nazwa.lastIndexOf(QLatin1Char('.')));
         s.obrazek = o;
-        const int i = wolne(wavPoKluczu, KluczDopasowania(s.slowo));
+        const int i = parowanie.WolnyWav(KluczDopasowania(s.slowo));
         if (i >= 0) {
-            przypisz(s, i);
+            parowanie.Przypisz(s, i);
             s.uwagi.append({TRodzajUwagi::InnyFormatObrazka, {s.obrazek, s.nagranie}});
         } else {
             s.uwagi.append({TRodzajUwagi::InnyFormatObrazka, {s.obrazek}});
         }
         slowa.append(s);
     }
+}
+
+// A word for every recording no picture took.
+void DodajWolneNagrania(QList<TSlowo> &slowa, const std::vector<TNagranieWolne> &nagrania, TParowanie &parowanie)
+{
     for (size_t i = 0; i < nagrania.size(); ++i) {
         if (nagrania[i].uzyte)
             continue;
         TSlowo s;
         s.slowo = nagrania[i].rdzen;
-        przypisz(s, int(i));
+        parowanie.Przypisz(s, int(i));
         TRodzajUwagi rodzaj = TRodzajUwagi::BrakObrazka;
         if (!s.nagranieWav)
             rodzaj = TRodzajUwagi::InnyFormatNagrania;
@@ -263,6 +319,11 @@ TBadanie BadajNazwy(const QString &katalog)
         s.uwagi.append({rodzaj, {s.nagranie}});
         slowa.append(s);
     }
+}
+
+// A word for every stem whose name is no UTF-8, its picture and recording paired by bytes.
+void DodajNieUtf8(QList<TSlowo> &slowa, const std::map<QByteArray, QList<TPlikFolderu>> &nieUtf8)
+{
     for (const auto &[rdzen, pliki] : nieUtf8) {
         TSlowo s;
         s.slowo = QString::fromUtf8(rdzen);
@@ -287,14 +348,17 @@ TBadanie BadajNazwy(const QString &katalog)
             s.uwagi.append({TRodzajUwagi::NazwaNieUtf8, {p}});
         slowa.append(s);
     }
+}
 
-    // Every word takes the place in the catalogue order that its picture has or would have.
+// Every word takes the place in the catalogue order that its picture has or would have.
+QList<TSlowo> WKolejnosciKatalogu(const QList<TSlowo> &slowa)
+{
     QStringList klucze;
     klucze.reserve(slowa.size());
     for (const TSlowo &s : std::as_const(slowa))
         klucze.append(s.obrazekWKatalogu ? s.obrazek.nazwa : s.slowo + QStringLiteral(".jpg"));
     QStringList porzadek = klucze;
-    TFileListBox::Sortuj(porzadek);
+    SortujNazwy(porzadek);
     QHash<QString, int> pozycja;
     for (int i = 0; i < porzadek.size(); ++i)
         pozycja.insert(porzadek.at(i), i);
@@ -303,9 +367,34 @@ TBadanie BadajNazwy(const QString &katalog)
         indeksy[size_t(i)] = i;
     std::stable_sort(indeksy.begin(), indeksy.end(),
                      [&](int a, int b) { return pozycja.value(klucze.at(a)) < pozycja.value(klucze.at(b)); });
-    wynik.slowa.reserve(slowa.size());
+    QList<TSlowo> wynik;
+    wynik.reserve(slowa.size());
     for (int i : indeksy)
-        wynik.slowa.append(slowa.at(i));
+        wynik.append(slowa.at(i));
+    return wynik;
+}
+
+} // namespace
+
+TBadanie BadajNazwy(const QString &katalog)
+{
+    TBadanie wynik;
+    wynik.katalog = katalog;
+    QList<TWpisKatalogu> wpisy;
+    if (!WpisyKatalogu(katalog, &wpisy, &wynik.blad))
+        return wynik;
+    wynik.czytelny = true;
+
+    const QStringList obrazki = ObrazkiKatalogu(katalog, wpisy);
+    TReszta reszta = RozdzielReszte(wpisy, QSet<QString>(obrazki.cbegin(), obrazki.cend()));
+    TParowanie parowanie(reszta.nagrania);
+    QList<TSlowo> slowa = ParujDokladnie(obrazki, parowanie);
+    ParujBliskie(slowa, parowanie);
+    ParujInneFormaty(slowa, parowanie);
+    DodajInneObrazki(slowa, reszta.inneObrazki, parowanie);
+    DodajWolneNagrania(slowa, reszta.nagrania, parowanie);
+    DodajNieUtf8(slowa, reszta.nieUtf8);
+    wynik.slowa = WKolejnosciKatalogu(slowa);
     return wynik;
 }
 
@@ -320,7 +409,7 @@ TStanObrazka BadajObrazek(const QString &sciezka, QSize miniatura, bool wKatalog
     }
     if (wKatalogu) {
         // The viewer's own decoding: what shows here is what the child will see.
-        if (TObrazek::Dekoduj(sciezka, miniatura, 1.0, &stan.miniatura, &stan.rozmiar)) {
+        if (TDekoderObrazow::Dekoduj(sciezka, miniatura, 1.0, &stan.miniatura, &stan.rozmiar)) {
             stan.stan = TStanObrazka::Dobry;
             stan.opis = QStringLiteral("%1 × %2").arg(stan.rozmiar.width()).arg(stan.rozmiar.height());
             return stan;
@@ -340,7 +429,7 @@ TStanObrazka BadajObrazek(const QString &sciezka, QSize miniatura, bool wKatalog
     czytnik.setAutoTransform(true);
     const QSize surowy = czytnik.size();
     const QString format = Rozszerzenie(sciezka).toUpper();
-    if (surowy.isValid() && qint64(surowy.width()) * surowy.height() * 4 <= TObrazek::LimitPamieci) {
+    if (surowy.isValid() && qint64(surowy.width()) * surowy.height() * 4 <= TDekoderObrazow::LimitPamieci) {
         QSize cel = surowy.scaled(miniatura, Qt::KeepAspectRatio);
         if (czytnik.transformation() & QImageIOHandler::TransformationRotate90)
             cel = surowy.transposed().scaled(miniatura, Qt::KeepAspectRatio).transposed();
@@ -362,12 +451,14 @@ TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly)
     }
     const QString format = Rozszerzenie(sciezka).toUpper();
     SF_INFO info{};
-    SNDFILE *sf = sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info);
+    // The same loaded library the viewer's player reads through; none loaded, nothing is read.
+    const TBibliotekaSndfile *biblioteka = BibliotekaSndfile();
+    SNDFILE *sf = biblioteka ? biblioteka->sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info) : nullptr;
     if (sf && info.samplerate > 0 && info.frames > 0)
         stan.milisekundy = qint64(info.frames) * 1000 / info.samplerate;
     if (!wav) {
         if (sf)
-            sf_close(sf);
+            biblioteka->sf_close(sf);
         if (NagranieDoPrzeksztalcenia(sciezka) && sf) {
             stan.stan = TStanNagrania::InnyFormat;
             stan.opis = QStringLiteral("%1, %2 – do przekształcenia na WAV").arg(format, Sekundy(qMax<qint64>(0, stan.milisekundy)));
@@ -381,7 +472,7 @@ TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly)
     // The viewer's player decides what plays.
     if (!sf || !TPlikDzwiekowy::Otworz(sciezka, &blad)) {
         if (sf)
-            sf_close(sf);
+            biblioteka->sf_close(sf);
         stan.stan = TStanNagrania::Uszkodzone;
         stan.opis = QStringLiteral("uszkodzone") + (blad.isEmpty() ? QString() : QStringLiteral(": ") + blad);
         return stan;
@@ -390,14 +481,14 @@ TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly)
     std::vector<float> blok(size_t(4096) * size_t(info.channels));
     float szczyt = 0;
     for (sf_count_t przejrzane = 0; przejrzane < doPrzejrzenia;) {
-        const sf_count_t n = sf_readf_float(sf, blok.data(), std::min<sf_count_t>(4096, doPrzejrzenia - przejrzane));
+        const sf_count_t n = biblioteka->sf_readf_float(sf, blok.data(), std::min<sf_count_t>(4096, doPrzejrzenia - przejrzane));
         if (n <= 0)
             break;
         for (sf_count_t i = 0; i < n * info.channels; ++i)
             szczyt = std::max(szczyt, std::abs(blok[size_t(i)]));
         przejrzane += n;
     }
-    sf_close(sf);
+    biblioteka->sf_close(sf);
     const double db = szczyt > 0 ? 20.0 * std::log10(double(szczyt)) : -1000.0;
     if (db < ProgCiszyDb) {
         stan.stan = TStanNagrania::Ciche;

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "podstawa/granica.h"
 #include "sound/dzwiek_systemowy.h"
 #include "ui_upracownia.h"
 #include "workshop/panel_nagran.h"
@@ -55,24 +56,25 @@ TFPracownia::TFPracownia(QWidget *rodzic)
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Katalog obrazków"), biezacy);
     };
 
-    connect(ui->BOtworzKatalog, &QPushButton::clicked, this, &TFPracownia::BOtworzKatalogClick);
-    connect(ui->BPopraw, &QPushButton::clicked, this, &TFPracownia::BPoprawClick);
-    connect(ui->BPoprawWszystkie, &QPushButton::clicked, this, &TFPracownia::BPoprawWszystkieClick);
-    connect(ui->BZmienSlowo, &QPushButton::clicked, this, &TFPracownia::BZmienSlowoClick);
-    connect(ui->BUsun, &QPushButton::clicked, this, &TFPracownia::BUsunClick);
-    connect(ui->BOdtworz, &QPushButton::clicked, this, &TFPracownia::BOdtworzClick);
-    connect(ui->TabelaSlow, &QTableView::clicked, this, [this](const QModelIndex &indeks) {
-        if (indeks.column() == TModelSlow::KOdtworz)
-            Odtworz(indeks.row());
-    });
-    connect(m_model, &TModelSlow::RaportZmieniony, this, &TFPracownia::PokazRaport);
+    // Every handler runs inside the boundary, as the viewer's do.
+    connect(ui->BOtworzKatalog, &QPushButton::clicked, this, Chroniony([this] { BOtworzKatalogClick(); }));
+    connect(ui->BPopraw, &QPushButton::clicked, this, Chroniony([this] { BPoprawClick(); }));
+    connect(ui->BPoprawWszystkie, &QPushButton::clicked, this, Chroniony([this] { BPoprawWszystkieClick(); }));
+    connect(ui->BZmienSlowo, &QPushButton::clicked, this, Chroniony([this] { BZmienSlowoClick(); }));
+    connect(ui->BUsun, &QPushButton::clicked, this, Chroniony([this] { BUsunClick(); }));
+    connect(ui->BOdtworz, &QPushButton::clicked, this, Chroniony([this] { BOdtworzClick(); }));
+    connect(ui->TabelaSlow, &QTableView::clicked, this, Chroniony([this](const QModelIndex &indeks) {
+                if (indeks.column() == TModelSlow::KOdtworz)
+                    Odtworz(indeks.row());
+            }));
+    connect(m_model, &TModelSlow::RaportZmieniony, this, Chroniony([this] { PokazRaport(); }));
 
     // Changes come in bursts (a copy of many files, a rename in two steps): one reading after
     // the burst, well within the second a user waits.
     m_zegarZmian.setSingleShot(true);
     m_zegarZmian.setInterval(200);
     connect(&m_straznik, &QFileSystemWatcher::directoryChanged, &m_zegarZmian, qOverload<>(&QTimer::start));
-    connect(&m_zegarZmian, &QTimer::timeout, this, &TFPracownia::Zmiany);
+    connect(&m_zegarZmian, &QTimer::timeout, this, Chroniony([this] { Zmiany(); }));
 
     // Recording the words and bringing in photos.
     new TPanelNagran(this);

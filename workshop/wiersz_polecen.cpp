@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "app/aplikacja.h"
+#include "podstawa/aplikacja.h"
 #include "workshop/polecenia.h"
 #include "workshop/polecenie_dziennik.h"
 #include "workshop/raport.h"

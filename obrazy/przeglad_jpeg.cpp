@@ -1,4 +1,4 @@
-#include "main_window/przeglad_jpeg.h"
+#include "obrazy/przeglad_jpeg.h"
 
 #include <algorithm>
 #include <cstring>

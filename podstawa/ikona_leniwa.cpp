@@ -1,4 +1,4 @@
-#include "app/ikona_leniwa.h"
+#include "podstawa/ikona_leniwa.h"
 
 #include <QImageReader>
 #include <QPainter>

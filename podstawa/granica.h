@@ -25,10 +25,14 @@ void WGranicy(F &&obsluga) noexcept
     }
 }
 
-// A handler for connect(): the same handler, run inside the boundary. The handler takes no
-// arguments; the signal's are dropped.
+// A handler for connect(): the same handler, run inside the boundary. It takes the signal's
+// arguments when it can, else none of them (the wrapper offers Qt only the calls the handler
+// itself accepts, so Qt drops the arguments it does not take).
 template <typename F>
 auto Chroniony(F obsluga)
 {
-    return [obsluga = std::move(obsluga)]() noexcept { WGranicy(obsluga); };
+    return [obsluga = std::move(obsluga)](auto &&...argumenty) noexcept
+               -> decltype(void(std::declval<const F &>()(std::forward<decltype(argumenty)>(argumenty)...))) {
+        WGranicy([&] { obsluga(std::forward<decltype(argumenty)>(argumenty)...); });
+    };
 }

@@ -1,4 +1,4 @@
-#include "app/aplikacja.h"
+#include "podstawa/aplikacja.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,9 +14,9 @@
 #include <future>
 #include <system_error>
 
-#include "app/ikona_leniwa.h"
-#include "app/komunikaty.h"
 #include "platform/watek.h"
+#include "podstawa/ikona_leniwa.h"
+#include "podstawa/komunikaty.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/komunikaty.h"
+#include "podstawa/komunikaty.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
-#include "app/granica.h"
+#include "podstawa/granica.h"
 
 #include <QString>
 
-#include "app/aplikacja.h"
+#include "podstawa/aplikacja.h"
 
 void ZglosBladObslugi(const char *komunikat)
 {
