@@ -2,7 +2,7 @@
 # Builds what a Windows build of Zobrilo links with, for x86_64-w64-mingw32, from Debian's own
 # source packages: Qt 6 base (Core, Gui, Widgets, Test; the windows and offscreen platform
 # plugins; the JPEG, ICO and GIF image plugins) and libsndfile with the codecs the workshop
-# converts from (Ogg Vorbis, Opus, FLAC, MP3 through mpg123 and LAME).
+# converts from (Ogg Vorbis, Opus, FLAC, MP3 through mpg123 and LAME); zlib and libjpeg for tests.
 #
 # Installs into $ZOBRILO_WIN_TOOLKIT (default ~/.cache/zobrilo/windows-toolkit); sources and build
 # trees go to $ZOBRILO_WIN_TOOLKIT.work, which may be deleted afterwards. Runs once per machine
@@ -94,7 +94,7 @@ add_deb_src() {
     apt_get update -qq
 }
 
-sources="qt6-base libsndfile libogg libvorbis flac opus mpg123 lame"
+sources="qt6-base libsndfile libogg libvorbis flac opus mpg123 lame zlib libjpeg-turbo"
 fetch_sources() {
     cd "$work/src"
     local p
@@ -169,6 +169,11 @@ autotools_library() {
     )
 }
 
+# zlib and libjpeg for the tests that write odd PNG and JPEG files byte by byte.
+build_zlib() { cmake_library zlib; }
+build_jpeg() {
+    cmake_library libjpeg-turbo -DENABLE_SHARED=ON -DENABLE_STATIC=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
+}
 build_ogg() { cmake_library libogg -DINSTALL_DOCS=OFF; }
 build_vorbis() { cmake_library libvorbis; }
 build_flac() {
@@ -204,6 +209,8 @@ main() {
     step qt-configure qt_configure
     step qt-build qt_build
     step qt-install qt_install
+    step zlib build_zlib
+    step jpeg build_jpeg
     step ogg build_ogg
     step vorbis build_vorbis
     step flac build_flac
