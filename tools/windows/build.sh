@@ -15,7 +15,7 @@ toolkit=$(znajdz_toolkit) || {
 zainstaluj g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build pkg-config nsis zip qt6-base-dev qt6-base-dev-tools
 
 build=${ZOBRILO_WIN_BUILD:-$repo/build-windows}
-testy=${ZOBRILO_WIN_TESTY:-tst_katalog tst_prezentacja tst_nawigacja tst_stan_programu tst_raport tst_poprawki tst_obrazek}
+testy=${ZOBRILO_WIN_TESTY:-$testy_windows}
 export ZOBRILO_WIN_TOOLKIT="$toolkit"
 export PKG_CONFIG_LIBDIR="$toolkit/lib/pkgconfig" PKG_CONFIG_PATH=
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$repo" CCACHE_NOHASHDIR=1

@@ -24,7 +24,7 @@ zainstaluj wine wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils sox imag
 
 zip=$("$repo/tools/windows/build.sh" | tail -n 1)
 build=${ZOBRILO_WIN_BUILD:-$repo/build-windows}
-testy=${ZOBRILO_WIN_TESTY:-tst_katalog tst_prezentacja tst_nawigacja tst_stan_programu tst_raport tst_poprawki tst_obrazek}
+testy=${ZOBRILO_WIN_TESTY:-$testy_windows}
 
 tmp=$(mktemp -d)
 xvfb_pid=""
