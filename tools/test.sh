@@ -23,6 +23,7 @@ cmake --build "$here/build-qt" -j"$(nproc)"
 ctest --test-dir "$here/build-qt" --output-on-failure \
     -R '^(katalog|start|oprogramie|parametry|prezentacja|nawigacja|stan_programu|raport|poprawki|pudlo|pulse_server_start|pulse_server_stop)$'
 echo "test.sh: build and suite with the portable platform/ took $(($(date +%s) - start)) s"
+"$here/tools/windows/test.sh"
 
 if [ "${ZOBRILO_SANITIZERS:-1}" = 0 ]; then
     exit 0

@@ -7,7 +7,8 @@
 # Installs into $ZOBRILO_WIN_TOOLKIT (default ~/.cache/zobrilo/windows-toolkit); sources and build
 # trees go to $ZOBRILO_WIN_TOOLKIT.work, which may be deleted afterwards. Runs once per machine
 # (about an hour on two cores); every finished step leaves a stamp and is skipped when run again,
-# so a failed run goes on where it stopped. Needs root for the packages and the deb-src entry.
+# so a failed run goes on where it stopped; `toolkit.sh STEP...` runs only the steps named.
+# Needs root for the packages and the deb-src entry.
 set -eEu -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,6 +26,9 @@ export CCACHE_DISABLE=1
 export PKG_CONFIG_LIBDIR=$toolkit/lib/pkgconfig PKG_CONFIG_PATH=
 unset PKG_CONFIG_SYSROOT_DIR
 
+# Named steps on the command line: only those are run (a library rebuilt after a fix, or the
+# small libraries built beside Qt's long build).
+only_steps=" $* "
 start=$(date +%s)
 step_name=""
 finish() {
@@ -33,7 +37,11 @@ finish() {
     if [ "$status" -ne 0 ]; then
         echo "toolkit: step '$step_name' failed (exit $status) after $((took / 60)) min $((took % 60)) s" >&2
     else
-        echo "toolkit: ready in $toolkit ($((took / 60)) min $((took % 60)) s)"
+        if [ "$only_steps" = "  " ]; then
+            echo "toolkit: ready in $toolkit ($((took / 60)) min $((took % 60)) s)"
+        else
+            echo "toolkit: steps$only_steps done ($((took / 60)) min $((took % 60)) s)"
+        fi
     fi
 }
 trap finish EXIT
@@ -41,6 +49,9 @@ trap finish EXIT
 step() {
     step_name=$1
     shift
+    if [ "$only_steps" != "  " ] && [ "${only_steps#* "$step_name" }" = "$only_steps" ]; then
+        return
+    fi
     if [ -e "$stamps/$step_name" ]; then
         echo "== $step_name: done in an earlier run"
         return
@@ -94,13 +105,24 @@ add_deb_src() {
     apt_get update -qq
 }
 
-sources="qt6-base libsndfile libogg libvorbis flac opus mpg123 lame zlib libjpeg-turbo"
+fetch_qt_sources() {
+    fetch qt6-base
+}
 fetch_sources() {
+    fetch libsndfile libogg libvorbis flac opus zlib libjpeg-turbo
+}
+# The MP3 codecs separately, so that the rest is built while they are looked for.
+fetch_mp3_sources() {
+    fetch lame mpg123
+}
+fetch() {
     cd "$work/src"
     local p
-    for p in $sources; do
-        if ls -d "$work/src/$p"-[0-9]*/ >/dev/null 2>&1; then continue; fi
-        apt-get source -q "$p"
+    for p in "$@"; do
+        if ls -d "$work/src/${p%%/*}"-[0-9]*/ >/dev/null 2>&1; then continue; fi
+        # A mirror may lack a file of the newest version in one suite (a signature, a security
+        # update's source) that another suite has.
+        apt-get source -q "$p" || apt-get source -q "$p/bookworm" || apt-get source -q "$p/bookworm-security"
     done
 }
 source_dir() {
@@ -170,7 +192,15 @@ autotools_library() {
 }
 
 # zlib and libjpeg for the tests that write odd PNG and JPEG files byte by byte.
-build_zlib() { cmake_library zlib; }
+build_zlib() {
+    # Debian's source leaves out win32/, of which the build wants only the DLL's version resource.
+    local src
+    src=$(source_dir zlib)
+    mkdir -p "$src/win32"
+    printf '1 VERSIONINFO\nFILEVERSION 1,2,13,0\nBEGIN\n BLOCK "VarFileInfo"\n BEGIN\n  VALUE "Translation", 0x409, 1200\n END\nEND\n' \
+        >"$src/win32/zlib1.rc"
+    cmake_library zlib
+}
 build_jpeg() {
     cmake_library libjpeg-turbo -DENABLE_SHARED=ON -DENABLE_STATIC=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
 }
@@ -185,8 +215,8 @@ build_opus() {
         -DOPUS_FORTIFY_SOURCE=OFF -DOPUS_INSTALL_PKG_CONFIG_MODULE=ON -DOPUS_INSTALL_CMAKE_CONFIG_MODULE=ON
 }
 build_mpg123() {
-    autotools_library mpg123 --enable-shared --disable-static --disable-components --enable-libmpg123 \
-        --with-audio=dummy --with-default-audio=dummy --disable-modules
+    autotools_library mpg123 --enable-shared --disable-static --enable-modules=no --disable-network \
+        --with-audio=dummy --with-default-audio=dummy
 }
 # LAME only encodes inside libsndfile's DLL: linked in statically, which also avoids 3.100's
 # export list naming a function that does not exist on Windows.
@@ -205,16 +235,18 @@ build_sndfile() {
 main() {
     step packages install_packages
     step deb-src add_deb_src
-    step sources fetch_sources
+    step qt-sources fetch_qt_sources
     step qt-configure qt_configure
     step qt-build qt_build
     step qt-install qt_install
+    step sources fetch_sources
     step zlib build_zlib
     step jpeg build_jpeg
     step ogg build_ogg
     step vorbis build_vorbis
     step flac build_flac
     step opus build_opus
+    step mp3-sources fetch_mp3_sources
     step mpg123 build_mpg123
     step lame build_lame
     step sndfile build_sndfile
