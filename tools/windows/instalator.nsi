@@ -3,7 +3,8 @@
 ; It installs the package folder into Program Files, with Start menu entries for the viewer and
 ; the workshop, both through the launcher that copies the picture base to the user's
 ; %APPDATA%\zobrilo\Zasoby at the first start, and an uninstaller.
-Unicode true
+; A 64-bit installer for a 64-bit program (it also runs under a 64-bit Wine, which has no 32-bit side).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"

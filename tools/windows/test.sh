@@ -7,8 +7,9 @@
 #   - the viewer unpacked from the zip, started in its folder: it opens on the bundled base and a
 #     word is heard;
 #   - a word whose file name has Polish letters, heard whole (length and pitch of a known tone);
-#   - the Start menu's launcher: the base copied to %APPDATA%\zobrilo\Zasoby at the first start,
-#     a user's own Zasoby left as it is at the next;
+#   - the installer, silent: files and Start menu entries; the installed launcher copies the base
+#     to %APPDATA%\zobrilo\Zasoby at the first start and leaves a user's own Zasoby as it is at
+#     the next; the uninstaller;
 #   - the workshop's --check on one folder, line for line as on Linux (build/ must hold the
 #     Linux build).
 # Skipped, and says so, when no toolkit is found (see wspolne.sh).
@@ -22,8 +23,10 @@ fi
 start=$(date +%s)
 zainstaluj wine wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils sox imagemagick python3 unzip
 
-zip=$("$repo/tools/windows/build.sh" | tail -n 1)
 build=${ZOBRILO_WIN_BUILD:-$repo/build-windows}
+mkdir -p "$build"
+"$repo/tools/windows/build.sh" >"$build/build.sh.out"
+zip=$(tail -n 1 "$build/build.sh.out")
 testy=${ZOBRILO_WIN_TESTY:-$testy_windows}
 
 tmp=$(mktemp -d)
@@ -74,7 +77,7 @@ nagrywaj_podczas() { # SECONDS DIR PROGRAM [ARGS...]
     parec_pid=$!
     (cd "$katalog" && wine "$@" >"$tmp/program.log" 2>&1 &)
     sleep "$sekundy"
-    okna=$(xwininfo -root -tree 2>/dev/null | grep -c '"Zobrilo"' || true)
+    okna=$(xwininfo -root -tree 2>/dev/null | grep -c '"Zobrilo' || true)
     wineserver -k 2>/dev/null || true
     kill "$parec_pid" 2>/dev/null || true
     wait "$parec_pid" 2>/dev/null || true
@@ -103,8 +106,11 @@ PY
 }
 
 # The viewer from the zip, started in its folder: the bundled base, a word heard.
-mkdir -p "$tmp/zip"
+# Unpacked twice: the viewer writes its copy of the word into the base it runs on, and the
+# installed files are compared with the package as it was made.
+mkdir -p "$tmp/zip" "$tmp/wzor"
 unzip -q "$zip" -d "$tmp/zip"
+unzip -q "$zip" -d "$tmp/wzor"
 nagrywaj_podczas 8 "$tmp/zip/Zobrilo" "$tmp/zip/Zobrilo/zobrilo.exe"
 slyszane=$(odcinki)
 if [ "$okna" -ge 1 ] && [ -n "$slyszane" ]; then
@@ -126,11 +132,22 @@ else
     wynik "word żółw.wav heard whole" FAIL "heard: ${slyszane:-nothing}; $(tail -n 5 "$tmp/program.log")"
 fi
 
-# The launcher: the first start copies the base, the next leaves the user's folder alone.
+# The installer, silent: the program and the Start menu's entries; the installed launcher's
+# first start copies the base, the next leaves the user's folder alone; the uninstaller takes
+# the program and the entries away and leaves the user's pictures.
+zainstalowany="$WINEPREFIX/drive_c/Program Files/Zobrilo"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zobrilo"
 dane="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/zobrilo"
 rm -rf "$dane"
-nagrywaj_podczas 6 "$tmp" "$tmp/zip/Zobrilo/zobrilo-start.exe"
-if diff -r "$tmp/zip/Zobrilo/Zasoby" "$dane/Zasoby" >/dev/null 2>&1 && [ "$okna" -ge 1 ]; then
+wine "$build/zobrilo-setup.exe" /S
+if diff -r "$tmp/wzor/Zobrilo" "$zainstalowany" -x odinstaluj.exe >/dev/null && [ -f "$zainstalowany/odinstaluj.exe" ] \
+    && [ -f "$menu/Zobrilo.lnk" ] && [ -f "$menu/Pracownia Zobrilo.lnk" ]; then
+    wynik "installer: the package and the Start menu's entries installed" ok
+else
+    wynik "installer: the package and the Start menu's entries installed" FAIL "$(ls "$zainstalowany" "$menu" 2>&1 | tr '\n' ' ')"
+fi
+nagrywaj_podczas 6 "$tmp" 'C:\Program Files\Zobrilo\zobrilo-start.exe'
+if diff -r "$tmp/wzor/Zobrilo/Zasoby" "$dane/Zasoby" -x kopia_ansii.wav >/dev/null 2>&1 && [ "$okna" -ge 1 ]; then
     pierwszy=ok
 else
     pierwszy=FAIL
@@ -138,11 +155,23 @@ fi
 echo moje >"$dane/Zasoby/moje.txt"
 usuniety=$(ls "$dane/Zasoby" | grep -i '\.jpg$' | head -n 1)
 rm -f "$dane/Zasoby/$usuniety"
-nagrywaj_podczas 5 "$tmp" "$tmp/zip/Zobrilo/zobrilo-start.exe"
+nagrywaj_podczas 5 "$tmp" 'C:\Program Files\Zobrilo\zobrilo-start.exe'
 if [ "$pierwszy" = ok ] && [ -f "$dane/Zasoby/moje.txt" ] && [ ! -e "$dane/Zasoby/$usuniety" ] && [ "$okna" -ge 1 ]; then
-    wynik "launcher: base copied at the first start, the user's Zasoby kept" ok
+    wynik "launcher: base copied to %APPDATA% at the first start, the user's Zasoby kept" ok
 else
-    wynik "launcher: base copied at the first start, the user's Zasoby kept" FAIL "first start: $pierwszy"
+    wynik "launcher: base copied to %APPDATA% at the first start, the user's Zasoby kept" FAIL "first start: $pierwszy"
+fi
+wine 'C:\Program Files\Zobrilo\odinstaluj.exe' /S
+# The uninstaller works from a copy of itself that it starts and does not wait for.
+i=0
+while { [ -e "$zainstalowany" ] || [ -e "$menu" ]; } && [ $i -lt 100 ]; do
+    sleep 0.1
+    i=$((i + 1))
+done
+if [ ! -e "$zainstalowany" ] && [ ! -e "$menu" ] && [ -f "$dane/Zasoby/moje.txt" ]; then
+    wynik "uninstaller: program and entries gone, the user's pictures kept" ok
+else
+    wynik "uninstaller: program and entries gone, the user's pictures kept" FAIL
 fi
 
 # The workshop's check, against the Linux build's on the same folder.

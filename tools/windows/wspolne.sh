@@ -4,9 +4,9 @@
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 triplet=x86_64-w64-mingw32
 # The unit tests that build for Windows and run under Wine. The others need what Windows lacks
-# (named pipes, links and byte names in folders, glibc's mallinfo2) or what Wine lacks (a
+# (named pipes, links and byte names in folders, glibc's mallinfo2, a POSIX shell as the browser) or what Wine lacks (a
 # Windows recorder of the test server's sink for the tests that listen), see the README.
-testy_windows="tst_katalog tst_prezentacja tst_stan_programu tst_obrazek tst_granica tst_oprogramie"
+testy_windows="tst_katalog tst_prezentacja tst_stan_programu tst_obrazek tst_granica"
 
 # The toolkit made by toolkit.sh: $ZOBRILO_WIN_TOOLKIT, else a prebuilt copy placed beside the
 # repository for CI, else where toolkit.sh puts it by default. Empty when there is none.
