@@ -225,10 +225,12 @@ build_lame() {
 }
 build_sndfile() {
     cmake_library libsndfile -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DENABLE_CPACK=OFF \
-        -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=ON -DINSTALL_PKGCONFIG_MODULE=ON -DINSTALL_MANPAGES=OFF
-    local cache=$work/build/libsndfile/CMakeCache.txt
-    grep -Eq '^HAVE_EXTERNAL_XIPH_LIBS:INTERNAL=(1|ON|TRUE)' "$cache" || { echo "libsndfile found no Ogg/Vorbis/FLAC/Opus" >&2; return 1; }
-    grep -Eq '^HAVE_MPEG:INTERNAL=(1|ON|TRUE)' "$cache" || { echo "libsndfile found no mpg123/LAME" >&2; return 1; }
+        -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=ON -DINSTALL_PKGCONFIG_MODULE=ON -DINSTALL_MANPAGES=OFF \
+        -DENABLE_COMPATIBLE_LIBSNDFILE_NAME=ON
+    # libsndfile leaves out a codec it does not find without a word: its configuration says.
+    local config=$work/build/libsndfile/src/config.h
+    grep -q '^#define HAVE_EXTERNAL_XIPH_LIBS 1' "$config" || { echo "libsndfile found no Ogg/Vorbis/FLAC/Opus" >&2; return 1; }
+    grep -q '^#define HAVE_MPEG 1' "$config" || { echo "libsndfile found no mpg123/LAME" >&2; return 1; }
     [ -e "$toolkit/lib/pkgconfig/sndfile.pc" ] || { echo "libsndfile installed no sndfile.pc" >&2; return 1; }
 }
 
