@@ -49,6 +49,16 @@ srodowisko_wine() {
     gcc_dll=$(dirname "$($triplet-g++-posix -print-file-name=libstdc++-6.dll)")
     WINEPATH="$(sciezka_wine "$toolkit/bin");$(sciezka_wine "$gcc_dll");$(sciezka_wine "/usr/$triplet/lib")"
     export WINEPATH
+    # Qt's offscreen platform reads fonts with FreeType from one folder on Windows: the build
+    # machine's, gathered in one place, as fontconfig gives them to the Linux tests.
+    fonty="${ZOBRILO_WINEPREFIX:-$HOME/.cache/zobrilo/wine}-fonty"
+    if [ ! -d "$fonty" ]; then
+        mkdir -p "$fonty"
+        find /usr/share/fonts -type f \( -iname '*.ttf' -o -iname '*.otf' -o -iname '*.ttc' \) \
+            -exec ln -sf {} "$fonty/" \;
+    fi
+    QT_QPA_FONTDIR=$(sciezka_wine "$fonty")
+    export QT_QPA_FONTDIR
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"
         echo "wine: making the prefix $WINEPREFIX"
