@@ -205,7 +205,9 @@ build_jpeg() {
     cmake_library libjpeg-turbo -DENABLE_SHARED=ON -DENABLE_STATIC=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
 }
 build_ogg() { cmake_library libogg -DINSTALL_DOCS=OFF; }
-build_vorbis() { cmake_library libvorbis; }
+# Static, linked into libsndfile's DLL: its export lists for a DLL (win32/*.def) are in a form
+# that GNU ld does not read.
+build_vorbis() { cmake_library libvorbis -DBUILD_SHARED_LIBS=OFF; }
 build_flac() {
     cmake_library flac -DBUILD_CXXLIBS=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOCS=OFF \
         -DINSTALL_MANPAGES=OFF -DWITH_OGG=ON -DWITH_STACK_PROTECTOR=OFF -DWITH_FORTIFY_SOURCE=OFF
