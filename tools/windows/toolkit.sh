@@ -212,9 +212,11 @@ build_flac() {
     cmake_library flac -DBUILD_CXXLIBS=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOCS=OFF \
         -DINSTALL_MANPAGES=OFF -DWITH_OGG=ON -DWITH_STACK_PROTECTOR=OFF -DWITH_FORTIFY_SOURCE=OFF
 }
+# By its configure script: 1.3.1's source leaves out a file its CMake build includes. Static,
+# linked into libsndfile's DLL.
 build_opus() {
-    cmake_library opus -DOPUS_BUILD_PROGRAMS=OFF -DOPUS_BUILD_TESTING=OFF -DOPUS_STACK_PROTECTOR=OFF \
-        -DOPUS_FORTIFY_SOURCE=OFF -DOPUS_INSTALL_PKG_CONFIG_MODULE=ON -DOPUS_INSTALL_CMAKE_CONFIG_MODULE=ON
+    autotools_library opus --disable-shared --enable-static --disable-doc --disable-extra-programs \
+        --disable-stack-protector --disable-hardening
 }
 build_mpg123() {
     autotools_library mpg123 --enable-shared --disable-static --enable-modules=no --disable-network \
