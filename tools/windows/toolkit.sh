@@ -6,8 +6,8 @@
 #
 # Installs into $ZOBRILO_WIN_TOOLKIT (default ~/.cache/zobrilo/windows-toolkit); sources and build
 # trees go to $ZOBRILO_WIN_TOOLKIT.work, which may be deleted afterwards. Runs once per machine
-# (about an hour on two cores); every finished step leaves a stamp and is skipped when run again,
-# so a failed run goes on where it stopped; `toolkit.sh STEP...` runs only the steps named.
+# (Qt alone is about 1,150 build steps); every finished step leaves a stamp and is skipped when
+# run again, so a failed run goes on where it stopped; `toolkit.sh STEP...` runs only those steps.
 # Needs root for the packages and the deb-src entry.
 set -eEu -o pipefail
 
