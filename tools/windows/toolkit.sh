@@ -213,10 +213,11 @@ build_flac() {
         -DINSTALL_MANPAGES=OFF -DWITH_OGG=ON -DWITH_STACK_PROTECTOR=OFF -DWITH_FORTIFY_SOURCE=OFF
 }
 # By its configure script: 1.3.1's source leaves out a file its CMake build includes. Static,
-# linked into libsndfile's DLL.
+# linked into libsndfile's DLL. _FORTIFY_SOURCE given as 0 so that the script adds no level of
+# its own: mingw-w64's checked string functions would need libssp in every program.
 build_opus() {
     autotools_library opus --disable-shared --enable-static --disable-doc --disable-extra-programs \
-        --disable-stack-protector --disable-hardening
+        --disable-stack-protector CPPFLAGS=-D_FORTIFY_SOURCE=0
 }
 build_mpg123() {
     autotools_library mpg123 --enable-shared --disable-static --enable-modules=no --disable-network \
