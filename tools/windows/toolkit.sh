@@ -204,7 +204,10 @@ build_zlib() {
 build_jpeg() {
     cmake_library libjpeg-turbo -DENABLE_SHARED=ON -DENABLE_STATIC=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
 }
-build_ogg() { cmake_library libogg -DINSTALL_DOCS=OFF; }
+build_ogg() { cmake_library libogg -DINSTALL_DOCS=OFF;     # Its export list names the DLL "ogg.dll", which is what the libraries linked with it ask
+    # for; CMake writes it as libogg.dll.
+    cp "$toolkit/bin/libogg.dll" "$toolkit/bin/ogg.dll"
+}
 # Static, linked into libsndfile's DLL: its export lists for a DLL (win32/*.def) are in a form
 # that GNU ld does not read.
 build_vorbis() { cmake_library libvorbis -DBUILD_SHARED_LIBS=OFF; }
