@@ -204,7 +204,9 @@ build_zlib() {
 build_jpeg() {
     cmake_library libjpeg-turbo -DENABLE_SHARED=ON -DENABLE_STATIC=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
 }
-build_ogg() { cmake_library libogg -DINSTALL_DOCS=OFF;     # Its export list names the DLL "ogg.dll", which is what the libraries linked with it ask
+build_ogg() {
+    cmake_library libogg -DINSTALL_DOCS=OFF
+    # Its export list names the DLL "ogg.dll", which is what the libraries linked with it ask
     # for; CMake writes it as libogg.dll.
     cp "$toolkit/bin/libogg.dll" "$toolkit/bin/ogg.dll"
 }
