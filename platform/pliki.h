@@ -9,9 +9,7 @@ class QFile;
 // File names are kept as their bytes. A name that is not valid UTF-8 (a base unzipped from an
 // archive made on Windows keeps its CP1250 bytes) becomes a text in which each byte that does not
 // decode stands as one of the code points U+DC80 to U+DCFF, which no valid name holds; the bytes
-// come back from it unchanged. Where the system's names are UTF-16 they are the text itself, and
-// their bytes are its UTF-8: what libsndfile opens on every system (QFile::encodeName() gives
-// the 8-bit code page on Windows, which has no letters for most names).
+// come back from it unchanged. Where the system's names are UTF-16 they are the text itself.
 QString NazwaZBajtow(const QByteArray &bajty);
 QByteArray BajtyNazwy(const QString &nazwa);
 // Whether a code point of such a text stands for a byte that did not decode.

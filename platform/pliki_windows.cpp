@@ -1,7 +1,6 @@
 // Windows keeps file names as UTF-16 text: every name is valid text, and the program's own
-// texts are the names themselves. Only where a name must go out as bytes (libsndfile, which
-// takes UTF-8 names on Windows) is it given as UTF-8, never in the 8-bit code page of the
-// system, which has no letters for most names outside its own language.
+// texts are the names themselves. A name's bytes are its UTF-8, as the folder entries give them
+// (wpisy_katalogu_qt.cpp).
 #include "platform/pliki.h"
 
 #include <QDir>

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "platform/biblioteka_sndfile.h"
-#include "platform/pliki.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ std::unique_ptr<TPlikDzwiekowy> TPlikDzwiekowy::Otworz(const QString &sciezka, Q
         return niepowodzenie(bladBiblioteki);
 
     SF_INFO info{};
-    SNDFILE *sf = biblioteka->sf_open(BajtyNazwy(sciezka).constData(), SFM_READ, &info);
+    SNDFILE *sf = biblioteka->sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info);
     if (!sf)
         return niepowodzenie(QString::fromLocal8Bit(biblioteka->sf_strerror(nullptr)));
 

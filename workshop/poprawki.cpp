@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "catalogue/tfilelistbox.h"
-#include "platform/pliki.h"
 #include "platform/wpisy_katalogu.h"
 #include "workshop/nazwy.h"
 
@@ -277,7 +276,7 @@ bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QS
     if (!QFileInfo(dir.filePath(zrodlo)).isFile())
         return Nie(blad, QStringLiteral("„%1” nie jest zwykłym plikiem.").arg(zrodlo));
     SF_INFO we{};
-    SNDFILE *wejscie = sf_open(BajtyNazwy(dir.filePath(zrodlo)).constData(), SFM_READ, &we);
+    SNDFILE *wejscie = sf_open(QFile::encodeName(dir.filePath(zrodlo)).constData(), SFM_READ, &we);
     if (!wejscie)
         return Nie(blad, QStringLiteral("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, QString::fromLocal8Bit(sf_strerror(nullptr))));
     QTemporaryFile plik(dir.filePath(WzorTymczasowego + QStringLiteral("wav")));

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "catalogue/tfilelistbox.h"
-#include "platform/pliki.h"
 #include "platform/wyliczanie.h"
 #include "main_window/tobrazek.h"
 #include "platform/wpisy_katalogu.h"
@@ -362,7 +361,7 @@ TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly)
     }
     const QString format = Rozszerzenie(sciezka).toUpper();
     SF_INFO info{};
-    SNDFILE *sf = sf_open(BajtyNazwy(sciezka).constData(), SFM_READ, &info);
+    SNDFILE *sf = sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info);
     if (sf && info.samplerate > 0 && info.frames > 0)
         stan.milisekundy = qint64(info.frames) * 1000 / info.samplerate;
     if (!wav) {
