@@ -15,8 +15,10 @@ struct TPrzegladarka
 
 // Finds the default browser. On Linux and the other free desktops that is xdg-open along PATH,
 // which hands the address on to whatever browser the user's desktop has as its default; on
-// Windows it is rundll32 with the shell's URL handler; on macOS it is open.
-// One implementation per system: przegladarka_posix.cpp, przegladarka_qt.cpp.
+// Windows it is the program registered for web addresses (else rundll32 with the shell's URL
+// handler), started through the shell; on macOS it is open.
+// One implementation per system: przegladarka_posix.cpp, przegladarka_windows.cpp,
+// przegladarka_qt.cpp.
 TPrzegladarka ZnajdzPrzegladarke();
 
 // Starts the program with the arguments, without a shell and without waiting for it; it lives on

@@ -1,4 +1,4 @@
-// The input through Qt Multimedia, for the systems whose sound needs no server of ours.
+// The input through Qt Multimedia, for the systems whose sound needs no client of our own (macOS).
 #include "platform/wejscie_dzwieku.h"
 
 #include <QAudioDevice>

@@ -12,7 +12,8 @@ class TZrodloDzwieku;
 // elsewhere and its outcome comes back as a log line or a signal.
 //
 // One implementation per system, chosen in platform/CMakeLists.txt: on Linux our own PulseAudio
-// client (served by PulseAudio and by PipeWire's pipewire-pulse), elsewhere Qt's audio output.
+// client (served by PulseAudio and by PipeWire's pipewire-pulse), on Windows the system's wave
+// output (winmm), elsewhere Qt's audio output.
 class TWyjscieDzwieku : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,4 @@
-// The sound output where Qt's own audio output serves (Windows, macOS): the device is fed from
+// The sound output where Qt's own audio output serves (macOS): the device is fed from
 // the GUI thread, writing its buffer full at the start so that the first samples reach it during
 // the start call. A sound is let out only when the device has played it: a sink stopped while its
 // buffer still holds samples cuts off the end of the word.

@@ -7,8 +7,10 @@
 
 #include <stdexcept>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "platform/pliki.h"
 #include "catalogue/tfilelistbox.h"
@@ -111,20 +113,25 @@ void TestKatalog::porzadek()
 void TestKatalog::nazwyNietypowe()
 {
     QTemporaryDir tmp;
-    const QStringList zwykle{"żółw w butach.jpg", "słońce.jpg", "🐱 kot.jpg", "r.jpg", "link.jpg"};
-    for (const QString &n : zwykle.mid(0, 4))
+    QStringList zwykle{"żółw w butach.jpg", "słońce.jpg", "🐱 kot.jpg", "r.jpg"};
+    for (const QString &n : zwykle)
         ZapiszJpeg(tmp.path(), n);
     QFile::setPermissions(tmp.path() + "/r.jpg", QFile::ReadOwner);
-    // A link to a picture is a picture; a broken link, a pipe or a directory is not.
+    // A directory is no picture.
+    QVERIFY(QDir(tmp.path()).mkdir("album.jpg"));
+#ifdef Q_OS_UNIX
+    // A link to a picture is a picture; a broken link or a pipe is not. (Windows has no pipes in
+    // folders, and its shortcuts are files of their own.)
+    zwykle.append("link.jpg");
     QVERIFY(QFile::link(tmp.path() + "/r.jpg", tmp.path() + "/link.jpg"));
     QVERIFY(QFile::link(tmp.path() + "/nie-ma.jpg", tmp.path() + "/zerwany.jpg"));
-    QVERIFY(QDir(tmp.path()).mkdir("album.jpg"));
     QCOMPARE(::mkfifo(QFile::encodeName(tmp.path() + "/rura.jpg").constData(), 0600), 0);
     // A name that is not UTF-8 at all must not stop the listing.
     const QByteArray zla = QFile::encodeName(tmp.path()) + "/zle\xff\xfe.jpg";
     FILE *f = ::fopen(zla.constData(), "w");
     QVERIFY(f);
     ::fclose(f);
+#endif
 
     TFileListBox katalog;
     katalog.setDirectory(tmp.path());

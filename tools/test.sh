@@ -113,6 +113,10 @@ etap "portable: tests" testy "$here/build-qt" -L platforma
 # (ZOBRILO_PAKIET=0 leaves it out).
 etap "package: build, install, try" "$here/tools/sprawdz_pakiet.sh"
 
+# Windows: cross-built and run under Wine where the toolkit of tools/windows/toolkit.sh is found;
+# said plainly and skipped where it is not.
+etap "windows: build and tests" "$here/tools/windows/test.sh"
+
 if [ "${ZOBRILO_SANITIZERS:-1}" != 0 ]; then
     etap "sanitizers: build" buduj "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DZOBRILO_SANITIZERS=ON -DZOBRILO_FUZZ=ON -DZOBRILO_BENCHMARKS=OFF
