@@ -23,6 +23,11 @@ struct TWpisKatalogu
     Rodzaj rodzaj = Inny;
 };
 
+// Whether WpisyKatalogu() sees a name that is no text in the file system's encoding (on Linux,
+// bytes that are no UTF-8). Linux's version does; Qt's own listing leaves such names out, which
+// costs nothing on Windows, whose names are always text.
+extern const bool WpisyWidzaNazwyBezKodowania;
+
 // Every entry of a directory but "." and "..", unsorted, without descending. False, with the
 // reason in *blad, when the directory is missing, is not a directory or cannot be read.
 bool WpisyKatalogu(const QString &katalog, QList<TWpisKatalogu> *wpisy, QString *blad);

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+const bool WpisyWidzaNazwyBezKodowania = true;
+
 namespace {
 
 QString Blad(int kod)

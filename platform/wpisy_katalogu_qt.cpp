@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+const bool WpisyWidzaNazwyBezKodowania = false;
+
 // Where the system keeps names as text, every name is valid text and its UTF-8 is its bytes.
 bool WpisyKatalogu(const QString &katalog, QList<TWpisKatalogu> *wpisy, QString *blad)
 {

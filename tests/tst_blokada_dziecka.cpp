@@ -19,12 +19,13 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
-#include "podstawa/aplikacja.h"
 #include "app/argumenty.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
+#include "klawisze_okna.h"
 #include "main_window/tprzytrzymanie.h"
 #include "main_window/uoperacje.h"
+#include "podstawa/aplikacja.h"
 #include "settings/uparametry.h"
 #include "testutil.h"
 
@@ -49,17 +50,6 @@ bool ZacznijWBlokadzie()
     }, 10000);
 }
 
-QWidget *Fokus()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget() : FOperacje;
-}
-
-void WyslijKlawisz(QEvent::Type typ, int klawisz, bool powtorzony)
-{
-    QKeyEvent zdarzenie(typ, klawisz, Qt::NoModifier, QString(), powtorzony);
-    QApplication::sendEvent(Fokus(), &zdarzenie);
-}
-
 // Escape held: the system repeats it (on X11 as a release and a press) until it is let go.
 void Powtorz(int razy)
 {
@@ -68,24 +58,6 @@ void Powtorz(int razy)
         WyslijKlawisz(QEvent::KeyPress, Qt::Key_Escape, true);
     }
 }
-
-struct TLicznik
-{
-    QSignalSpy dalej{FOperacje->BDalej, &QPushButton::clicked};
-    QSignalSpy wstecz{FOperacje->BWstecz, &QPushButton::clicked};
-    QSignalSpy powtorz{FOperacje->BGrajAgain, &QPushButton::clicked};
-    QString Co() const
-    {
-        QStringList s;
-        if (dalej.count())
-            s << QStringLiteral("dalej:%1").arg(dalej.count());
-        if (wstecz.count())
-            s << QStringLiteral("wstecz:%1").arg(wstecz.count());
-        if (powtorz.count())
-            s << QStringLiteral("powtorz:%1").arg(powtorz.count());
-        return s.join(QLatin1Char(' '));
-    }
-};
 
 // Counts the close requests the window gets and every window that comes up modal (and closes it).
 class TStraznik : public QObject
@@ -272,7 +244,7 @@ void TestBlokadaDziecka::wBlokadzie()
     TProgram program;
     QVERIFY(ZacznijWBlokadzie());
     TStraznik straznik;
-    TLicznik licznik;
+    TLicznikKlikniec licznik;
     QWindow *okno = FOperacje->windowHandle();
     const QMap<QString, int> klawisze = {{"Escape", Qt::Key_Escape}, {"F11", Qt::Key_F11},       {"Alt", Qt::Key_Alt},
                                          {"Tab", Qt::Key_Tab},       {"Right", Qt::Key_Right},   {"Space", Qt::Key_Space},
@@ -339,7 +311,7 @@ void TestBlokadaDziecka::przytrzymanieEscape()
     QTimer *zegar = p->Zegar();
     QCOMPARE(zegar->interval(), 3000);
     QSignalSpy wyjscie(zegar, &QTimer::timeout);
-    TLicznik licznik;
+    TLicznikKlikniec licznik;
 
     if (sposob.startsWith(QLatin1String("3 s"))) {
         WyslijKlawisz(QEvent::KeyPress, Qt::Key_Escape, false);

@@ -27,6 +27,7 @@
 #include "about/uoprogramie.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
+#include "klawisze_okna.h"
 #include "main_window/tobrazek.h"
 #include "main_window/tpanelnazwy.h"
 #include "main_window/uoperacje.h"
@@ -52,34 +53,8 @@ bool PokazIOdczekaj()
 // A key as the window system delivers it: to whatever has the focus.
 void Nacisnij(int klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
-    QWidget *cel = QApplication::focusWidget() ? QApplication::focusWidget() : FOperacje;
-    QTest::keyClick(cel, Qt::Key(klawisz), mod);
+    QTest::keyClick(Fokus(), Qt::Key(klawisz), mod);
 }
-
-void WyslijKlawisz(QEvent::Type typ, int klawisz, bool powtorzony)
-{
-    QWidget *cel = QApplication::focusWidget() ? QApplication::focusWidget() : FOperacje;
-    QKeyEvent zdarzenie(typ, klawisz, Qt::NoModifier, QString(), powtorzony);
-    QApplication::sendEvent(cel, &zdarzenie);
-}
-
-struct TLicznik
-{
-    QSignalSpy dalej{FOperacje->BDalej, &QPushButton::clicked};
-    QSignalSpy wstecz{FOperacje->BWstecz, &QPushButton::clicked};
-    QSignalSpy powtorz{FOperacje->BGrajAgain, &QPushButton::clicked};
-    QString Co() const
-    {
-        QStringList s;
-        if (dalej.count())
-            s << QStringLiteral("dalej:%1").arg(dalej.count());
-        if (wstecz.count())
-            s << QStringLiteral("wstecz:%1").arg(wstecz.count());
-        if (powtorz.count())
-            s << QStringLiteral("powtorz:%1").arg(powtorz.count());
-        return s.join(QLatin1Char(' '));
-    }
-};
 
 QList<QAccessibleEvent *> g_zdarzenia;
 QList<QPair<QObject *, QString>> g_nazwy;
@@ -176,7 +151,7 @@ void TestEkran::klawisze()
         w->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), w);
     }
-    TLicznik licznik;
+    TLicznikKlikniec licznik;
     Nacisnij(klawisz, Qt::KeyboardModifiers(modyfikatory));
     QCOMPARE(licznik.Co(), akcja);
     QVERIFY(!FOperacje->PelnyEkran());
@@ -186,7 +161,7 @@ void TestEkran::klawiszeWBlokadzie()
 {
     TProgram program;
     QVERIFY(PokazIOdczekaj());
-    TLicznik licznik;
+    TLicznikKlikniec licznik;
     Nacisnij(Qt::Key_Right);
     QCOMPARE(licznik.Co(), QStringLiteral("dalej:1"));
     QVERIFY(!FOperacje->BDalej->isEnabled());
@@ -213,7 +188,7 @@ void TestEkran::przytrzymanyKlawisz()
     TProgram program;
     QVERIFY(PokazIOdczekaj());
     FParametry->CBGlos->setChecked(false);
-    TLicznik licznik;
+    TLicznikKlikniec licznik;
     // A held key: one press, then the system's repeats, then the release.
     WyslijKlawisz(QEvent::KeyPress, Qt::Key_Right, false);
     for (int i = 0; i < 20; ++i) {
@@ -241,7 +216,7 @@ void TestEkran::listaZachowujeKlawisze()
     lista->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), lista);
     lista->setItemIndex(0);
-    TLicznik licznik;
+    TLicznikKlikniec licznik;
     for (int k : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_Up}) {
         const int przed = lista->ItemIndex();
         Nacisnij(k);
@@ -262,7 +237,7 @@ void TestEkran::klawiszePrzyOknieModalnym()
     TProgram program;
     QVERIFY(PokazIOdczekaj());
     FParametry->CBGlos->setChecked(false);
-    TLicznik licznik;
+    TLicznikKlikniec licznik;
     bool otwarte = false;
     QTimer::singleShot(0, FOprogramie, [&] {
         otwarte = QApplication::activeModalWidget() == FOprogramie;
@@ -565,7 +540,7 @@ void TestEkran::pelnyEkran()
     }
     const int indeks = FOperacje->FileListBox1->ItemIndex();
     const QImage przed = FOperacje->Image1->Obraz();
-    TLicznik licznik;
+    TLicznikKlikniec licznik;
 
     if (sposob == QLatin1String("okno"))
         FOperacje->windowHandle()->setWindowStates(Qt::WindowFullScreen);
@@ -665,7 +640,7 @@ void TestEkran::f11WielokrotnieSzybko()
     TProgram program;
     QVERIFY(PokazIOdczekaj());
     const int indeks = FOperacje->FileListBox1->ItemIndex();
-    TLicznik licznik;
+    TLicznikKlikniec licznik;
     for (int i = 0; i < razy; ++i)
         QTest::keyClick(FOperacje->windowHandle(), Qt::Key_F11);
     const bool pelny = razy % 2;

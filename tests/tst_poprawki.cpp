@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include "folder_pracowni.h"
+#include "platform/wpisy_katalogu.h"
 #include "workshop/nazwy.h"
 #include "workshop/poprawki.h"
 #include "workshop/raport.h"
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void nigdyNieNadpisuje();
     void celPojawiaSiePoPlanie();
     void niepowodzenieWSrodkuCofa();
+    void pustaUwaga();
     void katalogTylkoDoOdczytu();
     void pelnyDysk();
     void zmienSlowo();
@@ -179,6 +181,9 @@ void TestPoprawki::poprawka()
     QFETCH(QString, znacznik);
     QFETCH(QStringList, po);
     QFETCH(QStringList, wKoszu);
+    // Names that are no UTF-8 are seen only where the folder's entries are read by their bytes.
+    if (!WpisyWidzaNazwyBezKodowania && pliki.join(QString()).contains(QLatin1Char('%')))
+        QSKIP("this system's folder entries do not see names that are no UTF-8");
     TFolderTestowy tmp;
     QVERIFY(ZrobFolder(tmp.path(), pliki));
     for (const QString &z : zakodowane)
@@ -287,6 +292,8 @@ void TestPoprawki::niepowodzenieWSrodkuCofa()
 {
     // Picture and recording are renamed together; the recording's new name is taken after the
     // plan, so its rename fails and the picture's, done already, is undone.
+    if (!WpisyWidzaNazwyBezKodowania)
+        QSKIP("this system's folder entries do not see names that are no UTF-8");
     TFolderTestowy tmp;
     QVERIFY(ZrobFolder(tmp.path(), {"%BFaba.jpg=jpg", "%BFaba.wav=wav"}));
     const TPoprawka plan = PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), "nazwa-nie-utf8"));
@@ -299,6 +306,19 @@ void TestPoprawki::niepowodzenieWSrodkuCofa()
     QVERIFY(!blad.isEmpty());
     QCOMPARE(Skrot(tmp.path()), przed);
     QCOMPARE(Zawartosc(tmp.path()), Zakodowane({"%BFaba.jpg", "%BFaba.wav", "żaba.wav"}));
+}
+
+void TestPoprawki::pustaUwaga()
+{
+    // A finding whose files are gone (or that a listing could not see) has nothing to plan
+    // with: it is refused, not followed into a missing file.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot.jpg=jpg"}));
+    TUwaga uwaga;
+    uwaga.rodzaj = TRodzajUwagi::NazwaNieUtf8;
+    const TPoprawka plan = PlanujPoprawke(tmp.path(), uwaga);
+    QVERIFY(!plan.Mozliwa());
+    QCOMPARE(plan.odmowa, QStringLiteral("Nie ma tu nic do poprawienia."));
 }
 
 void TestPoprawki::katalogTylkoDoOdczytu()

@@ -7,6 +7,7 @@
 
 #include "catalogue/tfilelistbox.h"
 #include "folder_pracowni.h"
+#include "platform/wpisy_katalogu.h"
 #include "workshop/raport.h"
 #include "workshop/wiersz_polecen.h"
 
@@ -125,6 +126,9 @@ void TestRaport::raport()
 {
     QFETCH(QStringList, pliki);
     QFETCH(QStringList, uwagi);
+    // Names that are no UTF-8 are seen only where the folder's entries are read by their bytes.
+    if (!WpisyWidzaNazwyBezKodowania && pliki.join(QString()).contains(QLatin1Char('%')))
+        QSKIP("this system's folder entries do not see names that are no UTF-8");
     TFolderTestowy tmp;
     QVERIFY(ZrobFolder(tmp.path(), pliki));
     const TWynikSprawdzenia wynik = SprawdzKatalog(tmp.path());
@@ -186,6 +190,8 @@ void TestRaport::kodyWyjscia()
 void TestRaport::bajtyNaWyjsciu()
 {
     // The command prints names as stored, so that a script can pass them on to other tools.
+    if (!WpisyWidzaNazwyBezKodowania)
+        QSKIP("this system's folder entries do not see names that are no UTF-8");
     TFolderTestowy tmp;
     QVERIFY(ZrobFolder(tmp.path(), {"%BFaba.jpg=jpg", "%BFaba.wav=wav", "Kot.jpg=jpg", "kot.wav=wav"}));
     QProcess p;

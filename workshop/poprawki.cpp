@@ -226,6 +226,12 @@ void OdmowGdyNazwaZajeta(const QString &katalog, TPoprawka &p)
 TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga)
 {
     TPoprawka p;
+    // A finding with no files (its files gone meanwhile, or a listing that cannot see them) has
+    // nothing to plan with.
+    if (uwaga.pliki.isEmpty()) {
+        p.odmowa = QStringLiteral("Nie ma tu nic do poprawienia.");
+        return p;
+    }
     ZaplanujKroki(katalog, uwaga, p);
     if (!p.odmowa.isEmpty())
         return p;
