@@ -493,11 +493,15 @@ private Q_SLOTS:
         QVERIFY(rozpoczety.wait(5000));
 
         QCOMPARE(NazwaProcesu(), program);
-        const QStringList watki = NazwyWatkow();
-        QVERIFY2(watki.contains(QLatin1String("zobrilo-dzwiek")), qPrintable(watki.join(QLatin1String(", "))));
-        QVERIFY2(watki.contains(QLatin1String("zobrilo-dekoder")), qPrintable(watki.join(QLatin1String(", "))));
-        // The program's name is the main thread's alone.
-        QVERIFY2(watki.count(program) == 1, qPrintable(watki.join(QLatin1String(", "))));
+        // A thread names itself once it runs, which on a loaded machine (or under the sanitizers)
+        // can come a moment after the word has started: until then it carries the program's name.
+        QStringList watki;
+        const auto nazwane = [&] {
+            watki = NazwyWatkow();
+            return watki.contains(QLatin1String("zobrilo-dzwiek")) && watki.contains(QLatin1String("zobrilo-dekoder"))
+                   && watki.count(program) == 1; // the program's name is the main thread's alone
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(nazwane(), qPrintable(watki.join(QLatin1String(", "))), 5000);
     }
 
     // A GUI thread that is busy for half a second in the middle of a word (a large picture
