@@ -4,6 +4,7 @@
 
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
+#include "profil/nazwa_profilu.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QByteArray Pomoc()
         tekst += "  " + nazwa.leftJustified(12).toUtf8() + opis.toUtf8() + '\n';
     };
     for (const TOpcjaPrzegladarki &o : OpcjePrzegladarki())
-        wiersz(o.nazwa, o.opis);
+        wiersz(o.wartosc.isEmpty() ? o.nazwa : o.nazwa + QLatin1Char(' ') + o.wartosc, o.opis);
     wiersz(QStringLiteral("-h, --help"), QStringLiteral("wypisuje tę pomoc"));
     wiersz(QStringLiteral("--version"), QStringLiteral("wypisuje wersję programu"));
     tekst += "\nOpcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.\n"
@@ -46,10 +47,20 @@ TArgumenty Koniec(int kod, const QByteArray &wyjscie, const QByteArray &bledy)
 const QList<TOpcjaPrzegladarki> &OpcjePrzegladarki()
 {
     static const QList<TOpcjaPrzegladarki> opcje = {
-        {QStringLiteral("--blokada"),
+        {QStringLiteral("--blokada"), {},
          QStringLiteral("blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej,\n"
                         "              Wstecz i „+”; wyjście: przytrzymać Escape przez 3 sekundy"),
-         [](TArgumenty &a) { a.BlokadaDziecka = true; }},
+         [](TArgumenty &a, const QString &) {
+             a.BlokadaDziecka = true;
+             return QString();
+         }},
+        {QStringLiteral("--profil"), QStringLiteral("NAZWA"),
+         QStringLiteral("obrazki i ustawienia dziecka o tej nazwie; OK w ustawieniach je zapisuje,\n"
+                        "              a przebieg zajęć trafia do dziennika"),
+         [](TArgumenty &a, const QString &nazwa) {
+             a.Profil = nazwa;
+             return BladNazwyProfilu(nazwa);
+         }},
     };
     return opcje;
 }
@@ -65,11 +76,21 @@ TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt)
             return Koniec(0, "zobrilo " ZOBRILO_WERSJA "\n", {});
         bool nasza = false;
         for (const TOpcjaPrzegladarki &o : OpcjePrzegladarki()) {
-            if (o.nazwa == arg) {
-                o.ustaw(wynik);
-                nasza = true;
-                break;
+            // "--profil Ania" and "--profil=Ania" alike.
+            QString wartosc;
+            if (!o.wartosc.isEmpty() && arg.startsWith(o.nazwa + QLatin1Char('='))) {
+                wartosc = arg.mid(o.nazwa.size() + 1);
+            } else if (arg == o.nazwa && !o.wartosc.isEmpty()) {
+                if (i + 1 >= argumenty.size())
+                    return Koniec(2, {}, "zobrilo: po „" + arg.toUtf8() + "” brak " + o.wartosc.toUtf8() + "\nWięcej: zobrilo --help\n");
+                wartosc = argumenty.at(++i);
+            } else if (arg != o.nazwa) {
+                continue;
             }
+            if (const QString blad = o.ustaw(wynik, wartosc); !blad.isEmpty())
+                return Koniec(2, {}, "zobrilo: " + o.nazwa.toUtf8() + ": " + blad.toUtf8() + '\n');
+            nasza = true;
+            break;
         }
         if (nasza || (przedQt && !arg.startsWith(QLatin1String("--"))))
             continue;

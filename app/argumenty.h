@@ -13,6 +13,8 @@ struct TArgumenty
 {
     // Starts in the child lock: full screen without the menu, left only by holding Escape.
     bool BlokadaDziecka = false;
+    // The child's profile the viewer starts for; empty: no profile, nothing read or written.
+    QString Profil;
 
     // Set when the program ends at once, before any window: with this code, after writing
     // `wyjscie` to stdout and `bledy` to stderr (--help, --version, a wrong option).
@@ -24,9 +26,11 @@ struct TArgumenty
 
 struct TOpcjaPrzegladarki
 {
-    QString nazwa; // "--blokada"
+    QString nazwa;   // "--blokada"
+    QString wartosc; // what follows it, as help names it ("NAZWA"); empty: the option takes none
     QString opis;
-    void (*ustaw)(TArgumenty &argumenty);
+    // Sets what the option means; returns why the value cannot be taken, empty when it can.
+    QString (*ustaw)(TArgumenty &argumenty, const QString &wartosc);
 };
 
 const QList<TOpcjaPrzegladarki> &OpcjePrzegladarki();

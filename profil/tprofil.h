@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "opcje/topcje.h"
+
+// What a child's profile keeps: the viewer's options with the picture folder, how the viewer
+// starts, and the "show me" game's settings. Kept in KatalogProfili()/NAZWA.ini, a file a person
+// can read and mend:
+//
+//   [opcje]        katalog, kolejnosc (losowo|alfabetycznie), glos, nazwy, wielokrotnie, lista
+//                  (tak|nie), kolor-slowa (czarny|czerwony|zielony|kasztanowy),
+//                  wielkosc-slowa (22|32|38), kroj-slowa (Times New Roman|Arial|Arial Black)
+//   [ekran]        pelny-ekran, blokada (tak|nie)
+//   [pokaz-mi]     obrazki (2-4), skanowanie (tak|nie), krok-skanowania-ms (500-10000)
+struct TProfil
+{
+    TWartosciOpcji opcje;
+    bool pelnyEkran = false;
+    bool blokada = false;
+    int obrazkiPokazMi = 2;
+    bool skanowanie = false;
+    int krokSkanowaniaMs = 1500;
+
+    // A new profile: the defaults, with the folder the viewer would start on.
+    static TProfil Domyslny();
+
+    bool operator==(const TProfil &inny) const;
+    bool operator!=(const TProfil &inny) const { return !(*this == inny); }
+};
+
+enum class TOdczytProfilu {
+    Brak,        // no such file: the defaults
+    Odczytany,   // every value read
+    CzesciowoZle // unreadable, or some values out of range: those took their defaults
+};
+
+// Reads the profile's file into `profil` (which starts from TProfil::Domyslny()). Anything it
+// cannot take is named in one log line; the file itself is never touched here.
+TOdczytProfilu CzytajProfil(const QString &nazwa, TProfil &profil);
+
+// Writes the whole profile beside its file and renames it over, so a crash leaves the old one
+// or the new one. On failure returns false and says why in `blad`.
+bool ZapiszProfil(const QString &nazwa, const TProfil &profil, QString *blad = nullptr);
+
+// The names of the stored profiles, in the user's collation order.
+QStringList NazwyProfili();
+
+// The profile and its log folder under the new name; false with `blad` when the name is bad,
+// taken, or the files cannot be moved (then nothing has moved).
+bool ZmienNazweProfilu(const QString &stara, const QString &nowa, QString *blad = nullptr);
+
+// The profile's file and its log to the desktop's trash (a mistaken click can be undone there);
+// false with `blad` when the trash cannot take them (nothing is deleted then).
+bool UsunProfil(const QString &nazwa, QString *blad = nullptr);
