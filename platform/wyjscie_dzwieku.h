@@ -38,6 +38,8 @@ public:
 Q_SIGNALS:
     // The first samples of a sound have been handed to the device.
     void Rozpoczety();
+    // The sound has been played to its end (not stopped by a newer start, not cut off).
+    void Skonczony();
     // The output turned the sound down after Graj() had taken it (the server refused its stream).
     void Odrzucony();
 

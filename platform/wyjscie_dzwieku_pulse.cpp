@@ -198,6 +198,7 @@ struct TWyjscieDzwieku::TStan
             return;
         case Skonczyl:
             gra = false;
+            Q_EMIT q->Skonczony();
             return;
         case Przerwany:
             gra = false;

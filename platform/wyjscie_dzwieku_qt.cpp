@@ -231,7 +231,10 @@ void TWyjscieDzwieku::TStan::Karm(TWyjscieDzwieku *q)
         const bool zagrany = wyjscie->processedUSecs() >= dzwiekUs + zapasUs && uplynelo >= dzwiekUs + 2 * zapasUs;
         // A device that stops counting must not hold the sink for ever.
         const bool przeterminowany = uplynelo >= dzwiekUs + qint64(CiszaMs) * 1000 + 1000000;
-        if (zagrany || przeterminowany)
+        if (zagrany || przeterminowany) {
             q->Zatrzymaj();
+            if (zagrany)
+                Q_EMIT q->Skonczony();
+        }
     }
 }

@@ -263,6 +263,8 @@ private Q_SLOTS:
         const QString pierwszy = Sox(Plik(QStringLiteral("pierwszy.wav")), {}, Ton(1.5, 440));
         const QString drugi = Sox(Plik(QStringLiteral("drugi.wav")), {}, Ton(0.5, 880));
         TDzwiekSystemowy &dzwiek = TDzwiekSystemowy::Instancja();
+        // Only the sound played to its end is told as ended: the first was cut short.
+        QSignalSpy skonczony(dzwiek.Wyjscie(), &TWyjscieDzwieku::Skonczony);
         TNasluch::Zegar::time_point drugiStart;
         SLUCHAJ(m_nasluch, u, [&] {
             dzwiek.Graj(pierwszy);
@@ -290,6 +292,8 @@ private Q_SLOTS:
             // Of two starts in a row only the second is heard (a few ms of the first at most).
             QVERIFY2(TNasluch::Amplituda(u.p, 440, u.start, qint64(u.p.size())) < 0.05, "the first sound was heard");
         }
+        QTRY_COMPARE_WITH_TIMEOUT(skonczony.count(), 1, 5000);
+        QVERIFY(!dzwiek.Wyjscie()->Gra());
     }
 
     // Nothing is cached: the same path with new content plays the new content, whether the file
