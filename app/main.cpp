@@ -1,6 +1,5 @@
 #include "app/argumenty.h"
-#include "app/okna.h"
-#include "main_window/uoperacje.h"
+#include "app/start.h"
 #include "podstawa/aplikacja.h"
 
 int main(int argc, char *argv[])
@@ -12,8 +11,5 @@ int main(int argc, char *argv[])
     const TArgumenty argumenty = CzytajArgumenty(aplikacja.arguments());
     if (argumenty.Zakoncz)
         return ZakonczPoArgumentach(argumenty);
-    UtworzOkna();
-    ZastosujArgumenty(argumenty);
-    FOperacje->show();
-    return aplikacja.exec();
+    return Przegladaj(argumenty);
 }

@@ -30,18 +30,24 @@ void PolaczUstawienia(TFParametry *ustawienia)
 
 } // namespace
 
-void UtworzOkna()
+void UtworzOkna(const TWartosciOpcji *poczatkowe)
 {
     // The folder the settings window's creation binds is listed and sorted on the second core
     // while the windows are made: with thousands of pictures that is most of the start's wait.
-    TFileListBox::ListujZgory(TFParametry::KatalogZasobow());
+    TFileListBox::ListujZgory(poczatkowe ? poczatkowe->katalog : TFParametry::KatalogZasobow());
     ZainstalujDostepnosc();
     Opcje = new TOpcje;
+    if (poczatkowe)
+        Opcje->UstawKatalog(poczatkowe->katalog);
     FOperacje = new TFOperacje;
     OznaczPrzerweWMenu(FOperacje->MenuItem6);
     FOprogramie = new TFOprogramie;
     FOprogramie->MiejsceOkna = MiejsceObokGlownego;
     FParametry = new TFParametry(nullptr, PolaczUstawienia);
+    // The settings' creation sets its defaults; the profile's own values follow, before anything
+    // is shown.
+    if (poczatkowe)
+        Opcje->UstawWartosci(*poczatkowe);
 }
 
 void ZniszczOkna()

@@ -5,7 +5,10 @@
 // the main window's first show takes the about window's logo. May end the program when the
 // default directory holds no picture. The windows themselves (FOperacje, FOprogramie,
 // FParametry) are declared in their own headers; only this unit knows all three.
-void UtworzOkna();
+// With `poczatkowe` (a child's profile) the options start as given and the settings' creation
+// binds their folder instead of the default one.
+struct TWartosciOpcji;
+void UtworzOkna(const TWartosciOpcji *poczatkowe = nullptr);
 
 // For tests: destroys the windows and puts every program-wide variable back to its start value,
 // so that the next UtworzOkna() starts like a fresh program.

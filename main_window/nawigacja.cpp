@@ -22,11 +22,13 @@ void TFOperacje::KatalogZwiazany(const QString &katalog, qint32 liczba)
     FileListBox1->setEnabled(BDalej->isEnabled());
 }
 
-void TFOperacje::BDalejClick(QObject *)
+void TFOperacje::BDalejClick(QObject *Sender)
 {
     if (FileListBox1->Count() == 0)
         return;
     PNazwa->hide();
+    // The first show and a newly accepted folder step from elsewhere: their picture is a start.
+    m_jakPokazany = Sender == BDalej ? QStringLiteral("dalej") : QStringLiteral("start");
     WsteczDozwolone = true;
     if (Opcje->Losowo()) {
         WyswietlajObrazek(Lista->IdzNaprzod());
@@ -44,6 +46,7 @@ void TFOperacje::BWsteczClick(QObject *)
     if (FileListBox1->Count() == 0)
         return;
     PNazwa->hide();
+    m_jakPokazany = QStringLiteral("wstecz");
     if (Opcje->Losowo()) {
         WyswietlajObrazek(Lista->IdzWstecz());
         WsteczDozwolone = false;
@@ -63,6 +66,7 @@ void TFOperacje::FileListBox1Click(QObject *)
     if (p < 0)
         return;
     PNazwa->hide();
+    m_jakPokazany = QStringLiteral("lista");
     const QString s = FileListBox1->Items(p);
     Lista->DopiszNaKoncu(p, s);
     OdrzucLosowanieZgory();

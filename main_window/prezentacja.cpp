@@ -24,6 +24,7 @@ void TFOperacje::WyswietlajObrazek(const QString &FileName)
     const QString Stem = RdzenNazwy();
     PokazNazwe(Stem);
     OglosObrazek(Stem);
+    Q_EMIT PokazanoObrazek(FileName, m_jakPokazany);
 
     // The unlock timer is armed before anything that can fail, so that no failure below can
     // leave the buttons locked for good.
@@ -123,6 +124,9 @@ void TFOperacje::BGrajAgainClick(QObject *)
     BlokujKlawisze();
     Timer1->setEnabled(true);
     const QString sciezka = KatalogObrazkow + RdzenNazwy() + QStringLiteral(".wav");
+    const int p = FileListBox1->ItemIndex();
+    if (p >= 0)
+        Q_EMIT PowtorzonoSlowo(FileListBox1->Items(p));
     if (JestPlikiem(sciezka)) {
         Pudlo->NazwaPliku = sciezka;
         Pudlo->Opoznienie = false;

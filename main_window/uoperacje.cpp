@@ -169,7 +169,7 @@ void TFOperacje::FormShow(QObject *Sender)
     setWindowIcon(ikona);
     OknoOProgramie()->setWindowIcon(ikona);
     Ustawienia()->setWindowIcon(ikona);
-    setWindowTitle(QStringLiteral("Zobrilo"));
+    setWindowTitle(m_imieDziecka.isEmpty() ? QStringLiteral("Zobrilo") : QStringLiteral("Zobrilo - ") + m_imieDziecka);
 }
 
 TFParametry *TFOperacje::Ustawienia()
@@ -341,6 +341,7 @@ void TFOperacje::UstawPelnyEkran(bool pelny)
     if (pelny == m_pelny)
         return;
     m_pelny = pelny;
+    Q_EMIT ZmienionoPelnyEkran(pelny);
     QWidget *plansza = centralWidget();
     if (pelny) {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);

@@ -124,6 +124,17 @@ public:
     TPrzytrzymanie *Przytrzymanie() const { return m_przytrzymanie; }
     TKomunikatBlokady *KomunikatBlokady() const { return m_komunikatBlokady; }
 
+    // The child's name in the caption ("Zobrilo - Ania"); empty: the plain caption.
+    void UstawImieDziecka(const QString &imie) { m_imieDziecka = imie; }
+
+Q_SIGNALS:
+    // A picture is on screen, by its file name; `jak` says what brought it: "start" (the first
+    // picture of a folder), "dalej", "wstecz" or "lista".
+    void PokazanoObrazek(const QString &nazwa, const QString &jak);
+    // "+" said the word of `nazwa` again.
+    void PowtorzonoSlowo(const QString &nazwa);
+    void ZmienionoPelnyEkran(bool pelny);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -180,4 +191,7 @@ private:
     bool m_blokadaDziecka = false;
     TPrzytrzymanie *m_przytrzymanie = nullptr;
     TKomunikatBlokady *m_komunikatBlokady = nullptr;
+    QString m_imieDziecka;
+    // What brought the picture now being presented (PokazanoObrazek).
+    QString m_jakPokazany;
 };

@@ -139,7 +139,8 @@ QString TFParametry::KatalogZasobow()
 
 void TFParametry::FormCreate(QObject *)
 {
-    DEKatalog->setText(KatalogZasobow());
+    // A child's profile has put its folder in the options before the window was made.
+    DEKatalog->setText(Opcje->Katalog().isEmpty() ? KatalogZasobow() : Opcje->Katalog());
     RBMaroonChange(RBMaroon);
     RBSmallChange(RBMedium);
     RBTimesNewRomanChange(RBArial);

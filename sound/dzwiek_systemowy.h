@@ -19,6 +19,8 @@ public:
 
     // The output that plays both, for those who wait for a sound to start or end.
     TWyjscieDzwieku *Wyjscie();
+    // Whether what the output plays (or last played) is the alert rather than a recording.
+    bool GraDzwonek() const { return m_graDzwonek; }
 
 private:
     TDzwiekSystemowy() = default;

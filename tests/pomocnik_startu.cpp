@@ -2,6 +2,7 @@
 // box it shows: prints the box's title and text and how many other windows were visible at
 // that moment, then presses OK, or Cancel with --cancel. With --throw an error escapes an event
 // handler once the main window is up; with --quit the program ends once the main window is up.
+// Every other argument is the viewer's own (--profil NAZWA, --blokada).
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
@@ -9,7 +10,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/okna.h"
+#include "app/argumenty.h"
+#include "app/start.h"
 #include "main_window/uoperacje.h"
 #include "podstawa/aplikacja.h"
 
@@ -37,15 +39,20 @@ int main(int argc, char *argv[])
     });
     odpowiadacz.start();
 
-    UtworzOkna();
-    FOperacje->show();
-    std::printf("SHOWN\n");
-    std::fflush(stdout);
-    if (argumenty.contains(QStringLiteral("--throw")))
-        QTimer::singleShot(0, FOperacje, [] { throw std::runtime_error("Nie da się"); });
-    if (argumenty.contains(QStringLiteral("--quit")))
-        QTimer::singleShot(0, &aplikacja, &QCoreApplication::quit);
-    const int kod = aplikacja.exec();
+    QStringList programu = argumenty;
+    for (const char *nasz : {"--cancel", "--throw", "--quit"})
+        programu.removeAll(QLatin1String(nasz));
+    const TArgumenty przegladarki = CzytajArgumenty(programu);
+    if (przegladarki.Zakoncz)
+        return ZakonczPoArgumentach(przegladarki);
+    const int kod = Przegladaj(przegladarki, [&] {
+        std::printf("SHOWN\n");
+        std::fflush(stdout);
+        if (argumenty.contains(QStringLiteral("--throw")))
+            QTimer::singleShot(0, FOperacje, [] { throw std::runtime_error("Nie da się"); });
+        if (argumenty.contains(QStringLiteral("--quit")))
+            QTimer::singleShot(0, &aplikacja, &QCoreApplication::quit);
+    });
     std::printf("LOOP ENDED\n");
     return kod;
 }

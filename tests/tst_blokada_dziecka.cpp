@@ -144,6 +144,12 @@ void TestBlokadaDziecka::argumenty_data()
                                           << "nieznana opcja „--zle”";
     QTest::newRow("-x (Qt jej nie bierze)") << QStringList{"-x"} << false << 2 << "" << "nieznana opcja „-x”";
     QTest::newRow("słowo") << QStringList{"kot"} << false << 2 << "" << "nieoczekiwany argument „kot”";
+    QTest::newRow("--help zna --profil") << QStringList{"--help"} << true << 0 << "--profil NAZWA" << "";
+    QTest::newRow("--profil bez imienia") << QStringList{"--profil"} << true << 2 << "" << "po „--profil” brak NAZWA";
+    QTest::newRow("--profil z ukośnikiem") << QStringList{"--profil", "../Ania"} << true << 2 << ""
+                                           << "Imię dziecka nie może zawierać znaków /";
+    QTest::newRow("--profil=..") << QStringList{"--profil=.."} << true << 2 << ""
+                                 << "Imię dziecka nie może być kropką ani dwiema kropkami.";
 }
 
 void TestBlokadaDziecka::argumenty()

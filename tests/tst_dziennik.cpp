@@ -10,6 +10,7 @@
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
+#include "profil/tprofil.h"
 #include "testutil.h"
 
 namespace {
@@ -97,6 +98,55 @@ private Q_SLOTS:
         // The XDG rules: a relative path is ignored.
         TZmienna wzgledny("XDG_DATA_HOME", QStringLiteral("wzgledny"));
         QCOMPARE(KatalogDziennika(QStringLiteral("A")), QDir::homePath() + QStringLiteral("/.local/share/zobrilo/dziennik/A"));
+    }
+
+    // Every value of a profile survives its file, a folder with awkward characters included;
+    // renaming takes the log along; the list follows.
+    void profilTamIZPowrotem()
+    {
+        TProfil p = TProfil::Domyslny();
+        p.opcje.katalog = QStringLiteral("C:\\Obrazki Ani\\nowe\n= [dwa] ");
+        p.opcje.kolejnosc = TWartosciOpcji::Alfabetycznie;
+        p.opcje.glos = false;
+        p.opcje.nazwy = true;
+        p.opcje.wielokrotnie = false;
+        p.opcje.lista = true;
+        p.opcje.kolorSlowa = QColor(255, 0, 0);
+        p.opcje.wielkoscSlowa = 22;
+        p.opcje.krojSlowa = QStringLiteral("Arial Black");
+        p.pelnyEkran = true;
+        p.blokada = true;
+        p.obrazkiPokazMi = 4;
+        p.skanowanie = true;
+        p.krokSkanowaniaMs = 2500;
+        QVERIFY(p != TProfil::Domyslny());
+        QString blad;
+        QVERIFY2(ZapiszProfil(QStringLiteral("Żaneta"), p, &blad), qPrintable(blad));
+        QVERIFY(ZapiszProfil(QStringLiteral("ania"), TProfil::Domyslny()));
+        QVERIFY(!ZapiszProfil(QStringLiteral("a/b"), p, &blad));
+        QVERIFY(!blad.isEmpty());
+
+        TProfil odczytany;
+        QCOMPARE(CzytajProfil(QStringLiteral("Żaneta"), odczytany), TOdczytProfilu::Odczytany);
+        QCOMPARE(odczytany.opcje.katalog, p.opcje.katalog);
+        QVERIFY(odczytany == p);
+        QCOMPARE(CzytajProfil(QStringLiteral("Nikt"), odczytany), TOdczytProfilu::Brak);
+        QVERIFY(odczytany == TProfil::Domyslny());
+        // A person reads it.
+        QFile plik(PlikProfilu(QStringLiteral("Żaneta")));
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        const QByteArray tresc = plik.readAll();
+        QVERIFY2(tresc.contains("kolor-slowa = czerwony\n") && tresc.contains("[pokaz-mi]\nobrazki = 4\n"), tresc.constData());
+
+        QCOMPARE(NazwyProfili(), (QStringList{QStringLiteral("ania"), QStringLiteral("Żaneta")}));
+        { TDziennik d(KatalogDziennika(QStringLiteral("Żaneta"))); d.Zapisz(QLatin1String(Zdarzenie::Koniec)); }
+        QVERIFY(!ZmienNazweProfilu(QStringLiteral("Żaneta"), QStringLiteral("ania"), &blad));
+        QVERIFY(ZmienNazweProfilu(QStringLiteral("Żaneta"), QStringLiteral("Zuzia"), &blad));
+        QCOMPARE(NazwyProfili(), (QStringList{QStringLiteral("ania"), QStringLiteral("Zuzia")}));
+        QCOMPARE(CzytajSesje(KatalogDziennika(QStringLiteral("Zuzia"))).size(), 1);
+        QVERIFY(!QFileInfo::exists(KatalogDziennika(QStringLiteral("Żaneta"))));
+        QCOMPARE(CzytajProfil(QStringLiteral("Zuzia"), odczytany), TOdczytProfilu::Odczytany);
+        QVERIFY(odczytany == p);
     }
 
     // What is written reads back the same, the file and its folder are the user's alone, and

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void startBezObrazkow();
     void startKatalogNieczytelny();
     void startUdany();
+    void startDlaDziecka();
     void stanPrzedPokazaniem();
     void startListujeKatalogRaz();
     void pierwszePokazanie();
@@ -147,6 +148,53 @@ void TestStart::startUdany()
     QVERIFY2(w.wyjscie.contains("SHOWN\nLOOP ENDED"), qPrintable(w.wyjscie));
     QVERIFY(!w.wyjscie.contains("BOX"));
     QCOMPARE(w.kod, 0);
+}
+
+// A child seen for the first time gets a profile from the defaults and a log of the sitting that
+// only the user can read; the plain start reads and writes nothing of either.
+void TestStart::startDlaDziecka()
+{
+    QTemporaryDir tmp;
+    QDir().mkdir(tmp.path() + "/Zasoby");
+    ZapiszJpeg(tmp.path() + "/Zasoby", "kot.jpg");
+    const QString config = tmp.path() + "/config", data = tmp.path() + "/data";
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    auto przywroc = qScopeGuard([] {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+    });
+
+    const Wynik zwykly = Uruchom(tmp.path(), {"--quit"});
+    QCOMPARE(zwykly.kod, 0);
+    QVERIFY(!QFileInfo::exists(config));
+    QVERIFY(!QFileInfo::exists(data));
+
+    const Wynik w = Uruchom(tmp.path(), {"--quit", "--profil", "Staś"});
+    QVERIFY2(w.wyjscie.contains("SHOWN\nLOOP ENDED"), qPrintable(w.wyjscie));
+    QVERIFY(!w.wyjscie.contains("BOX"));
+    QCOMPARE(w.kod, 0);
+    QFile profil(config + "/zobrilo/profile/Staś.ini");
+    QVERIFY(profil.open(QIODevice::ReadOnly));
+    const QString tresc = QString::fromUtf8(profil.readAll());
+    QVERIFY2(tresc.contains("katalog = " + tmp.path() + "/Zasoby\n"), qPrintable(tresc));
+    QVERIFY2(tresc.contains("kolejnosc = losowo\n"), qPrintable(tresc));
+
+    const QString katalogDziennika = data + "/zobrilo/dziennik/Staś";
+    // The owner's, the group's and the others' bits (the "user" ones repeat the owner's for us).
+    const QFile::Permissions bity = QFile::Permissions(0x7077);
+    QCOMPARE(QFileInfo(katalogDziennika).permissions() & bity, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFileInfoList sesje = QDir(katalogDziennika).entryInfoList(QDir::Files);
+    QCOMPARE(sesje.size(), 1);
+    QCOMPARE(sesje.first().permissions() & bity, QFile::ReadOwner | QFile::WriteOwner);
+    QFile dziennik(sesje.first().filePath());
+    QVERIFY(dziennik.open(QIODevice::ReadOnly));
+    const QList<QByteArray> wiersze = dziennik.readAll().split('\n');
+    QStringList zdarzenia;
+    for (const QByteArray &wiersz : wiersze.mid(1))
+        if (!wiersz.isEmpty())
+            zdarzenia << QString::fromUtf8(wiersz.split('\t').mid(1).join('|'));
+    QCOMPARE(zdarzenia, (QStringList{"poczatek||" + tmp.path() + "/Zasoby", "obrazek|kot.jpg|start", "koniec||"}));
 }
 
 void TestStart::stanPrzedPokazaniem()

@@ -1,0 +1,112 @@
+#include "app/sesja_dziecka.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLoggingCategory>
+
+#include "main_window/uoperacje.h"
+#include "opcje/topcje.h"
+#include "platform/wyjscie_dzwieku.h"
+#include "platform/wyliczanie.h"
+#include "podstawa/komunikaty.h"
+#include "profil/dziennik.h"
+#include "profil/nazwa_profilu.h"
+#include "settings/uparametry.h"
+#include "sound/dzwiek_systemowy.h"
+
+namespace {
+Q_LOGGING_CATEGORY(lcSesja, "zobrilo.profil.sesja", QtWarningMsg)
+}
+
+TSesjaDziecka::TSesjaDziecka(const QString &nazwa, const TProfil &profil)
+    : m_nazwa(nazwa)
+    , m_profil(profil)
+{
+}
+
+TSesjaDziecka::~TSesjaDziecka()
+{
+    PrzerwijSlowo();
+    Zapisz(Zdarzenie::Koniec);
+}
+
+std::unique_ptr<TSesjaDziecka> TSesjaDziecka::Otworz(const QString &nazwa)
+{
+    TProfil profil;
+    const TOdczytProfilu odczyt = CzytajProfil(nazwa, profil);
+    if (PlikiJpg(profil.opcje.katalog).isEmpty()) {
+        PokazBlad(QCoreApplication::translate("Profil",
+                                              "W katalogu %1 nie ma obrazków (albo nie ma już tego katalogu).\n"
+                                              "Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.")
+                      .arg(QDir::toNativeSeparators(profil.opcje.katalog), nazwa));
+        return nullptr;
+    }
+    // A child seen for the first time gets a profile the workshop can list and change.
+    if (odczyt == TOdczytProfilu::Brak) {
+        QString blad;
+        if (!ZapiszProfil(nazwa, profil, &blad))
+            qCWarning(lcSesja).noquote() << blad;
+    }
+    return std::unique_ptr<TSesjaDziecka>(new TSesjaDziecka(nazwa, profil));
+}
+
+void TSesjaDziecka::Polacz()
+{
+    FOperacje->UstawImieDziecka(m_nazwa);
+    m_dziennik = std::make_unique<TDziennik>(KatalogDziennika(m_nazwa));
+    Zapisz(Zdarzenie::Poczatek, {}, m_profil.opcje.katalog);
+
+    connect(FParametry, &QDialog::accepted, this, [this] { ZapiszProfilZOpcji(); });
+    connect(FOperacje, &TFOperacje::PokazanoObrazek, this, [this](const QString &nazwa, const QString &jak) {
+        PrzerwijSlowo();
+        m_naEkranie = nazwa;
+        Zapisz(Zdarzenie::Obrazek, nazwa, jak);
+    });
+    connect(FOperacje, &TFOperacje::PowtorzonoSlowo, this, [this](const QString &nazwa) {
+        PrzerwijSlowo();
+        Zapisz(Zdarzenie::Powtorz, nazwa);
+    });
+    connect(FOperacje, &TFOperacje::ZmienionoPelnyEkran, this, [this](bool pelny) {
+        Zapisz(Zdarzenie::PelnyEkran, {}, pelny ? QStringLiteral("tak") : QStringLiteral("nie"));
+    });
+    TDzwiekSystemowy &dzwiek = TDzwiekSystemowy::Instancja();
+    // The output also plays the alert that stands in for a recording that cannot be played:
+    // that is no word heard.
+    connect(dzwiek.Wyjscie(), &TWyjscieDzwieku::Rozpoczety, this, [this, &dzwiek] {
+        m_slowo = dzwiek.GraDzwonek() ? QString() : m_naEkranie;
+    });
+    connect(dzwiek.Wyjscie(), &TWyjscieDzwieku::Skonczony, this, [this] {
+        if (!m_slowo.isEmpty())
+            Zapisz(Zdarzenie::Slowo, m_slowo);
+        m_slowo.clear();
+    });
+
+    if (m_profil.blokada)
+        FOperacje->WlaczBlokadeDziecka();
+    else if (m_profil.pelnyEkran)
+        FOperacje->PrzelaczPelnyEkran();
+}
+
+void TSesjaDziecka::PrzerwijSlowo()
+{
+    if (!m_slowo.isEmpty() && TDzwiekSystemowy::Instancja().Wyjscie()->Gra())
+        Zapisz(Zdarzenie::SlowoPrzerwane, m_slowo);
+    m_slowo.clear();
+}
+
+void TSesjaDziecka::Zapisz(const char *zdarzenie, const QString &obrazek, const QString &wartosc)
+{
+    if (m_dziennik)
+        m_dziennik->Zapisz(QLatin1String(zdarzenie), obrazek, wartosc);
+}
+
+void TSesjaDziecka::ZapiszProfilZOpcji()
+{
+    // Only what the settings window shows; the rest of the profile is the workshop's.
+    m_profil.opcje = Opcje->Wartosci();
+    QString blad;
+    if (!ZapiszProfil(m_nazwa, m_profil, &blad)) {
+        qCWarning(lcSesja).noquote() << blad;
+        PokazBlad(blad);
+    }
+}

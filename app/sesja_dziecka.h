@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "profil/tprofil.h"
+
+class TDziennik;
+
+// The viewer started for a child (`zobrilo --profil NAZWA`): the profile is read before any
+// window, its folder and options are in force from the first picture, the settings' OK saves
+// them back, and the sitting is written to the child's log.
+class TSesjaDziecka : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Reads the profile, making it from the defaults when it does not exist yet. Null when its
+    // folder is gone or holds no pictures: the adult has been told which folder was looked in
+    // and where to change it, the profile's file is as it was, and the program ends with 1.
+    static std::unique_ptr<TSesjaDziecka> Otworz(const QString &nazwa);
+    ~TSesjaDziecka() override;
+
+    const QString &Nazwa() const { return m_nazwa; }
+    const TProfil &Profil() const { return m_profil; }
+
+    // Joins the windows made by UtworzOkna(&Profil().opcje): the caption, the saving, the log,
+    // full screen and the child lock as the profile keeps them. Before the main window is shown.
+    void Polacz();
+
+    // The sitting's log; null when it could not be begun (the viewing goes on without it).
+    TDziennik *Dziennik() const { return m_dziennik.get(); }
+
+private:
+    TSesjaDziecka(const QString &nazwa, const TProfil &profil);
+    void Zapisz(const char *zdarzenie, const QString &obrazek = {}, const QString &wartosc = {});
+    // A word still sounding when something else begins was cut short.
+    void PrzerwijSlowo();
+    void ZapiszProfilZOpcji();
+
+    QString m_nazwa;
+    TProfil m_profil;
+    std::unique_ptr<TDziennik> m_dziennik;
+    QString m_naEkranie; // the picture on screen, by its file name
+    QString m_slowo;     // the picture whose word is sounding
+};

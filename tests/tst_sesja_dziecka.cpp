@@ -1,0 +1,191 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/okna.h"
+#include "app/sesja_dziecka.h"
+#include "catalogue/tfilelistbox.h"
+#include "main_window/tpanelnazwy.h"
+#include "main_window/uoperacje.h"
+#include "opcje/topcje.h"
+#include "podstawa/aplikacja.h"
+#include "profil/dziennik.h"
+#include "profil/nazwa_profilu.h"
+#include "profil/odczyt_dziennika.h"
+#include "settings/tdirectoryedit.h"
+#include "settings/uparametry.h"
+#include "platform/wyjscie_dzwieku.h"
+#include "sound/dzwiek_systemowy.h"
+#include "klawisze_okna.h"
+#include "testutil.h"
+
+// The viewer started for a child, in this process with its real windows; the words play through
+// the test's own PulseAudio server (osobno.sh), so that a word heard to its end and one cut short
+// are told apart as the program sees them.
+class TestSesjaDziecka : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dom;
+    QString m_obrazki;
+
+    static QByteArray Czytaj(const QString &plik)
+    {
+        QFile f(plik);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak)");
+    }
+
+    static void Pisz(const QString &plik, const QByteArray &tresc)
+    {
+        QDir().mkpath(QFileInfo(plik).path());
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(tresc);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dom.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dom.path() + QStringLiteral("/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dom.path() + QStringLiteral("/data")));
+        m_obrazki = m_dom.path() + QStringLiteral("/obrazki Ani");
+        QDir().mkpath(m_obrazki);
+        for (const char *o : {"a", "b", "c"})
+            ZapiszJpeg(m_obrazki, QLatin1String(o) + QStringLiteral(".jpg"));
+        ZapiszWav(m_obrazki, QStringLiteral("a.wav"), 440, 300);
+        // Longer than the lock: Next comes while it still sounds.
+        ZapiszWav(m_obrazki, QStringLiteral("b.wav"), 550, 4000);
+        ZapiszWav(m_obrazki, QStringLiteral("c.wav"), 660, 300);
+    }
+
+    // The profile's folder and options hold from the first picture; the sitting's events are
+    // logged in order; OK in the settings saves the options and leaves the rest of the profile.
+    void sesja()
+    {
+        Pisz(PlikProfilu(QStringLiteral("Ania")),
+             "[opcje]\nkatalog = " + m_obrazki.toUtf8()
+                 + "\nkolejnosc = alfabetycznie\nnazwy = tak\nkolor-slowa = zielony\nwielkosc-slowa = 38\n"
+                   "[ekran]\nblokada = nie\n[pokaz-mi]\nobrazki = 3\n");
+        QString plikDziennika;
+        {
+            std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(QStringLiteral("Ania"));
+            QVERIFY(sesja);
+            UtworzOkna(&sesja->Profil().opcje);
+            auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+            sesja->Polacz();
+            QVERIFY(sesja->Dziennik() && sesja->Dziennik()->Pisze());
+            plikDziennika = sesja->Dziennik()->Plik();
+            QSignalSpy obrazki(FOperacje, &TFOperacje::PokazanoObrazek);
+            FOperacje->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+
+            QCOMPARE(FOperacje->windowTitle(), QStringLiteral("Zobrilo - Ania"));
+            QCOMPARE(FParametry->DEKatalog->text(), m_obrazki);
+            // The first picture already in the profile's order, with its word as the profile wants it.
+            QCOMPARE(obrazki.value(0).value(0).toString(), QStringLiteral("a.jpg"));
+            QVERIFY(FOperacje->PNazwa->isVisible());
+            QCOMPARE(FOperacje->PNazwa->text(), QStringLiteral("a"));
+            QCOMPARE(Opcje->KolorSlowa(), QColor(0, 128, 0));
+            QCOMPARE(Opcje->WielkoscSlowa(), 38);
+
+            QSignalSpy slowa(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Skonczony);
+            QVERIFY(slowa.wait(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 5000);
+            FOperacje->BDalej->click();
+            QTRY_VERIFY_WITH_TIMEOUT(TDzwiekSystemowy::Instancja().Wyjscie()->Gra(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 5000);
+            QVERIFY(TDzwiekSystemowy::Instancja().Wyjscie()->Gra());
+            FOperacje->BDalej->click();
+            QVERIFY(slowa.wait(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BGrajAgain->isEnabled(), 5000);
+            FOperacje->BGrajAgain->click();
+            QVERIFY(slowa.wait(5000));
+            QSignalSpy pelny(FOperacje, &TFOperacje::ZmienionoPelnyEkran);
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_F11, false);
+            QTRY_COMPARE(pelny.count(), 1);
+
+            // The settings' OK writes the options back; the workshop's part of the profile stays.
+            FParametry->show();
+            FParametry->CBNazwy->setChecked(false);
+            FParametry->BOK->click();
+        }
+        const QString profil = QString::fromUtf8(Czytaj(PlikProfilu(QStringLiteral("Ania"))));
+        QVERIFY2(profil.contains(QStringLiteral("nazwy = nie\n")), qPrintable(profil));
+        QVERIFY2(profil.contains(QStringLiteral("kolejnosc = alfabetycznie\n")), qPrintable(profil));
+        QVERIFY2(profil.contains(QStringLiteral("katalog = ") + m_obrazki + QLatin1Char('\n')), qPrintable(profil));
+        QVERIFY2(profil.contains(QStringLiteral("obrazki = 3\n")), qPrintable(profil));
+
+        TSesja sesja;
+        QVERIFY(CzytajSesje(plikDziennika, &sesja));
+        QStringList zdarzenia;
+        for (const TZdarzenieDziennika &z : sesja.zdarzenia)
+            zdarzenia << QStringList{z.zdarzenie, z.obrazek, z.wartosc}.join(QLatin1Char('|'));
+        const QStringList oczekiwane = {
+            QStringLiteral("poczatek||") + m_obrazki, QStringLiteral("obrazek|a.jpg|start"),
+            QStringLiteral("slowo|a.jpg|"),           QStringLiteral("obrazek|b.jpg|dalej"),
+            QStringLiteral("slowo-przerwane|b.jpg|"), QStringLiteral("obrazek|c.jpg|dalej"),
+            QStringLiteral("slowo|c.jpg|"),           QStringLiteral("powtorz|c.jpg|"),
+            QStringLiteral("slowo|c.jpg|"),           QStringLiteral("pelny-ekran||tak"),
+            QStringLiteral("koniec||"),
+        };
+        QCOMPARE(zdarzenia, oczekiwane);
+    }
+
+    // What the profile's file cannot give: a folder without pictures ends the start with the
+    // adult told where to change it, values out of range take their defaults; neither touches
+    // the file.
+    void zlyProfil_data()
+    {
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::addColumn<bool>("otwarty");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("katalogu nie ma") << QByteArray("[opcje]\nkatalog = /nie/ma/takiego\nnazwy = tak\n") << false
+                                         << "W katalogu /nie/ma/takiego nie ma obrazków";
+        QTest::newRow("katalog bez obrazków") << QByteArray("[opcje]\nkatalog = /\n") << false << "pracowni Zobrilo";
+        QTest::newRow("wartości spoza zakresu")
+            << QByteArray("[opcje]\nkatalog = @\nwielkosc-slowa = 99\nglos = może\n[pokaz-mi]\nobrazki = 7\n") << true
+            << "";
+        QTest::newRow("nie tekst") << QByteArray("\xff\xfe\x00\x01[[[\n=\n", 10) << false << "Zasoby";
+    }
+
+    void zlyProfil()
+    {
+        QFETCH(QByteArray, tresc);
+        QFETCH(bool, otwarty);
+        QFETCH(QString, komunikat);
+        tresc.replace('@', m_obrazki.toUtf8());
+        const QString plik = PlikProfilu(QStringLiteral("Staś"));
+        Pisz(plik, tresc);
+        const QFileInfo przed(plik);
+        TOdpowiadacz odpowiadacz;
+        std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(QStringLiteral("Staś"));
+        QCOMPARE(bool(sesja), otwarty);
+        if (otwarty) {
+            const TProfil domyslny = TProfil::Domyslny();
+            QCOMPARE(sesja->Profil().opcje.wielkoscSlowa, domyslny.opcje.wielkoscSlowa);
+            QCOMPARE(sesja->Profil().opcje.glos, domyslny.opcje.glos);
+            QCOMPARE(sesja->Profil().obrazkiPokazMi, domyslny.obrazkiPokazMi);
+            QCOMPARE(sesja->Profil().opcje.katalog, m_obrazki);
+            QVERIFY(odpowiadacz.Teksty.isEmpty());
+        } else {
+            QCOMPARE(odpowiadacz.Teksty.size(), 1);
+            QVERIFY2(odpowiadacz.Teksty.first().contains(komunikat), qPrintable(odpowiadacz.Teksty.first()));
+            QVERIFY(odpowiadacz.Teksty.first().contains(QStringLiteral("„Staś”")));
+        }
+        QCOMPARE(Czytaj(plik), tresc);
+        QCOMPARE(QFileInfo(plik).lastModified(), przed.lastModified());
+        QVERIFY(!QFileInfo::exists(KatalogDziennika(QStringLiteral("Staś"))));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    TAplikacja app(argc, argv);
+    TestSesjaDziecka t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_sesja_dziecka.moc"
