@@ -28,6 +28,10 @@ struct TRaportDziennika
     QList<TPodsumowanieSesji> sesje;
     QList<TWierszSlowa> slowa;
 };
+class QPainter;
+class QRectF;
+// The report drawn on a page of the given size, in the painter's own units.
+void RysujRaport(QPainter &p, const QRectF &strona, const TRaportDziennika &raport);
 // One A4 page: the child, the period, the sittings at a glance, the plot and the per-word table
 // (rows that do not fit are counted at its foot: the CSV holds them all). Written beside and
 // renamed; false with the reason in `blad`.

@@ -51,8 +51,10 @@ TFDzieci::TFDzieci(QWidget *rodzic)
     KatalogNowego = [] { return TProfil::Domyslny().opcje.katalog; };
 
     NaglowkiSlow();
-    for (QTableWidget *t : {ui->TabelaSesji, ui->TabelaSlowDziennika})
+    for (QTableWidget *t : {ui->TabelaSesji, ui->TabelaSlowDziennika}) {
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        t->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    }
     ui->PodzialDziennika->setStretchFactor(0, 2);
     ui->PodzialDziennika->setStretchFactor(1, 2);
     ui->PodzialDziennika->setStretchFactor(2, 3);
