@@ -77,6 +77,7 @@ private Q_SLOTS:
     void opcje_data();
     void opcje();
     void katalogIZlyPlik();
+    void zmianyZZewnatrz();
     void widokDziennika();
     void eksportCsv();
     void eksportPdf_data();
@@ -339,6 +340,32 @@ void TestProfilePracowni::katalogIZlyPlik()
     const QByteArray po = Tresc(PlikProfilu(QStringLiteral("Zly")));
     QVERIFY2(po.contains("wielkosc-slowa = 32\n") && po.contains("nazwy = tak\n") && po.contains("lista = tak\n"), po.constData());
     QVERIFY(W<QLabel>("LStanProfilu")->text().isEmpty());
+}
+
+// The viewer makes a profile and saves its options while the workshop is open: the window shows
+// the files as they are when the adult comes back to it, and a name being typed stays.
+void TestProfilePracowni::zmianyZZewnatrz()
+{
+    Dodaj(QStringLiteral("Ania"));
+    m_okno->activateWindow();
+    QTRY_VERIFY(m_okno->isActiveWindow());
+    W<QLineEdit>("EImie")->setText(QStringLiteral("Ania2"));
+    TProfil zmieniony = TProfil::Domyslny();
+    zmieniony.opcje.nazwy = true;
+    QVERIFY(ZapiszProfil(QStringLiteral("Ania"), zmieniony));
+    {
+        // Saved within the same tick as the first save, the file would look unchanged.
+        QFile plik(PlikProfilu(QStringLiteral("Ania")));
+        QVERIFY(plik.open(QIODevice::ReadWrite));
+        QVERIFY(plik.setFileTime(QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(ZapiszProfil(QStringLiteral("Bartek"), TProfil::Domyslny()));
+    QVERIFY(!W<QCheckBox>("CBNazwy")->isChecked());
+    m_dzieci->activateWindow();
+    QTRY_VERIFY(W<QCheckBox>("CBNazwy")->isChecked());
+    QCOMPARE(Lista(), (QStringList{QStringLiteral("Ania"), QStringLiteral("Bartek")}));
+    QCOMPARE(m_dzieci->Wybrany(), QStringLiteral("Ania"));
+    QCOMPARE(W<QLineEdit>("EImie")->text(), QStringLiteral("Ania2"));
 }
 
 // Two sittings of Ola's: pictures on the first day, a game on the next.

@@ -1,7 +1,9 @@
 #include "workshop/udzieci.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -118,6 +120,10 @@ TFDzieci::~TFDzieci() = default;
 
 void TFDzieci::changeEvent(QEvent *zdarzenie)
 {
+    // The viewer may have made a profile or saved its options meanwhile (its settings' OK): the
+    // form shows the files as they are now before the adult changes anything.
+    if (zdarzenie->type() == QEvent::ActivationChange && isActiveWindow())
+        WGranicy([this] { OdswiezListe(); });
     if (zdarzenie->type() == QEvent::LanguageChange) {
         WGranicy([this] {
             ui->retranslateUi(this);
@@ -180,7 +186,16 @@ void TFDzieci::Przyciski()
 void TFDzieci::ProfilWybrany()
 {
     const QString nazwa = Wybrany();
-    {
+    const QDateTime czasPliku = nazwa.isEmpty() ? QDateTime() : QFileInfo(PlikProfilu(nazwa)).lastModified();
+    const bool tenSam = nazwa == m_pokazany;
+    if (tenSam && czasPliku == m_czasPliku) {
+        Przyciski();
+        return;
+    }
+    m_pokazany = nazwa;
+    m_czasPliku = czasPliku;
+    if (!tenSam) {
+        // A name being typed stays while the same child is read again.
         const QSignalBlocker cisza(ui->EImie);
         ui->EImie->setText(nazwa);
     }
@@ -194,10 +209,12 @@ void TFDzieci::ProfilWybrany()
                                       .arg(QDir::toNativeSeparators(PlikProfilu(nazwa))));
     }
     PokazProfil();
-    m_dziennikDla.clear();
-    m_sesje.clear();
-    m_podsumowania.clear();
-    PokazOkres();
+    if (nazwa != m_dziennikDla) {
+        m_dziennikDla.clear();
+        m_sesje.clear();
+        m_podsumowania.clear();
+        PokazOkres();
+    }
     Przyciski();
     WczytajDziennikJesliTrzeba();
 }
@@ -254,6 +271,7 @@ void TFDzieci::ZapiszZmiane()
         Komunikat(blad, true);
         return;
     }
+    m_czasPliku = QFileInfo(PlikProfilu(nazwa)).lastModified();
     ui->LStanProfilu->clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QWidget>
 
@@ -78,6 +79,8 @@ private:
 
     std::unique_ptr<Ui::TFDzieci> ui;
     TProfil m_profil;
+    QString m_pokazany;               // the child the form shows
+    QDateTime m_czasPliku;            // its file's time when read or saved
     bool m_wypelnianie = false;       // the form is being set from the file: nothing is saved
     QString m_dziennikDla;            // whose log is read into m_sesje
     QList<TSesja> m_sesje;            // all the chosen child's sittings, oldest first
