@@ -446,7 +446,6 @@ void TFDzieci::PokazOkres()
         slowa->setItem(i, 6, Komorka(w.proby));
     }
     slowa->setSortingEnabled(true);
-    slowa->sortByColumn(-1, Qt::AscendingOrder);
 
     ui->Wykres->UstawSesje(m_podsumowaniaOkresu);
     if (!m_dziennikDla.isEmpty() && m_sesje.isEmpty())
