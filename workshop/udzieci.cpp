@@ -153,6 +153,8 @@ void TFDzieci::OdswiezListe()
         const qsizetype i = nazwy.indexOf(wybrany);
         ui->ListaProfili->setCurrentRow(int(i >= 0 ? i : nazwy.isEmpty() ? -1 : 0));
     }
+    if (nazwy.isEmpty() && ui->LKomunikat->text().isEmpty())
+        Komunikat(tr("Wpisz imię dziecka i kliknij „Dodaj”."));
     ProfilWybrany();
 }
 
