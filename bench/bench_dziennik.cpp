@@ -1,13 +1,16 @@
 // A child's log: what one event costs the GUI thread (the line is written and put on the disk by
-// the log's own thread), and reading a year of daily sittings for the log view and --dziennik.
+// the log's own thread), reading a year of daily sittings for the log view and --dziennik, and
+// the workshop's log view on that year: opened, a period chosen, the plot painted.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QThread>
 
 #include <algorithm>
@@ -15,7 +18,11 @@
 #include <vector>
 
 #include "profil/dziennik.h"
+#include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
+#include "profil/tprofil.h"
+#include "workshop/udzieci.h"
+#include "workshop/wykres_sesji.h"
 
 namespace {
 
@@ -101,11 +108,55 @@ void BM_RokDoTabeliSlow(benchmark::State &stan)
 }
 BENCHMARK(BM_RokDoTabeliSlow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The children's window on the year: the profile chosen with its log tab open (the year read,
+// the tables filled), then a month chosen (from what is held), then the plot painted.
+void BM_WidokDziennikaRok(benchmark::State &stan)
+{
+    QTemporaryDir dom;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dom.filePath(QStringLiteral("konfiguracja"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dom.filePath(QStringLiteral("dane"))));
+    QDir().mkpath(QFileInfo(KatalogDziennika(QStringLiteral("Rok"))).path());
+    QFile::link(Rok(), KatalogDziennika(QStringLiteral("Rok")));
+    ZapiszProfil(QStringLiteral("Rok"), TProfil::Domyslny());
+    ZapiszProfil(QStringLiteral("Inny"), TProfil::Domyslny());
+    TFDzieci okno;
+    okno.resize(1100, 760);
+    okno.show();
+    auto *zakladki = okno.findChild<QTabWidget *>(QStringLiteral("Zakladki"));
+    zakladki->setCurrentIndex(1);
+    auto *od = okno.findChild<QDateEdit *>(QStringLiteral("DataOd"));
+    auto *wykres = okno.findChild<TWykresSesji *>(QStringLiteral("Wykres"));
+    QElapsedTimer zegar;
+    double otwarcie = 0, okres = 0, rysowanie = 0;
+    for (auto _ : stan) {
+        okno.Wybierz(QStringLiteral("Inny"));
+        zegar.start();
+        okno.Wybierz(QStringLiteral("Rok"));
+        otwarcie += zegar.nsecsElapsed() / 1e6;
+        zegar.start();
+        od->setDate(QDate(2026, 12, 1));
+        okres += zegar.nsecsElapsed() / 1e6;
+        od->setDate(QDate(2026, 1, 1));
+        zegar.start();
+        benchmark::DoNotOptimize(wykres->grab());
+        rysowanie += zegar.nsecsElapsed() / 1e6;
+    }
+    const double n = double(stan.iterations());
+    stan.counters["otwarcie_ms"] = otwarcie / n;
+    stan.counters["miesiac_ms"] = okres / n;
+    stan.counters["wykres_ms"] = rysowanie / n;
+    stan.counters["sesje"] = double(okno.SesjeOkresu().size());
+}
+BENCHMARK(BM_WidokDziennikaRok)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication aplikacja(argc, argv);
+    // The log view's benchmark needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikacja(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QMenuBar>
 #include <QMessageBox>
 
 #include "podstawa/granica.h"
@@ -12,6 +13,7 @@
 #include "workshop/panel_nagran.h"
 #include "workshop/poprawki.h"
 #include "workshop/tmodelslow.h"
+#include "workshop/udzieci.h"
 
 namespace {
 
@@ -78,6 +80,29 @@ TFPracownia::TFPracownia(QWidget *rodzic)
 
     // Recording the words and bringing in photos.
     new TPanelNagran(this);
+
+    // The therapist's way from the pictures to the children who see them.
+    QAction *dzieci = menuBar()->addMenu(tr("&Dzieci"))->addAction(tr("&Profile i dzienniki…"));
+    dzieci->setObjectName(QStringLiteral("AProfileDzieci"));
+    connect(dzieci, &QAction::triggered, this, Chroniony([this] { PokazDzieci(); }));
+}
+
+void TFPracownia::PokazDzieci()
+{
+    if (!m_dzieci) {
+        m_dzieci = new TFDzieci(this);
+        // A new child begins with the folder open here, the one the adult has just prepared.
+        m_dzieci->KatalogNowego = [this] { return Katalog().isEmpty() ? TProfil::Domyslny().opcje.katalog : Katalog(); };
+        connect(m_dzieci, &TFDzieci::OtworzKatalog, this, Chroniony([this](const QString &katalog) {
+                    OtworzKatalog(katalog);
+                    raise();
+                    activateWindow();
+                }));
+    }
+    m_dzieci->OdswiezListe();
+    m_dzieci->show();
+    m_dzieci->raise();
+    m_dzieci->activateWindow();
 }
 
 TFPracownia::~TFPracownia() = default;

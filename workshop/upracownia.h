@@ -12,6 +12,7 @@
 namespace Ui {
 class TFPracownia;
 }
+class TFDzieci;
 class TModelSlow;
 struct TPoprawka;
 
@@ -47,6 +48,10 @@ public:
     // Where "Otwórz katalog…" takes a folder from; empty when the user gives up.
     std::function<QString(const QString &biezacy)> WyborKatalogu;
 
+    // The children's profiles and logs (menu "Dzieci"), made at the first opening.
+    void PokazDzieci();
+    TFDzieci *Dzieci() const { return m_dzieci; }
+
     // The handlers, public so that the part that adds recording can reach them.
     void BOtworzKatalogClick();
     void BPoprawClick();
@@ -72,4 +77,5 @@ private:
     QFileSystemWatcher m_straznik;
     QTimer m_zegarZmian;
     QList<TUwaga> m_uwagi;
+    TFDzieci *m_dzieci = nullptr;
 };

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "profil/odczyt_dziennika.h"
+#include "profil/tprofil.h"
+#include "workshop/uruchomienie.h"
+
+namespace Ui {
+class TFDzieci;
+}
+
+// The adult's hub for the children: the list of profiles (add, rename, remove to the trash), the
+// chosen child's picture folder and options, saved as soon as they change, the start of the
+// viewer or the game for that child, and the child's log: the sittings, the per-word table and
+// the plot of a chosen period, with their CSV and PDF.
+// A window of its own beside the workshop's, opened from its menu "Dzieci".
+class TFDzieci : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFDzieci(QWidget *rodzic = nullptr);
+    ~TFDzieci() override;
+
+    // Reads the list of profiles again, keeping the chosen one when it is still there.
+    void OdswiezListe();
+    // The chosen child; empty for none.
+    QString Wybrany() const;
+    void Wybierz(const QString &nazwa);
+    // The options as the form shows them now.
+    TProfil Profil() const { return m_profil; }
+    // The sittings and the per-word table of the period shown.
+    const QList<TSesja> &SesjeOkresu() const { return m_sesjeOkresu; }
+    const QList<TWierszSlowa> &Tabela() const { return m_tabela; }
+
+    // The handlers, public for the tests' sake like the workshop's.
+    void BDodajClick();
+    void BZmienImieClick();
+    void BUsunClick();
+    void BUruchomClick();
+    void BPokazMiClick();
+    void BWybierzKatalogClick();
+    void BEksportCsvClick();
+    void BEksportPdfClick();
+
+    // Seams a test replaces: the folder the viewer is looked for in (the workshop's own), the
+    // start itself, the folder for a child, the file an export goes to (empty: given up), the
+    // folder a new child begins with.
+    QString katalogProgramu;
+    std::function<bool(const TWywolanie &, QString *blad)> Uruchamianie = Uruchom;
+    std::function<QString(const QString &biezacy)> WyborKatalogu;
+    std::function<QString(const QString &proponowany, const QString &filtr)> WyborPliku;
+    std::function<QString()> KatalogNowego;
+
+Q_SIGNALS:
+    // "Otwórz w pracowni": the workshop opens the child's picture folder.
+    void OtworzKatalog(const QString &katalog);
+
+protected:
+    void changeEvent(QEvent *zdarzenie) override;
+
+private:
+    void ProfilWybrany();
+    void PokazProfil();
+    void ZapiszZmiane();
+    void Komunikat(const QString &tekst, bool blad = false);
+    void WczytajDziennikJesliTrzeba();
+    void WczytajDziennik();
+    void PokazOkres();
+    void NaglowkiSlow();
+    void Przyciski();
+    void UruchomZ(bool pokazMi);
+
+    std::unique_ptr<Ui::TFDzieci> ui;
+    TProfil m_profil;
+    QString m_pokazany;               // the child the form shows
+    QDateTime m_czasPliku;            // its file's time when read or saved
+    bool m_wypelnianie = false;       // the form is being set from the file: nothing is saved
+    QString m_dziennikDla;            // whose log is read into m_sesje
+    QList<TSesja> m_sesje;            // all the chosen child's sittings, oldest first
+    QList<TPodsumowanieSesji> m_podsumowania; // one per sitting of m_sesje
+    QList<TSesja> m_sesjeOkresu;
+    QList<TPodsumowanieSesji> m_podsumowaniaOkresu;
+    QList<TWierszSlowa> m_tabela;
+};
