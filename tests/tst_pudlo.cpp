@@ -76,8 +76,10 @@ private Q_SLOTS:
         SLUCHAJ(m_nasluch, u, [&] {
             Pudlo->NazwaPliku = pierwsze;
             Pudlo->Opoznienie = true;
-            odStartu.start();
             Pudlo->Graj();
+            // Counted from after the arming, so that a pause of a loaded machine inside Graj()
+            // cannot pass for a restarted period: the timer is never younger than this clock.
+            odStartu.start();
             QVERIFY(Opozniacz()->isEnabled());
             QVERIFY(!TDzwiekSystemowy::Instancja().Wyjscie()->Gra());
             QVERIFY(!QFileInfo::exists(Kopia()));
