@@ -2,6 +2,7 @@
 #include "app/okna.h"
 #include "main_window/uoperacje.h"
 #include "podstawa/aplikacja.h"
+#include "pokaz_mi/upokazmi.h"
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +13,9 @@ int main(int argc, char *argv[])
     const TArgumenty argumenty = CzytajArgumenty(aplikacja.arguments());
     if (argumenty.Zakoncz)
         return ZakonczPoArgumentach(argumenty);
+    // The game has a window of its own; none of the viewer's is made.
+    if (argumenty.PokazMi)
+        return UruchomPokazMi(argumenty.Profil, argumenty.ObrazkiPokazMi);
     UtworzOkna();
     ZastosujArgumenty(argumenty);
     FOperacje->show();
