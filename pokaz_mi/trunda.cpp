@@ -52,7 +52,7 @@ int TLosowanie::Wez()
 TSklad TLosowanie::Sklad(int pytane, int n)
 {
     TSklad sklad;
-    if (!WGrze(pytane))
+    if (!WGrze(pytane) || Zostalo() < 2)
         return sklad;
     sklad.pytane = pytane;
     QList<int> reszta;

@@ -29,7 +29,7 @@ public:
     // Takes the word Podejrzyj() names.
     int Wez();
     // The round for the word `pytane`: it and up to n-1 others drawn from the rest, in shuffled
-    // positions.
+    // positions; empty when the word is out of the game or it would stand alone.
     TSklad Sklad(int pytane, int n);
     // Puts a word taken by Wez() back to be asked next (its round was not played).
     void Zwroc(int para);
