@@ -84,6 +84,17 @@ TPrzyciskObrazka::TPrzyciskObrazka(QWidget *rodzic)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+int TPrzyciskObrazka::Grubosc(const QSize &rozmiar)
+{
+    return std::max(6, std::min(rozmiar.width(), rozmiar.height()) / 30);
+}
+
+QSize TPrzyciskObrazka::Wnetrze(const QSize &rozmiar)
+{
+    const int g = Grubosc(rozmiar);
+    return QSize(std::max(1, rozmiar.width() - 2 * g), std::max(1, rozmiar.height() - 2 * g));
+}
+
 void TPrzyciskObrazka::UstawObraz(const QImage &obraz)
 {
     m_obraz = obraz;
@@ -117,13 +128,16 @@ void TPrzyciskObrazka::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
-    const int grubosc = std::max(6, std::min(width(), height()) / 30);
+    const int grubosc = Grubosc(size());
     const QRect wnetrze = rect().adjusted(grubosc, grubosc, -grubosc, -grubosc);
     const bool szary = !isEnabled();
     if (!m_obraz.isNull() && !wnetrze.isEmpty()) {
-        QRect cel = TDekoderObrazow::Polozenie(wnetrze.size(), m_obraz.size()).translated(wnetrze.topLeft());
-        // Scaled once for the size it is shown at: a round repaints often (frames, pulse).
-        if (m_rozmiarWPolu != cel.size() || m_szaryWPolu != szary) {
+        const QRect cel = TDekoderObrazow::Polozenie(wnetrze.size(), m_obraz.deviceIndependentSize().toSize())
+                              .translated(wnetrze.topLeft());
+        // Decoded at the size it is drawn at, it is drawn as it is; after a change of the window's
+        // size, until it is decoded again, it is scaled once for that size.
+        const bool wymiar = m_obraz.deviceIndependentSize().toSize() == cel.size();
+        if (!wymiar && (m_rozmiarWPolu != cel.size() || m_szaryWPolu != szary)) {
             if (szary && m_szary.isNull())
                 m_szary = m_obraz.convertToFormat(QImage::Format_Grayscale8);
             const QImage &zrodlo = szary ? m_szary : m_obraz;
@@ -138,7 +152,14 @@ void TPrzyciskObrazka::paintEvent(QPaintEvent *)
             const int dx = cel.width() / 25;
             const int dy = cel.height() / 25;
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(cel.adjusted(-dx, -dy, dx, dy), m_wPolu);
+            if (wymiar)
+                p.drawImage(QRectF(cel.adjusted(-dx, -dy, dx, dy)), m_obraz);
+            else
+                p.drawPixmap(cel.adjusted(-dx, -dy, dx, dy), m_wPolu);
+        } else if (wymiar) {
+            if (szary && m_szary.isNull())
+                m_szary = m_obraz.convertToFormat(QImage::Format_Grayscale8);
+            p.drawImage(cel.topLeft(), szary ? m_szary : m_obraz);
         } else {
             p.drawPixmap(cel.topLeft(), m_wPolu);
         }
@@ -262,13 +283,36 @@ void TFPokazMi::Zapisz(const char *zdarzenie, const QString &obrazek, const QStr
         m_dziennik->Zapisz(QString::fromLatin1(zdarzenie), obrazek, wartosc);
 }
 
+QRect TFPokazMi::Komorka(int i, int n) const
+{
+    const int w = width();
+    const int h = height();
+    const int odstep = std::max(8, std::min(w, h) / 40);
+    const int plus = std::max(40, h / 8);
+    const int szer = std::max(1, (w - odstep * (n + 1)) / std::max(1, n));
+    const int wys = std::max(1, h - plus - 3 * odstep);
+    return QRect(odstep + i * (szer + odstep), odstep, szer, wys);
+}
+
 QSize TFPokazMi::ObszarDekodowania() const
 {
-    // The size of a picture in full screen: decoded once for it, the window's smaller pictures
-    // are scaled from it when first painted.
-    QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize s = ekran ? ekran->size() : QSize(1920, 1080);
-    return QSize(std::max(1, s.width() / m_ust.obrazki), std::max(1, s.height() * 4 / 5));
+    return TPrzyciskObrazka::Wnetrze(Komorka(0, std::max(2, std::min(m_ust.obrazki, m_los.Zostalo()))).size());
+}
+
+void TFPokazMi::NowyObszar()
+{
+    const QSize obszar = ObszarDekodowania();
+    if (obszar == m_obszarObrazow || m_koniec)
+        return;
+    m_obszarObrazow = obszar;
+    m_dekodowanie->Odrzuc();
+    // The pictures on screen first, then the round ahead; until then the old ones stand in.
+    QList<int> pary = m_rundaPokazana ? m_runda.Sklad().obrazki : QList<int>();
+    for (int para : qAsConst(m_nastepna.obrazki))
+        if (!pary.contains(para))
+            pary << para;
+    for (int para : qAsConst(pary))
+        m_dekodowanie->Dekoduj(para, m_pary.at(para).sciezka, m_obszarObrazow, devicePixelRatioF());
 }
 
 void TFPokazMi::LosujNastepna()
@@ -310,6 +354,12 @@ void TFPokazMi::Zdekodowany(int para, const QImage &obraz, const QSize &obszar)
         return;
     }
     m_obrazy.insert(para, obraz);
+    // A picture on screen decoded again for a new size of the window.
+    if (m_rundaPokazana) {
+        const int pozycja = int(m_runda.Sklad().obrazki.indexOf(para));
+        if (pozycja >= 0)
+            m_przyciski.at(pozycja)->UstawObraz(obraz);
+    }
     PokazRundeGdyGotowa();
 }
 
@@ -321,6 +371,16 @@ void TFPokazMi::PokazRundeGdyGotowa()
         if (!m_obrazy.contains(para))
             return;
     PokazRunde();
+}
+
+bool TFPokazMi::NastepnaGotowa() const
+{
+    if (m_nastepna.Pusty())
+        return false;
+    for (int para : m_nastepna.obrazki)
+        if (!m_obrazy.contains(para))
+            return false;
+    return true;
 }
 
 void TFPokazMi::NastepnaRunda()
@@ -507,10 +567,8 @@ void TFPokazMi::Uloz()
     const int odstep = std::max(8, std::min(w, h) / 40);
     const int plus = std::max(40, h / 8);
     const int n = m_rundaPokazana ? m_runda.Liczba() : m_ust.obrazki;
-    const int szer = std::max(1, (w - odstep * (n + 1)) / std::max(1, n));
-    const int wys = std::max(1, h - plus - 3 * odstep);
     for (int i = 0; i < m_przyciski.size(); ++i)
-        m_przyciski.at(i)->setGeometry(odstep + i * (szer + odstep), odstep, szer, wys);
+        m_przyciski.at(i)->setGeometry(Komorka(i, n));
     m_powtorz->setGeometry((w - plus) / 2, h - plus - odstep, plus, plus);
     QFont czcionka = m_powtorz->font();
     czcionka.setPixelSize(std::max(12, plus * 2 / 3));
@@ -532,7 +590,10 @@ void TFPokazMi::showEvent(QShowEvent *zdarzenie)
 void TFPokazMi::resizeEvent(QResizeEvent *zdarzenie)
 {
     QWidget::resizeEvent(zdarzenie);
-    WGranicy([this] { Uloz(); });
+    WGranicy([this] {
+        Uloz();
+        NowyObszar();
+    });
 }
 
 void TFPokazMi::changeEvent(QEvent *zdarzenie)

@@ -54,6 +54,9 @@ class TPrzyciskObrazka : public QAbstractButton
 
 public:
     explicit TPrzyciskObrazka(QWidget *rodzic = nullptr);
+    // The frame's width for a button of this size, and the area its picture is drawn in.
+    static int Grubosc(const QSize &rozmiar);
+    static QSize Wnetrze(const QSize &rozmiar);
 
     void UstawObraz(const QImage &obraz);
     void UstawRamke(bool ramka);
@@ -113,6 +116,8 @@ public:
 
     // Starts the next round as its timer does (the benchmark calls it).
     void NastepnaRunda();
+    // Whether the next round's pictures have been decoded ahead.
+    bool NastepnaGotowa() const;
 
 Q_SIGNALS:
     // A new round's pictures are on screen.
@@ -146,7 +151,12 @@ private:
     void Skanuj();
     void Pulsuj();
     void RuchMyszy();
+    // Where the round's picture i lies for the window's size.
+    QRect Komorka(int i, int n) const;
+    // The size the pictures are decoded at: that of a picture of the round as it is drawn.
     QSize ObszarDekodowania() const;
+    // The window's size changed: the pictures are decoded again for it (shown scaled meanwhile).
+    void NowyObszar();
     void Zapisz(const char *zdarzenie, const QString &obrazek = {}, const QString &wartosc = {});
 
     TUstawieniaPokazMi m_ust;
