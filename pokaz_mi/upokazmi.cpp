@@ -166,11 +166,10 @@ void TPrzyciskObrazka::paintEvent(QPaintEvent *)
         if (szary)
             p.fillRect(cel, QColor(255, 255, 255, 110));
     }
-    const auto ramka = [&p, grubosc, this](const QColor &kolor, int g) {
+    const auto ramka = [&p, this](const QColor &kolor, int g) {
         p.setPen(QPen(kolor, g, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(g / 2.0, g / 2.0, -g / 2.0, -g / 2.0));
-        Q_UNUSED(grubosc)
     };
     if (m_dobrze) {
         ramka(QColor(0, 160, 0), grubosc);
