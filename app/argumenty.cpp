@@ -1,5 +1,7 @@
 #include "app/argumenty.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 #include "app/okna.h"
@@ -60,6 +62,23 @@ const QList<TOpcjaPrzegladarki> &OpcjePrzegladarki()
          [](TArgumenty &a, const QString &nazwa) {
              a.Profil = nazwa;
              return BladNazwyProfilu(nazwa);
+         }},
+        {QStringLiteral("--pokaz-mi"), {},
+         QCoreApplication::translate("argumenty", "zabawa „Pokaż mi”: dziecko słyszy słowo i wskazuje jego obrazek"),
+         [](TArgumenty &a, const QString &) {
+             a.PokazMi = true;
+             return QString();
+         }},
+        {QStringLiteral("--obrazki"), QStringLiteral("N"),
+         QCoreApplication::translate("argumenty", "w zabawie „Pokaż mi”: ile obrazków w jednej rundzie (od 2 do 4)"),
+         [](TArgumenty &a, const QString &wartosc) {
+             bool liczba = false;
+             const int n = wartosc.toInt(&liczba);
+             if (!liczba || n < 2 || n > 4)
+                 return QCoreApplication::translate("argumenty", "liczba obrazków musi być od 2 do 4, a podano „%1”")
+                     .arg(wartosc);
+             a.ObrazkiPokazMi = n;
+             return QString();
          }},
     };
     return opcje;

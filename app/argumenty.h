@@ -15,6 +15,10 @@ struct TArgumenty
     bool BlokadaDziecka = false;
     // The child's profile the viewer starts for; empty: no profile, nothing read or written.
     QString Profil;
+    // Opens the "show me" game instead of the viewer.
+    bool PokazMi = false;
+    // The game's pictures a round as given with --obrazki; 0: the profile's, else 2.
+    int ObrazkiPokazMi = 0;
 
     // Set when the program ends at once, before any window: with this code, after writing
     // `wyjscie` to stdout and `bledy` to stderr (--help, --version, a wrong option).

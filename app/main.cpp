@@ -1,6 +1,7 @@
 #include "app/argumenty.h"
 #include "app/start.h"
 #include "podstawa/aplikacja.h"
+#include "pokaz_mi/upokazmi.h"
 
 int main(int argc, char *argv[])
 {
@@ -11,5 +12,8 @@ int main(int argc, char *argv[])
     const TArgumenty argumenty = CzytajArgumenty(aplikacja.arguments());
     if (argumenty.Zakoncz)
         return ZakonczPoArgumentach(argumenty);
+    // The game has a window of its own; none of the viewer's is made.
+    if (argumenty.PokazMi)
+        return UruchomPokazMi(argumenty.Profil, argumenty.ObrazkiPokazMi);
     return Przegladaj(argumenty);
 }

@@ -36,6 +36,8 @@ endfunction()
 zobrilo_wpis_menu(zobrilo.desktop.in "${ZOBRILO_APP_ID}" zobrilo)
 # The adult's workshop has a menu entry of its own, opening the same per-user folder.
 zobrilo_wpis_menu(zobrilo-pracownia.desktop.in pl.zobrilo.Pracownia zobrilo-pracownia)
+# The "show me" game: the viewer's own program with --pokaz-mi, on the same per-user folder.
+zobrilo_wpis_menu(zobrilo-pokaz-mi.desktop.in pl.zobrilo.PokazMi zobrilo)
 configure_file(zobrilo.metainfo.xml.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOBRILO_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOBRILO_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

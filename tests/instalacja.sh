@@ -60,7 +60,7 @@ check "no copy of a recording in the base" test ! -e "$base/kopia_ansii.wav"
 check "the installed base equals the source's" diff -r -x kopia_ansii.wav "$source/Zasoby" "$base"
 
 desktops=$(find "$share/applications" -name '*.desktop' 2>/dev/null)
-check "two .desktop files: the viewer's and the workshop's" test "$(printf '%s\n' "$desktops" | grep -c .)" -eq 2
+check "three .desktop files: the viewer's, the workshop's and the game's" test "$(printf '%s\n' "$desktops" | grep -c .)" -eq 3
 desktop=$share/applications/pl.zobrilo.Zobrilo.desktop
 # By its full path: a bin folder that is not on PATH (~/.local/bin before the next login) is not
 # searched by a desktop's launcher.
@@ -81,6 +81,15 @@ check "the workshop's menu entry names its window class" grep -qx 'StartupWMClas
 check "the workshop's menu entry names the icon" grep -qx 'Icon=zobrilo' "$pracownia"
 if command -v desktop-file-validate >/dev/null; then
     check "desktop-file-validate, workshop" quiet desktop-file-validate "$pracownia"
+fi
+# The "show me" game: the viewer with --pokaz-mi, through the same launcher.
+pokazmi=$share/applications/pl.zobrilo.PokazMi.desktop
+check "the game's menu entry" test -s "$pokazmi"
+check "the game's menu entry is named" grep -qx 'Name=Zobrilo - pokaż mi' "$pokazmi"
+check "the game's menu entry runs the launcher by its full path" grep -qxF "Exec=$bin/zobrilo-start --pokaz-mi" "$pokazmi"
+check "the game's menu entry names its window class" grep -qx 'StartupWMClass=zobrilo' "$pokazmi"
+if command -v desktop-file-validate >/dev/null; then
+    check "desktop-file-validate, game" quiet desktop-file-validate "$pokazmi"
 fi
 # The bundled base has nothing to report; the command needs no display.
 check "the installed workshop finds the bundled base in order" \

@@ -94,6 +94,11 @@ check "the menu entry runs the launcher by its full path" grep -qx 'Exec=/usr/bi
 if command -v desktop-file-validate >/dev/null; then
     check "desktop-file-validate" desktop-file-validate "$desktop"
 fi
+pokazmi=/usr/share/applications/pl.zobrilo.PokazMi.desktop
+check "the game's menu entry runs the launcher with --pokaz-mi" grep -qx 'Exec=/usr/bin/zobrilo-start --pokaz-mi' "$pokazmi"
+if command -v desktop-file-validate >/dev/null; then
+    check "desktop-file-validate, game" desktop-file-validate "$pokazmi"
+fi
 
 # A new user: the menu entry's command, with a home and XDG folders that are new.
 home=$work/home

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QList>
+#include <QRandomGenerator>
+
+// The rules of the "show me" game, apart from any window: which word is asked, which pictures
+// stand beside it, and what a pick means. A pair is named by its number in the folder's list of
+// usable pairs.
+
+// One round as drawn: the word asked and the pictures shown, by position.
+struct TSklad
+{
+    int pytane = -1;
+    QList<int> obrazki;
+    bool Pusty() const { return pytane < 0; }
+    bool operator==(const TSklad &inny) const { return pytane == inny.pytane && obrazki == inny.obrazki; }
+};
+
+// The draw of the words asked: each word of the game once, in a shuffled order, before any is
+// asked again; the next shuffle does not begin with the word asked last, so no word is asked
+// twice in a row. A pair that leaves the game is never drawn again.
+class TLosowanie
+{
+public:
+    TLosowanie(int liczbaPar, quint32 ziarno);
+
+    // The word the next round asks, without taking it; -1 when fewer than two pairs are left.
+    int Podejrzyj();
+    // Takes the word Podejrzyj() names.
+    int Wez();
+    // The round for the word `pytane`: it and up to n-1 others drawn from the rest, in shuffled
+    // positions; empty when the word is out of the game or it would stand alone.
+    TSklad Sklad(int pytane, int n);
+    // Puts a word taken by Wez() back to be asked next (its round was not played).
+    void Zwroc(int para);
+    // The pair leaves the game for this sitting.
+    void Usun(int para);
+    bool WGrze(int para) const { return para >= 0 && para < m_wGrze.size() && m_wGrze.at(para); }
+    int Zostalo() const;
+
+private:
+    QList<bool> m_wGrze;
+    QList<int> m_kolejka; // the rest of the current shuffle, next first
+    int m_ostatnie = -1;
+    QRandomGenerator m_los;
+};
+
+// One round being played.
+class TRunda
+{
+public:
+    enum class TWybor {
+        Pominiety, // nothing happens: the word has not been said yet, the picture is greyed, or the round is over
+        Zle,
+        Dobrze
+    };
+
+    TRunda() = default;
+    explicit TRunda(const TSklad &sklad);
+
+    const TSklad &Sklad() const { return m_sklad; }
+    int Liczba() const { return int(m_sklad.obrazki.size()); }
+    int PozycjaPytanego() const { return int(m_sklad.obrazki.indexOf(m_sklad.pytane)); }
+
+    // The word has been said to its end once: from now on picks count.
+    void SlowoPowiedziane() { m_slowoBylo = true; }
+    bool SlowoBylo() const { return m_slowoBylo; }
+
+    TWybor Wybierz(int pozycja);
+    bool Wyszarzony(int pozycja) const { return m_wyszarzone.value(pozycja, false); }
+    // After two wrong picks the right picture is shown (errorless learning).
+    bool Podpowiedz() const { return m_zle >= 2 && !m_koniec; }
+    bool Koniec() const { return m_koniec; }
+    int Proby() const { return m_proby; }
+
+    // The frame that keys and scanning move: a position, or -1 before it is first moved.
+    int Ramka() const { return m_ramka; }
+    // Moves it by one (-1 or +1) over the pictures that still take picks, round the end.
+    void PrzesunRamke(int kierunek);
+
+private:
+    TSklad m_sklad;
+    QList<bool> m_wyszarzone;
+    bool m_slowoBylo = false;
+    bool m_koniec = false;
+    int m_zle = 0;
+    int m_proby = 0;
+    int m_ramka = -1;
+};

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+#include "pokaz_mi/trunda.h"
+
+class QPushButton;
+class TDekodowanie;
+class TDziennik;
+
+// One pair of the folder that the game can use: a picture that loads and a recording that plays.
+struct TParaPokazMi
+{
+    QString obrazek;  // the picture's file name, as the log names it
+    QString sciezka;  // the picture's path
+    QString nagranie; // the recording's path
+};
+
+// What the game starts with: the folder, how many pictures a round, the child's profile (empty:
+// none, nothing is logged) and its scanning.
+struct TUstawieniaPokazMi
+{
+    QString katalog;
+    int obrazki = 2;
+    QString profil;
+    bool skanowanie = false;
+    int krokSkanowaniaMs = 1500;
+    bool pelnyEkran = false; // the profile starts its child in full screen
+};
+
+// The settings from the command line: the profile's (folder, pictures a round, scanning), else
+// the viewer's default folder; `obrazki` > 0 is the number given with --obrazki.
+TUstawieniaPokazMi UstawieniaPokazMi(const QString &profil, int obrazki);
+
+// The pairs of the folder the game can use, in the catalogue's order: the picture's header reads
+// within the decoder's limits and its recording (NAME.wav beside it) opens.
+QList<TParaPokazMi> ParyPokazMi(const QString &katalog);
+
+// A picture of the round: a button that paints its picture as large as it fits, with the
+// frames of the game: the keys' and scanning's, the right pick's (green, the picture a little
+// larger) and the hint's (pulsing). A greyed picture is disabled.
+class TPrzyciskObrazka : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit TPrzyciskObrazka(QWidget *rodzic = nullptr);
+    // The frame's width for a button of this size, and the area its picture is drawn in.
+    static int Grubosc(const QSize &rozmiar);
+    static QSize Wnetrze(const QSize &rozmiar);
+
+    void UstawObraz(const QImage &obraz);
+    void UstawRamke(bool ramka);
+    void UstawDobrze(bool dobrze);
+    void UstawPuls(bool puls, bool faza);
+    bool Ramka() const { return m_ramka; }
+    bool Dobrze() const { return m_dobrze; }
+    bool Puls() const { return m_puls; }
+
+protected:
+    void paintEvent(QPaintEvent *zdarzenie) override;
+
+private:
+    QImage m_obraz;
+    QImage m_szary;
+    QPixmap m_wPolu; // the picture at the size it was last painted, and its greyed state
+    QSize m_rozmiarWPolu;
+    bool m_szaryWPolu = false;
+    bool m_ramka = false;
+    bool m_dobrze = false;
+    bool m_puls = false;
+    bool m_faza = false;
+};
+
+// The "show me" game's window: the child hears a word and picks its picture among two to four.
+class TFPokazMi : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Opens the log when there is a profile. `ziarno` seeds the draw (the tests give their own).
+    TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPokazMi> &pary, quint32 ziarno);
+    ~TFPokazMi() override;
+
+    // The message for a folder with fewer than two usable pairs.
+    static QString ZaMaloObrazkow();
+
+    // The controls, public for the tests.
+    QList<TPrzyciskObrazka *> Obrazki() const { return m_przyciski; }
+    QPushButton *Powtorz() const { return m_powtorz; }
+    QTimer *ZegarSlowa() { return &m_zegarSlowa; }
+    QTimer *ZegarRundy() { return &m_zegarRundy; }
+    QTimer *ZegarSkanowania() { return &m_zegarSkanowania; }
+    QTimer *ZegarKursora() { return &m_zegarKursora; }
+
+    const TRunda &Runda() const { return m_runda; }
+    const QList<TParaPokazMi> &Pary() const { return m_pary; }
+    const TLosowanie &Losowanie() const { return m_los; }
+    // Whether the round's pictures are on screen (false while the first ones are decoded).
+    bool RundaPokazana() const { return m_rundaPokazana; }
+    // Whether the word being played is the asked one (not the praise).
+    bool GraSlowo() const { return m_graSlowo; }
+    // The file of the sitting's log; empty without a profile.
+    QString PlikDziennika() const;
+
+    void PrzelaczPelnyEkran();
+
+    // Starts the next round as its timer does (the benchmark calls it).
+    void NastepnaRunda();
+    // Whether the next round's pictures have been decoded ahead.
+    bool NastepnaGotowa() const;
+
+Q_SIGNALS:
+    // A new round's pictures are on screen.
+    void RundaRozpoczeta();
+    // The word has been said to its end and picks count.
+    void SlowoPowiedziane();
+    // The game ends with this exit code (too few pairs left).
+    void Koniec(int kod);
+
+protected:
+    void showEvent(QShowEvent *zdarzenie) override;
+    void resizeEvent(QResizeEvent *zdarzenie) override;
+    void keyPressEvent(QKeyEvent *zdarzenie) override;
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void changeEvent(QEvent *zdarzenie) override;
+    void closeEvent(QCloseEvent *zdarzenie) override;
+
+private:
+    void Wybierz(int pozycja);
+    void PowiedzSlowo();
+    void SprawdzKoniecSlowa();
+    void Zdekodowany(int para, const QImage &obraz, const QSize &obszar);
+    // Draws the next round ahead and has its pictures decoded.
+    void LosujNastepna();
+    void PokazRundeGdyGotowa();
+    void PokazRunde();
+    // The pair leaves the game (one log line); the round it was in is drawn again.
+    void UsunPare(int para, const QString &dlaczego);
+    void Odswiez();
+    void Uloz();
+    void Skanuj();
+    void Pulsuj();
+    void RuchMyszy();
+    // Where the round's picture i lies for the window's size.
+    QRect Komorka(int i, int n) const;
+    // The size the pictures are decoded at: that of a picture of the round as it is drawn.
+    QSize ObszarDekodowania() const;
+    // The window's size changed: the pictures are decoded again for it (shown scaled meanwhile).
+    void NowyObszar();
+    void Zapisz(const char *zdarzenie, const QString &obrazek = {}, const QString &wartosc = {});
+
+    TUstawieniaPokazMi m_ust;
+    QList<TParaPokazMi> m_pary;
+    TLosowanie m_los;
+    TRunda m_runda;
+    TSklad m_nastepna;
+    bool m_rundaPokazana = false;
+    bool m_czekaNaRunde = true; // the next round is shown as soon as its pictures are decoded
+    bool m_graSlowo = false;
+    bool m_koniec = false;
+    bool m_faza = false;
+    QHash<int, QImage> m_obrazy; // decoded, by pair
+    QSize m_obszarObrazow;
+    TDekodowanie *m_dekodowanie = nullptr;
+    std::unique_ptr<TDziennik> m_dziennik;
+    QList<TPrzyciskObrazka *> m_przyciski;
+    QPushButton *m_powtorz = nullptr;
+    QTimer m_zegarSlowa;
+    QTimer m_zegarRundy;
+    QTimer m_zegarSkanowania;
+    QTimer m_zegarKoncaSlowa;
+    QTimer m_zegarPulsu;
+    QTimer m_zegarKursora;
+    bool m_kursorUkryty = false;
+};
+
+// `zobrilo --pokaz-mi`: reads the settings, checks the folder, shows the window and runs the
+// game; returns the exit code (1 with a message when the folder holds fewer than two pairs).
+int UruchomPokazMi(const QString &profil, int obrazki);

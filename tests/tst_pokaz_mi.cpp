@@ -1,0 +1,649 @@
+// The "show me" game: its rules apart from the window, and the window itself on a folder made
+// here, its words heard through the test run's sound server, its picks by mouse and keys, its
+// bad inputs and the lines of the child's log.
+#include <QtTest>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/argumenty.h"
+#include "pokaz_mi/pochwala.h"
+#include "pokaz_mi/trunda.h"
+#include "pokaz_mi/upokazmi.h"
+#include "profil/dziennik.h"
+#include "profil/nazwa_profilu.h"
+#include "profil/odczyt_dziennika.h"
+#include "profil/tprofil.h"
+#include "sluchanie.h"
+#include "testutil.h"
+
+namespace {
+
+// The words of the test folder, each with a tone of its own so that the listener tells them apart.
+struct TSlowo
+{
+    const char *nazwa;
+    double f;
+};
+constexpr TSlowo Slowa[] = {{"kot", 440}, {"pies", 660}, {"dom", 880}, {"auto", 550}};
+
+void Klawisz(QWidget *okno, int klawisz, bool powtorzony = false)
+{
+    QKeyEvent zdarzenie(QEvent::KeyPress, klawisz, Qt::NoModifier, QString(), powtorzony);
+    QApplication::sendEvent(okno, &zdarzenie);
+}
+
+QByteArray Skrot(const QString &sciezka)
+{
+    return QCryptographicHash::hash(Tresc(sciezka), QCryptographicHash::Sha1);
+}
+
+} // namespace
+
+class TestPokazMi : public QObject
+{
+    Q_OBJECT
+
+private:
+    TNasluch m_nasluch;
+    QTemporaryDir m_dom;
+    std::unique_ptr<TZmienna> m_konfiguracja;
+    std::unique_ptr<TZmienna> m_dane;
+
+    // A folder of `ile` pairs (short words), made afresh.
+    static void Folder(const QString &katalog, int ile, int ms = 150)
+    {
+        for (int i = 0; i < ile; ++i) {
+            ZapiszJpeg(katalog, QString::fromLatin1(Slowa[i].nazwa) + QStringLiteral(".jpg"), QSize(64, 48),
+                       QColor::fromHsv(i * 80, 200, 200));
+            ZapiszWav(katalog, QString::fromLatin1(Slowa[i].nazwa) + QStringLiteral(".wav"), Slowa[i].f, ms);
+        }
+    }
+
+    static std::unique_ptr<TFPokazMi> Okno(const QString &katalog, int obrazki, const QString &profil = {},
+                                           bool skanowanie = false, int krok = 1500)
+    {
+        TUstawieniaPokazMi u;
+        u.katalog = katalog;
+        u.obrazki = obrazki;
+        u.profil = profil;
+        u.skanowanie = skanowanie;
+        u.krokSkanowaniaMs = krok;
+        auto okno = std::make_unique<TFPokazMi>(u, ParyPokazMi(katalog), 12345);
+        okno->show();
+        return okno;
+    }
+
+    // Waits for the round's pictures and the word said to its end.
+    static void DoWyboru(TFPokazMi &okno)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(okno.RundaPokazana(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(okno.Runda().SlowoBylo(), 10000);
+    }
+
+    static int Zla(const TFPokazMi &okno)
+    {
+        return okno.Runda().PozycjaPytanego() == 0 ? 1 : 0;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("PULSE_SERVER"),
+                 "run through ctest: its fixture starts the sound server and sets PULSE_SERVER");
+        QVERIFY(m_dom.isValid());
+        m_konfiguracja = std::make_unique<TZmienna>("XDG_CONFIG_HOME", m_dom.path() + QStringLiteral("/konfiguracja"));
+        m_dane = std::make_unique<TZmienna>("XDG_DATA_HOME", m_dom.path() + QStringLiteral("/dane"));
+        QVERIFY2(m_nasluch.Start(), qPrintable(m_nasluch.Blad));
+    }
+
+    void cleanup() { TDzwiekSystemowy::Instancja().Wyjscie()->Zatrzymaj(); }
+
+    // Every word once before any again, a new shuffle never beginning with the last one asked,
+    // and the round's pictures: the word asked among others, none twice.
+    void losowanie_data()
+    {
+        QTest::addColumn<int>("pary");
+        QTest::addColumn<int>("obrazki");
+        for (int pary : {2, 3, 5, 9})
+            for (int obrazki : {2, 4})
+                QTest::addRow("%d par, %d obrazki", pary, obrazki) << pary << obrazki;
+    }
+    void losowanie()
+    {
+        QFETCH(int, pary);
+        QFETCH(int, obrazki);
+        for (quint32 ziarno = 1; ziarno <= 20; ++ziarno) {
+            TLosowanie los(pary, ziarno);
+            int poprzednie = -1;
+            for (int cykl = 0; cykl < 4; ++cykl) {
+                QList<int> cyklu;
+                for (int i = 0; i < pary; ++i) {
+                    QCOMPARE(los.Podejrzyj(), los.Podejrzyj());
+                    const int p = los.Wez();
+                    QVERIFY(p != poprzednie);
+                    QVERIFY(!cyklu.contains(p));
+                    cyklu << p;
+                    poprzednie = p;
+                    const TSklad s = los.Sklad(p, obrazki);
+                    QCOMPARE(s.pytane, p);
+                    QCOMPARE(s.obrazki.size(), qMin(pary, obrazki));
+                    QVERIFY(s.obrazki.contains(p));
+                    QCOMPARE(QSet<int>(s.obrazki.cbegin(), s.obrazki.cend()).size(), s.obrazki.size());
+                }
+            }
+        }
+    }
+
+    // A pair that leaves is never drawn again; with one left the game has nothing to ask.
+    void losowanieBezPary()
+    {
+        TLosowanie los(3, 7);
+        los.Usun(1);
+        for (int i = 0; i < 10; ++i) {
+            const int p = los.Wez();
+            QVERIFY(p == 0 || p == 2);
+            QVERIFY(!los.Sklad(p, 4).obrazki.contains(1));
+        }
+        los.Usun(0);
+        QCOMPARE(los.Podejrzyj(), -1);
+        QVERIFY(los.Sklad(2, 2).Pusty());
+    }
+
+    // The round's picks: P nothing happens, Z wrong, D right; the word asked is at position 2.
+    void runda_data()
+    {
+        QTest::addColumn<bool>("slowo");
+        QTest::addColumn<QList<int>>("wybory");
+        QTest::addColumn<QString>("wyniki");
+        QTest::addColumn<bool>("podpowiedz");
+        QTest::addColumn<int>("proby");
+        QTest::newRow("before the word") << false << QList<int>{2, 0} << "PP" << false << 0;
+        QTest::newRow("right at once") << true << QList<int>{2} << "D" << false << 1;
+        QTest::newRow("one wrong") << true << QList<int>{0, 2} << "ZD" << false << 2;
+        QTest::newRow("a greyed picture") << true << QList<int>{0, 0} << "ZP" << false << 1;
+        QTest::newRow("two wrong: the hint") << true << QList<int>{3, 1} << "ZZ" << true << 2;
+        QTest::newRow("after the right one") << true << QList<int>{0, 1, 2, 3} << "ZZDP" << false << 3;
+        QTest::newRow("outside") << true << QList<int>{-1, 4} << "PP" << false << 0;
+    }
+    void runda()
+    {
+        QFETCH(bool, slowo);
+        QFETCH(QList<int>, wybory);
+        QFETCH(QString, wyniki);
+        QFETCH(bool, podpowiedz);
+        QFETCH(int, proby);
+        TRunda r(TSklad{12, {10, 11, 12, 13}});
+        QCOMPARE(r.PozycjaPytanego(), 2);
+        if (slowo)
+            r.SlowoPowiedziane();
+        QString wynik;
+        for (int w : qAsConst(wybory)) {
+            const TRunda::TWybor x = r.Wybierz(w);
+            wynik += x == TRunda::TWybor::Dobrze ? 'D' : x == TRunda::TWybor::Zle ? 'Z' : 'P';
+            if (x == TRunda::TWybor::Zle)
+                QVERIFY(r.Wyszarzony(w));
+        }
+        QCOMPARE(wynik, wyniki);
+        QCOMPARE(r.Podpowiedz(), podpowiedz);
+        QCOMPARE(r.Proby(), proby);
+    }
+
+    // The frame goes round the pictures that still take picks.
+    void ramka()
+    {
+        TRunda r(TSklad{12, {10, 11, 12, 13}});
+        QCOMPARE(r.Ramka(), -1);
+        r.PrzesunRamke(1);
+        QCOMPARE(r.Ramka(), 0);
+        r.PrzesunRamke(-1);
+        QCOMPARE(r.Ramka(), 3);
+        r.SlowoPowiedziane();
+        QCOMPARE(r.Wybierz(3), TRunda::TWybor::Zle); // the frame leaves the greyed picture
+        QCOMPARE(r.Ramka(), 0);
+        QCOMPARE(r.Wybierz(1), TRunda::TWybor::Zle);
+        r.PrzesunRamke(1);
+        QCOMPARE(r.Ramka(), 2);
+        r.PrzesunRamke(1);
+        QCOMPARE(r.Ramka(), 0);
+    }
+
+    // The praise is the program's own and plays.
+    void pochwala()
+    {
+        std::unique_ptr<TPochwala> p = TPochwala::Wczytaj();
+        QVERIFY(p);
+        QVERIFY(p->Ramki() > p->Probkowanie() / 5 && p->Ramki() < p->Probkowanie());
+        QVERIFY(!TPochwala::ZWav("RIFF....WAVEfmt "));
+        QVERIFY(!TPochwala::ZWav(QByteArray()));
+    }
+
+    // A whole round with a profile: the pictures by position, the word 750 ms after them and
+    // heard, picks before its end ignored, a wrong pick greyed and the word again, the right one
+    // framed in green with the praise heard, the next round 1.5 s later; and the log's lines,
+    // read back into the per-word table.
+    void runda_w_oknie()
+    {
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 3, 200);
+        const QString profil = QStringLiteral("Ania");
+        auto okno = Okno(katalog.path(), 2, profil);
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Zobrilo - pokaż mi - Ania"));
+        QCOMPARE(okno->Obrazki().size(), 2);
+        QCOMPARE(okno->Obrazki().at(0)->accessibleName(), QStringLiteral("Obrazek 1"));
+        QCOMPARE(okno->Obrazki().at(1)->accessibleName(), QStringLiteral("Obrazek 2"));
+        QCOMPARE(okno->Powtorz()->accessibleName(), QStringLiteral("Powtórz słowo"));
+        QCOMPARE(okno->Powtorz()->text(), QStringLiteral("+"));
+        QTRY_VERIFY_WITH_TIMEOUT(okno->RundaPokazana(), 10000);
+        const int pytane = okno->Runda().Sklad().pytane;
+        const QString slowo = okno->Pary().at(pytane).obrazek;
+        QVERIFY(okno->Obrazki().at(0)->isVisible() && okno->Obrazki().at(1)->isVisible());
+        QCOMPARE(okno->Obrazki().at(0)->size(), okno->Obrazki().at(1)->size());
+
+        // The word waits 750 ms on its timer; until it has been said, picks do nothing.
+        QVERIFY(okno->ZegarSlowa()->isActive());
+        QVERIFY(okno->ZegarSlowa()->isSingleShot());
+        QCOMPARE(okno->ZegarSlowa()->interval(), 750);
+        QVERIFY(!okno->GraSlowo());
+        okno->Obrazki().at(okno->Runda().PozycjaPytanego())->click();
+        Klawisz(okno.get(), Qt::Key_1);
+        QCOMPARE(okno->Runda().Proby(), 0);
+
+        double fSlowa = 0;
+        for (const TSlowo &s : Slowa)
+            if (slowo == QString::fromLatin1(s.nazwa) + QStringLiteral(".jpg"))
+                fSlowa = s.f;
+        SLUCHAJ(m_nasluch, u, [&] {
+            QSignalSpy tyk(okno->ZegarSlowa(), &QTimer::timeout);
+            QVERIFY(tyk.wait(5000));
+            QVERIFY(okno->GraSlowo());
+        });
+        QCOMPARE(u.odcinki.size(), 1);
+        QVERIFY2(qAbs(u.Czestotliwosc() - fSlowa) < 15, qPrintable(QString::number(u.Czestotliwosc())));
+        QTRY_VERIFY(okno->Runda().SlowoBylo());
+
+        // Wrong: greyed, no more picks, the word again; the round goes on.
+        const int zla = Zla(*okno);
+        SLUCHAJ(m_nasluch, u2, [&] { okno->Obrazki().at(zla)->click(); });
+        QVERIFY(!okno->Obrazki().at(zla)->isEnabled());
+        QVERIFY(okno->Runda().Wyszarzony(zla));
+        QCOMPARE(u2.odcinki.size(), 1);
+        QVERIFY(qAbs(u2.Czestotliwosc() - fSlowa) < 15);
+        QVERIFY(!okno->Runda().Koniec());
+
+        // Right: the green frame, the praise (the program's own sound), the next round 1.5 s later.
+        QSignalSpy runda(okno.get(), &TFPokazMi::RundaRozpoczeta);
+        const int dobra = okno->Runda().PozycjaPytanego();
+        SLUCHAJ(m_nasluch, u3, [&] { Klawisz(okno.get(), Qt::Key_1 + dobra); });
+        QVERIFY(okno->Obrazki().at(dobra)->Dobrze());
+        QVERIFY(okno->Runda().Koniec());
+        // The praise as long as the program's own sound, none of the word's tone in it.
+        QVERIFY(!u3.odcinki.isEmpty());
+        const std::unique_ptr<TPochwala> pochwala = TPochwala::Wczytaj();
+        const double pochwalaMs = pochwala->Ramki() * 1000.0 / pochwala->Probkowanie();
+        const double uslyszanoMs = double(u3.odcinki.last().do_ - u3.odcinki.first().od) * 1000.0 / TNasluch::Probkowanie;
+        QVERIFY2(qAbs(uslyszanoMs - pochwalaMs) < 80, qPrintable(QStringLiteral("%1 / %2 ms").arg(uslyszanoMs).arg(pochwalaMs)));
+        QVERIFY(TNasluch::Amplituda(u3.p, fSlowa, u3.odcinki.first().od, u3.odcinki.last().do_) < 0.05);
+        QVERIFY(okno->ZegarRundy()->isActive());
+        QVERIFY(okno->ZegarRundy()->isSingleShot());
+        QCOMPARE(okno->ZegarRundy()->interval(), 1500);
+        QCOMPARE(runda.count(), 0);
+        QVERIFY(runda.wait(5000));
+        QVERIFY(!okno->ZegarRundy()->isActive());
+        QVERIFY(okno->Runda().Sklad().pytane != pytane);
+        QVERIFY(okno->Obrazki().at(0)->isEnabled() && okno->Obrazki().at(1)->isEnabled());
+
+        const QString plik = okno->PlikDziennika();
+        okno.reset();
+        TSesja sesja;
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QStringList zdarzenia;
+        for (const TZdarzenieDziennika &z : qAsConst(sesja.zdarzenia))
+            zdarzenia << z.zdarzenie;
+        QCOMPARE(zdarzenia, (QStringList{"poczatek", "pytanie", "wybor", "wybor", "pytanie", "koniec"}));
+        QCOMPARE(sesja.zdarzenia.at(0).wartosc, katalog.path());
+        QCOMPARE(sesja.zdarzenia.at(1).obrazek, slowo);
+        QCOMPARE(sesja.zdarzenia.at(1).wartosc.split(QLatin1Char('|')).size(), 2);
+        QVERIFY(sesja.zdarzenia.at(1).wartosc.split(QLatin1Char('|')).contains(slowo));
+        QCOMPARE(sesja.zdarzenia.at(2).wartosc, QStringLiteral("zle"));
+        QVERIFY(sesja.zdarzenia.at(2).obrazek != slowo);
+        QCOMPARE(sesja.zdarzenia.at(3).obrazek, slowo);
+        QCOMPARE(sesja.zdarzenia.at(3).wartosc, QStringLiteral("dobrze"));
+        const QList<TWierszSlowa> tabela = TabelaSlow({sesja});
+        const QString rdzen = QFileInfo(slowo).completeBaseName();
+        bool jest = false;
+        for (const TWierszSlowa &w : tabela) {
+            if (w.slowo != rdzen)
+                continue;
+            jest = true;
+            QCOMPARE(w.pytania, 1);
+            QCOMPARE(w.odRazu, 0);
+            QCOMPARE(w.proby, 2);
+        }
+        QVERIFY(jest);
+    }
+
+    // Two wrong picks of four show the right picture by a pulsing frame; the round ends only
+    // with the right pick. Without a profile nothing is logged.
+    void podpowiedz()
+    {
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 4);
+        const auto pliki = [this] {
+            QStringList l;
+            QDirIterator it(m_dom.path(), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                l << it.next();
+            return l;
+        };
+        const QStringList przed = pliki();
+        auto okno = Okno(katalog.path(), 4);
+        QVERIFY(okno->PlikDziennika().isEmpty());
+        DoWyboru(*okno);
+        const int dobra = okno->Runda().PozycjaPytanego();
+        QList<int> zle;
+        for (int i = 0; i < 4; ++i)
+            if (i != dobra)
+                zle << i;
+        okno->Obrazki().at(zle.at(0))->click();
+        QVERIFY(!okno->Obrazki().at(dobra)->Puls());
+        okno->Obrazki().at(zle.at(1))->click();
+        QVERIFY(okno->Obrazki().at(dobra)->Puls());
+        QVERIFY(!okno->Obrazki().at(zle.at(2))->Puls());
+        okno->Obrazki().at(zle.at(2))->click();
+        QVERIFY(!okno->Runda().Koniec());
+        okno->Obrazki().at(dobra)->click();
+        QVERIFY(okno->Runda().Koniec());
+        QVERIFY(!okno->Obrazki().at(dobra)->Puls());
+        QVERIFY(okno->Obrazki().at(dobra)->Dobrze());
+        okno.reset();
+        QCOMPARE(pliki(), przed);
+    }
+
+    // Keys: 1..N by position, Left/Right with Space or Return, "+" again; a held key's repeat
+    // does nothing.
+    void klawisze_data()
+    {
+        QTest::addColumn<QString>("sposob");
+        QTest::newRow("digit") << "cyfra";
+        QTest::newRow("right, space") << "prawo-spacja";
+        QTest::newRow("left, return") << "lewo-enter";
+        QTest::newRow("repeat") << "powtorzony";
+    }
+    void klawisze()
+    {
+        QFETCH(QString, sposob);
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 3);
+        auto okno = Okno(katalog.path(), 3);
+        DoWyboru(*okno);
+        const int dobra = okno->Runda().PozycjaPytanego();
+        if (sposob == QLatin1String("cyfra")) {
+            Klawisz(okno.get(), Qt::Key_4); // beyond N: nothing
+            QCOMPARE(okno->Runda().Proby(), 0);
+            Klawisz(okno.get(), Qt::Key_1 + dobra);
+        } else if (sposob == QLatin1String("prawo-spacja")) {
+            for (int i = 0; i <= dobra; ++i)
+                Klawisz(okno.get(), Qt::Key_Right);
+            QVERIFY(okno->Obrazki().at(dobra)->Ramka());
+            Klawisz(okno.get(), Qt::Key_Space);
+        } else if (sposob == QLatin1String("lewo-enter")) {
+            for (int i = 0; i < 3 - dobra; ++i)
+                Klawisz(okno.get(), Qt::Key_Left);
+            QCOMPARE(okno->Runda().Ramka(), dobra);
+            Klawisz(okno.get(), Qt::Key_Return);
+        } else {
+            Klawisz(okno.get(), Qt::Key_1 + dobra, true);
+            Klawisz(okno.get(), Qt::Key_Right, true);
+            QCOMPARE(okno->Runda().Ramka(), -1);
+            QSignalSpy klik(okno->Powtorz(), &QPushButton::clicked);
+            Klawisz(okno.get(), Qt::Key_Plus, true);
+            QCOMPARE(klik.count(), 0);
+            QCOMPARE(okno->Runda().Proby(), 0);
+            Klawisz(okno.get(), Qt::Key_Plus);
+            QCOMPARE(klik.count(), 1);
+            QVERIFY(okno->GraSlowo());
+            return;
+        }
+        QCOMPARE(okno->Runda().Proby(), 1);
+        QVERIFY(okno->Runda().Koniec());
+    }
+
+    // Scanning: the frame moves by itself at the profile's step once the word has been said;
+    // Space picks the framed picture.
+    void skanowanie()
+    {
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 3);
+        auto okno = Okno(katalog.path(), 3, {}, true, 700);
+        QTRY_VERIFY_WITH_TIMEOUT(okno->RundaPokazana(), 10000);
+        QVERIFY(!okno->ZegarSkanowania()->isActive());
+        DoWyboru(*okno);
+        QVERIFY(okno->ZegarSkanowania()->isActive());
+        QCOMPARE(okno->ZegarSkanowania()->interval(), 700);
+        QCOMPARE(okno->Runda().Ramka(), 0);
+        QVERIFY(okno->Obrazki().at(0)->Ramka());
+        const int dobra = okno->Runda().PozycjaPytanego();
+        for (int i = 0; i < dobra; ++i) {
+            QSignalSpy krok(okno->ZegarSkanowania(), &QTimer::timeout);
+            QVERIFY(krok.wait(5000));
+        }
+        QCOMPARE(okno->Runda().Ramka(), dobra);
+        Klawisz(okno.get(), Qt::Key_Space);
+        QVERIFY(okno->Runda().Koniec());
+        QVERIFY(!okno->ZegarSkanowania()->isActive());
+    }
+
+    // F11 full screen, the pointer hidden after 3 s without movement, Escape leaves; logged.
+    void pelnyEkran()
+    {
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 2);
+        auto okno = Okno(katalog.path(), 2, QStringLiteral("Staś"));
+        QTRY_VERIFY_WITH_TIMEOUT(okno->RundaPokazana(), 10000);
+        const QSize przed = okno->Obrazki().at(0)->size();
+        Klawisz(okno.get(), Qt::Key_F11);
+        QTRY_VERIFY(okno->isFullScreen());
+        QTRY_VERIFY(okno->Obrazki().at(0)->width() >= przed.width());
+        QVERIFY(okno->ZegarKursora()->isActive());
+        QCOMPARE(okno->ZegarKursora()->interval(), 3000);
+        QSignalSpy tyk(okno->ZegarKursora(), &QTimer::timeout);
+        QVERIFY(tyk.wait(6000));
+        QCOMPARE(okno->cursor().shape(), Qt::BlankCursor);
+        QTest::mouseMove(okno->Obrazki().at(0), QPoint(5, 5));
+        QMouseEvent ruch(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(okno->Obrazki().at(0), &ruch);
+        QVERIFY(okno->cursor().shape() != Qt::BlankCursor);
+        Klawisz(okno.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!okno->isFullScreen());
+        const QString plik = okno->PlikDziennika();
+        okno.reset();
+        TSesja sesja;
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QStringList pelny;
+        for (const TZdarzenieDziennika &z : qAsConst(sesja.zdarzenia))
+            if (z.zdarzenie == QLatin1String(Zdarzenie::PelnyEkran))
+                pelny << z.wartosc;
+        QCOMPARE(pelny, (QStringList{"tak", "nie"}));
+    }
+
+    // A folder with fewer than two usable pairs: the message and exit code 1; nothing changed.
+    void zaMalo_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("empty") << "pusty";
+        QTest::newRow("one pair") << "jedna";
+        QTest::newRow("pictures without recordings") << "bez-nagran";
+        QTest::newRow("a recording that is no sound") << "zle-nagranie";
+        QTest::newRow("a picture that is no picture") << "zly-obrazek";
+        QTest::newRow("no folder") << "brak";
+    }
+    void zaMalo()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir tmp;
+        const QString katalog = tmp.filePath(QStringLiteral("Zasoby"));
+        if (folder != QLatin1String("brak"))
+            QVERIFY(QDir().mkpath(katalog));
+        if (folder == QLatin1String("jedna")) {
+            Folder(katalog, 1);
+        } else if (folder == QLatin1String("bez-nagran")) {
+            Folder(katalog, 3);
+            for (const TSlowo &s : Slowa)
+                QFile::remove(katalog + QLatin1Char('/') + QString::fromLatin1(s.nazwa) + QStringLiteral(".wav"));
+        } else if (folder == QLatin1String("zle-nagranie")) {
+            Folder(katalog, 2);
+            QVERIFY(Zapisz(katalog + QStringLiteral("/kot.wav"), "nie dźwięk"));
+        } else if (folder == QLatin1String("zly-obrazek")) {
+            Folder(katalog, 2);
+            QVERIFY(Zapisz(katalog + QStringLiteral("/pies.jpg"), "nie obrazek"));
+        }
+        QHash<QString, QByteArray> przed;
+        for (const QString &n : QDir(katalog).entryList(QDir::Files))
+            przed.insert(n, Skrot(katalog + QLatin1Char('/') + n));
+        TProfil p = TProfil::Domyslny();
+        p.opcje.katalog = katalog;
+        QVERIFY(ZapiszProfil(QStringLiteral("Zosia"), p));
+        TOdpowiadacz odpowiadacz;
+        QCOMPARE(UruchomPokazMi(QStringLiteral("Zosia"), 0), 1);
+        QCOMPARE(odpowiadacz.Teksty, QStringList{QStringLiteral(
+            "Za mało obrazków do zabawy: potrzebne są co najmniej dwa obrazki z nagraniami.")});
+        for (auto it = przed.cbegin(); it != przed.cend(); ++it)
+            QCOMPARE(Skrot(katalog + QLatin1Char('/') + it.key()), it.value());
+        QCOMPARE(QDir(katalog).entryList(QDir::Files).size(), przed.size());
+    }
+
+    // A pair whose recording stops playing, or whose picture stops loading, during the game leaves
+    // it (one log line); the round is drawn again and goes on; no user file is changed.
+    void paraZnika_data()
+    {
+        QTest::addColumn<bool>("obrazek");
+        QTest::newRow("recording") << false;
+        QTest::newRow("picture") << true;
+    }
+    void paraZnika()
+    {
+        QFETCH(bool, obrazek);
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 3);
+        const QList<TParaPokazMi> pary = ParyPokazMi(katalog.path());
+        QCOMPARE(pary.size(), 3);
+        TUstawieniaPokazMi u;
+        u.katalog = katalog.path();
+        u.obrazki = 2;
+        if (obrazek) {
+            // Its header reads, its data does not: it fails when decoded for the first round.
+            const QString jpg = katalog.filePath(QStringLiteral("dom.jpg"));
+            QVERIFY(Zapisz(jpg, Tresc(jpg).left(300)));
+        }
+        QHash<QString, QByteArray> przed;
+        for (const QString &n : QDir(katalog.path()).entryList(QDir::Files))
+            przed.insert(n, Skrot(katalog.filePath(n)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("leaves the game")));
+        TFPokazMi okno(u, pary, 99);
+        okno.show();
+        if (obrazek) {
+            QTRY_VERIFY_WITH_TIMEOUT(!okno.Losowanie().WGrze(0), 10000); // dom.jpg sorts first
+            QTRY_VERIFY_WITH_TIMEOUT(okno.RundaPokazana(), 10000);
+            QVERIFY(!okno.Runda().Sklad().obrazki.contains(0));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(okno.RundaPokazana(), 10000);
+            const int pytane = okno.Runda().Sklad().pytane;
+            QFile::remove(pary.at(pytane).nagranie);
+            przed.remove(QFileInfo(pary.at(pytane).nagranie).fileName());
+            QSignalSpy runda(&okno, &TFPokazMi::RundaRozpoczeta);
+            QVERIFY(runda.wait(5000));
+            QVERIFY(!okno.Losowanie().WGrze(pytane));
+            QVERIFY(!okno.Runda().Sklad().obrazki.contains(pytane));
+        }
+        QCOMPARE(okno.Losowanie().Zostalo(), 2);
+        DoWyboru(okno);
+        okno.Obrazki().at(okno.Runda().PozycjaPytanego())->click();
+        QVERIFY(okno.Runda().Koniec());
+        for (auto it = przed.cbegin(); it != przed.cend(); ++it)
+            QCOMPARE(Skrot(katalog.filePath(it.key())), it.value());
+    }
+
+    // The last pair but one leaving ends the game with the message and exit code 1.
+    void ostatniaPara()
+    {
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 2);
+        TUstawieniaPokazMi u;
+        u.katalog = katalog.path();
+        const QList<TParaPokazMi> pary = ParyPokazMi(katalog.path());
+        TFPokazMi okno(u, pary, 5);
+        QSignalSpy koniec(&okno, &TFPokazMi::Koniec);
+        TOdpowiadacz odpowiadacz;
+        okno.show();
+        QTRY_VERIFY_WITH_TIMEOUT(okno.RundaPokazana(), 10000);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("leaves the game")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("fewer than two")));
+        QVERIFY(Zapisz(pary.at(okno.Runda().Sklad().pytane).nagranie, "zepsute"));
+        QVERIFY(koniec.wait(5000));
+        QCOMPARE(koniec.first().first().toInt(), 1);
+        QCOMPARE(odpowiadacz.Teksty, QStringList{TFPokazMi::ZaMaloObrazkow()});
+        QVERIFY(!okno.RundaPokazana());
+    }
+
+    // --obrazki takes 2 to 4; anything else ends with a message and exit code 2.
+    void argumenty_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<int>("obrazki");
+        QTest::newRow("game") << QStringList{"--pokaz-mi"} << 0 << 0;
+        QTest::newRow("3") << QStringList{"--pokaz-mi", "--obrazki", "3"} << 0 << 3;
+        QTest::newRow("=4") << QStringList{"--pokaz-mi", "--obrazki=4"} << 0 << 4;
+        QTest::newRow("1") << QStringList{"--pokaz-mi", "--obrazki", "1"} << 2 << 0;
+        QTest::newRow("5") << QStringList{"--pokaz-mi", "--obrazki", "5"} << 2 << 0;
+        QTest::newRow("word") << QStringList{"--pokaz-mi", "--obrazki", "dwa"} << 2 << 0;
+        QTest::newRow("missing") << QStringList{"--pokaz-mi", "--obrazki"} << 2 << 0;
+    }
+    void argumenty()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, kod);
+        QFETCH(int, obrazki);
+        const TArgumenty a = CzytajArgumenty(QStringList{"zobrilo"} + argumenty);
+        QCOMPARE(a.Zakoncz, kod != 0);
+        QCOMPARE(a.KodWyjscia, kod);
+        if (kod) {
+            QVERIFY(a.Bledy.contains("--obrazki"));
+            return;
+        }
+        QVERIFY(a.PokazMi);
+        QCOMPARE(a.ObrazkiPokazMi, obrazki);
+    }
+
+    // The profile gives the folder, N and scanning; --obrazki overrides its N.
+    void ustawieniaProfilu()
+    {
+        TProfil p = TProfil::Domyslny();
+        p.opcje.katalog = QStringLiteral("/gdzies/obrazki");
+        p.obrazkiPokazMi = 3;
+        p.skanowanie = true;
+        p.krokSkanowaniaMs = 2500;
+        QVERIFY(ZapiszProfil(QStringLiteral("Ola"), p));
+        TUstawieniaPokazMi u = UstawieniaPokazMi(QStringLiteral("Ola"), 0);
+        QCOMPARE(u.katalog, p.opcje.katalog);
+        QCOMPARE(u.obrazki, 3);
+        QVERIFY(u.skanowanie);
+        QCOMPARE(u.krokSkanowaniaMs, 2500);
+        QCOMPARE(UstawieniaPokazMi(QStringLiteral("Ola"), 4).obrazki, 4);
+        u = UstawieniaPokazMi(QString(), 0);
+        QCOMPARE(u.katalog, TProfil::Domyslny().opcje.katalog);
+        QCOMPARE(u.obrazki, 2);
+        QVERIFY(!u.skanowanie);
+    }
+};
+
+QTEST_MAIN(TestPokazMi)
+#include "tst_pokaz_mi.moc"
