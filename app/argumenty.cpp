@@ -1,5 +1,7 @@
 #include "app/argumenty.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 #include "app/okna.h"
@@ -7,6 +9,12 @@
 #include "profil/nazwa_profilu.h"
 
 namespace {
+
+// The context of the command line's texts in the translations.
+struct Argumenty
+{
+    Q_DECLARE_TR_FUNCTIONS(Argumenty)
+};
 
 void Pisz(FILE *strumien, const QByteArray &tekst)
 {
@@ -18,17 +26,18 @@ void Pisz(FILE *strumien, const QByteArray &tekst)
 
 QByteArray Pomoc()
 {
-    QByteArray tekst = "Użycie: zobrilo [OPCJA]...\n"
-                       "Pokazuje dziecku obrazki z katalogu Zasoby (w bieżącym katalogu) i mówi ich słowa.\n\n";
+    QByteArray tekst = Argumenty::tr("Użycie: zobrilo [OPCJA]...\n"
+                                     "Pokazuje dziecku obrazki z katalogu Zasoby (w bieżącym katalogu) i mówi ich słowa.\n\n").toUtf8();
     const auto wiersz = [&tekst](const QString &nazwa, const QString &opis) {
         tekst += "  " + nazwa.leftJustified(12).toUtf8() + opis.toUtf8() + '\n';
     };
     for (const TOpcjaPrzegladarki &o : OpcjePrzegladarki())
-        wiersz(o.wartosc.isEmpty() ? o.nazwa : o.nazwa + QLatin1Char(' ') + o.wartosc, o.opis);
-    wiersz(QStringLiteral("-h, --help"), QStringLiteral("wypisuje tę pomoc"));
-    wiersz(QStringLiteral("--version"), QStringLiteral("wypisuje wersję programu"));
-    tekst += "\nOpcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.\n"
-             "Kod wyjścia 2: nieznana opcja.\n";
+        wiersz(o.wartosc.isEmpty() ? o.nazwa : o.nazwa + QLatin1Char(' ') + Argumenty::tr(o.wartosc.toUtf8().constData()),
+               Argumenty::tr(o.opis.toUtf8().constData()));
+    wiersz(QStringLiteral("-h, --help"), Argumenty::tr("wypisuje tę pomoc"));
+    wiersz(QStringLiteral("--version"), Argumenty::tr("wypisuje wersję programu"));
+    tekst += Argumenty::tr("\nOpcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.\n"
+                           "Kod wyjścia 2: nieznana opcja.\n").toUtf8();
     return tekst;
 }
 
@@ -48,15 +57,15 @@ const QList<TOpcjaPrzegladarki> &OpcjePrzegladarki()
 {
     static const QList<TOpcjaPrzegladarki> opcje = {
         {QStringLiteral("--blokada"), {},
-         QStringLiteral("blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej,\n"
-                        "              Wstecz i „+”; wyjście: przytrzymać Escape przez 3 sekundy"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Argumenty", "blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej,\n"
+                        "              Wstecz i „+”; wyjście: przytrzymać Escape przez 3 sekundy")),
          [](TArgumenty &a, const QString &) {
              a.BlokadaDziecka = true;
              return QString();
          }},
-        {QStringLiteral("--profil"), QStringLiteral("NAZWA"),
-         QStringLiteral("obrazki i ustawienia dziecka o tej nazwie; OK w ustawieniach je zapisuje,\n"
-                        "              a przebieg zajęć trafia do dziennika"),
+        {QStringLiteral("--profil"), QStringLiteral(QT_TRANSLATE_NOOP("Argumenty", "NAZWA")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Argumenty", "obrazki i ustawienia dziecka o tej nazwie; OK w ustawieniach je zapisuje,\n"
+                        "              a przebieg zajęć trafia do dziennika")),
          [](TArgumenty &a, const QString &nazwa) {
              a.Profil = nazwa;
              return BladNazwyProfilu(nazwa);
@@ -82,7 +91,7 @@ TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt)
                 wartosc = arg.mid(o.nazwa.size() + 1);
             } else if (arg == o.nazwa && !o.wartosc.isEmpty()) {
                 if (i + 1 >= argumenty.size())
-                    return Koniec(2, {}, "zobrilo: po „" + arg.toUtf8() + "” brak " + o.wartosc.toUtf8() + "\nWięcej: zobrilo --help\n");
+                    return Koniec(2, {}, "zobrilo: " + Argumenty::tr("po „%1” brak %2\nWięcej: zobrilo --help\n").arg(arg, Argumenty::tr(o.wartosc.toUtf8().constData())).toUtf8());
                 wartosc = argumenty.at(++i);
             } else if (arg != o.nazwa) {
                 continue;
@@ -94,8 +103,9 @@ TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt)
         }
         if (nasza || (przedQt && !arg.startsWith(QLatin1String("--"))))
             continue;
-        const QByteArray co = arg.startsWith(QLatin1Char('-')) ? "nieznana opcja" : "nieoczekiwany argument";
-        return Koniec(2, {}, "zobrilo: " + co + " „" + arg.toUtf8() + "”\nWięcej: zobrilo --help\n");
+        const QString co = arg.startsWith(QLatin1Char('-')) ? Argumenty::tr("nieznana opcja „%1”\nWięcej: zobrilo --help\n")
+                                                             : Argumenty::tr("nieoczekiwany argument „%1”\nWięcej: zobrilo --help\n");
+        return Koniec(2, {}, "zobrilo: " + co.arg(arg).toUtf8());
     }
     return wynik;
 }

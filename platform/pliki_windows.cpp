@@ -3,6 +3,7 @@
 // (wpisy_katalogu_qt.cpp).
 #include "platform/pliki.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ bool OtworzZwyklyDoOdczytu(QFile &plik, const QString &sciezka, QString *blad, Q
     const DWORD atrybuty = GetFileAttributesW(Natywna(sciezka).c_str());
     if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
         if (blad)
-            *blad = QStringLiteral("to nie jest zwykły plik");
+            *blad = QCoreApplication::translate("Pliki", "to nie jest zwykły plik");
         return false;
     }
     plik.setFileName(sciezka);
