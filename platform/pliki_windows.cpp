@@ -25,7 +25,7 @@ QString OpisBledu(DWORD numer)
     wchar_t *tekst = nullptr;
     const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                    nullptr, numer, 0, reinterpret_cast<LPWSTR>(&tekst), 0, nullptr);
-    QString wynik = n ? QString::fromWCharArray(tekst, int(n)).trimmed() : QStringLiteral("błąd %1").arg(numer);
+    QString wynik = n ? QString::fromWCharArray(tekst, int(n)).trimmed() : QCoreApplication::translate("Pliki", "błąd %1").arg(numer);
     LocalFree(tekst);
     return wynik;
 }
@@ -104,6 +104,6 @@ bool UtrwalNaDysku(QFile &plik, QString *blad)
     if (uchwyt != INVALID_HANDLE_VALUE && FlushFileBuffers(uchwyt))
         return true;
     if (blad)
-        *blad = QStringLiteral("FlushFileBuffers: błąd %1").arg(GetLastError());
+        *blad = QCoreApplication::translate("Pliki", "FlushFileBuffers: błąd %1").arg(GetLastError());
     return false;
 }

@@ -94,6 +94,10 @@ More: zobrilo --help
         <source>nie da się zdekodować: %1</source>
         <translation>cannot be decoded: %1</translation>
     </message>
+    <message>
+        <source>błąd %1</source>
+        <translation>error %1</translation>
+    </message>
 </context>
 <context>
     <name>Pliki</name>
@@ -116,6 +120,14 @@ More: zobrilo --help
     <message>
         <source>nie da się odczytać katalogu</source>
         <translation>the folder cannot be read</translation>
+    </message>
+    <message>
+        <source>błąd %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>FlushFileBuffers: błąd %1</source>
+        <translation>FlushFileBuffers: error %1</translation>
     </message>
 </context>
 <context>

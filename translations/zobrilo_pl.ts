@@ -80,6 +80,10 @@ Więcej: zobrilo --help
         <source>nie da się zdekodować: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>błąd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pliki</name>
@@ -101,6 +105,14 @@ Więcej: zobrilo --help
     </message>
     <message>
         <source>nie da się odczytać katalogu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>błąd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlushFileBuffers: błąd %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
