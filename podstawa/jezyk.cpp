@@ -70,6 +70,9 @@ QString KatalogTlumaczenQt()
 
 bool ZainstalujTlumaczenia(const QString &jezyk, const QString &katalogNaszych, const QString &katalogQt)
 {
+    // Qt translates through the application object only; without one there is nothing to install into.
+    if (!QCoreApplication::instance())
+        return false;
     const QString nasz = QStringLiteral("zobrilo_") + jezyk;
     const QString qt = QStringLiteral("qtbase_") + jezyk;
     QTranslator *tlumaczNasz = Wczytaj(nasz, katalogNaszych);

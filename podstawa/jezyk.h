@@ -22,6 +22,7 @@ QString KatalogTlumaczenQt();
 // Installs, into the running application, our translation and Qt's for the language. A file
 // that is missing or cannot be read leaves those texts untranslated and is named in one warning
 // of the category "zobrilo.jezyk"; it never stops the program. Returns whether both were loaded.
-// A second call replaces the translators of the first (Qt then sends LanguageChange).
+// A second call replaces the translators of the first (Qt then sends LanguageChange). Without an
+// application object it does nothing and returns false.
 bool ZainstalujTlumaczenia(const QString &jezyk, const QString &katalogNaszych = KatalogNaszychTlumaczen(),
                            const QString &katalogQt = KatalogTlumaczenQt());

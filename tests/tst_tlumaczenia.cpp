@@ -30,7 +30,7 @@ struct TWpis
 {
     QString kontekst;
     QString zrodlo;
-    QStringList tlumaczenia; // one per numerus form, or the one translation
+    QStringList tlumaczenia; // the translation (numerus forms joined)
     QString typ;             // "unfinished", "obsolete", "vanished"... or empty
 };
 
@@ -58,11 +58,9 @@ QList<TWpis> CzytajTs(const QString &plik)
                 if (xml.name() == QLatin1String("source")) {
                     w.zrodlo = xml.readElementText();
                 } else if (xml.name() == QLatin1String("translation")) {
+                    // The numerus forms come joined here; FormyLiczbowe() reads them one by one.
                     w.typ = xml.attributes().value(QLatin1String("type")).toString();
-                    const QString tekst = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                    w.tlumaczenia << tekst;
-                } else if (xml.name() == QLatin1String("numerusform") && !w.tlumaczenia.isEmpty()) {
-                    // Read already as part of the translation's text above.
+                    w.tlumaczenia << xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 }
             }
             wpisy << w;
@@ -246,6 +244,31 @@ private Q_SLOTS:
         QCOMPARE(CzytajArgumenty({QStringLiteral("zobrilo"), QStringLiteral("--xyz")}).Bledy,
                  QByteArray("zobrilo: nieznana opcja „--xyz”\nWięcej: zobrilo --help\n"));
         QCOMPARE(Anuluj(), QStringLiteral("Anuluj"));
+    }
+
+    // The workshop's counts take the form of the word that goes with their number.
+    void liczby_data()
+    {
+        QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("pl 1") << "pl" << 1 << "1 słowo";
+        QTest::newRow("pl 2") << "pl" << 2 << "2 słowa";
+        QTest::newRow("pl 5") << "pl" << 5 << "5 słów";
+        QTest::newRow("pl 12") << "pl" << 12 << "12 słów";
+        QTest::newRow("pl 22") << "pl" << 22 << "22 słowa";
+        QTest::newRow("pl 0") << "pl" << 0 << "0 słów";
+        QTest::newRow("en 1") << "en" << 1 << "1 word";
+        QTest::newRow("en 5") << "en" << 5 << "5 words";
+    }
+
+    void liczby()
+    {
+        QFETCH(QString, jezyk);
+        QFETCH(int, n);
+        QFETCH(QString, tekst);
+        QVERIFY(ZainstalujTlumaczenia(jezyk));
+        QCOMPARE(QCoreApplication::translate("TFPracownia", "%n słów", nullptr, n), tekst);
     }
 
     // Qt's own dialogs speak the program's language, and so do our windows, even those made
