@@ -825,11 +825,11 @@ The licence terms of the program and of its pictures are on the program&apos;s w
     </message>
     <message>
         <source>Pokazuj nazwy pod obrazkiem</source>
-        <translation>Show the word under the picture</translation>
+        <translation>Show words under pictures</translation>
     </message>
     <message>
         <source>z Głosem</source>
-        <translation>With voice</translation>
+        <translation>Voice</translation>
     </message>
     <message>
         <source>Kolejność wyświetlania obrazków</source>
@@ -853,7 +853,7 @@ The licence terms of the program and of its pictures are on the program&apos;s w
     </message>
     <message>
         <source>Wczytaj dźwięk i obrazki z dysku:</source>
-        <translation>Load the sounds and pictures from:</translation>
+        <translation>Pictures and sounds folder:</translation>
     </message>
     <message>
         <source>Kolor prezentowanego słowa</source>
