@@ -10,9 +10,16 @@ cel=$(cd "${1:-$zrodla/translations}" && pwd)
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 [ -x "$lupdate" ] || lupdate=lupdate
 cd "$zrodla"
+# Every folder of program code, a new one too: all but tests, benchmarks, fuzzers, builds and
+# the folders that hold no code of the programs.
+foldery=$(for d in */; do
+    d=${d%/}
+    case $d in bench | build* | debian | docs | fuzz | tests | tools | translations | Zasoby) continue ;; esac
+    [ -n "$(find "$d" -maxdepth 1 \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print -quit)" ] && echo "$d"
+done)
+[ -n "$foldery" ] || { echo "tlumaczenia.sh: no folders of code in $zrodla" >&2; exit 1; }
 for ts in "$cel"/zobrilo_*.ts; do
     # No line numbers: they would change with every edit and make merges of the files hard.
     "$lupdate" -silent -no-obsolete -locations none -source-language pl -I "$zrodla" \
-        app about catalogue main_window obrazy opcje platform podstawa profil resources settings sound workshop \
-        -ts "$ts"
+        $foldery -ts "$ts"
 done
