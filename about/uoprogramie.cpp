@@ -48,9 +48,9 @@ TFOprogramie::TFOprogramie(QWidget *parent)
     Image1->setPixmap(logo);
 
     // What a screen reader says of the parts that have no text of their own.
-    Image1->setAccessibleName(QStringLiteral("Logo Zobrilo"));
-    Memo1->setAccessibleName(QStringLiteral("O programie"));
-    Memo2->setAccessibleName(QStringLiteral("Rozbudowa bazy obrazków"));
+    Image1->setAccessibleName(tr("Logo Zobrilo"));
+    Memo1->setAccessibleName(tr("O programie"));
+    Memo2->setAccessibleName(tr("Rozbudowa bazy obrazków"));
     connect(ui->LWebLink1, &TOdnosnik::Aktywowany, this, Chroniony([this] { Image1Click(LWebLink1); }));
 
     Image1->installEventFilter(this);
@@ -72,7 +72,7 @@ QPixmap TFOprogramie::WczytajLogo()
 void TFOprogramie::FormCreate(QObject *)
 {
     QStringList linie = Memo1->toPlainText().split(QLatin1Char('\n'));
-    linie[0] = QStringLiteral("Zobrilo - wersja 1.1 - rozwijanie mowy biernej; nauka czytania.");
+    linie[0] = tr("Zobrilo - wersja 1.1 - rozwijanie mowy biernej; nauka czytania.");
     linie.append(QString());
     Memo1->setPlainText(linie.join(QLatin1Char('\n')));
 }
@@ -88,6 +88,15 @@ void TFOprogramie::DopasujOdnosnik()
     const int srodek = LWebLink1->geometry().center().x();
     LWebLink1->adjustSize();
     LWebLink1->move(srodek - LWebLink1->width() / 2, LWebLink1->y());
+}
+
+void TFOprogramie::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        FormCreate(this);
+    }
 }
 
 void TFOprogramie::showEvent(QShowEvent *event)

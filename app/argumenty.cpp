@@ -10,6 +10,12 @@
 
 namespace {
 
+// The context of the command line's texts in the translations.
+struct Argumenty
+{
+    Q_DECLARE_TR_FUNCTIONS(Argumenty)
+};
+
 void Pisz(FILE *strumien, const QByteArray &tekst)
 {
     if (tekst.isEmpty())
@@ -20,17 +26,21 @@ void Pisz(FILE *strumien, const QByteArray &tekst)
 
 QByteArray Pomoc()
 {
-    QByteArray tekst = "Użycie: zobrilo [OPCJA]...\n"
-                       "Pokazuje dziecku obrazki z katalogu Zasoby (w bieżącym katalogu) i mówi ich słowa.\n\n";
+    QByteArray tekst = Argumenty::tr("Użycie: zobrilo [OPCJA]...\n"
+                                     "Pokazuje dziecku obrazki z katalogu Zasoby (w bieżącym katalogu) i mówi ich słowa.\n\n").toUtf8();
     const auto wiersz = [&tekst](const QString &nazwa, const QString &opis) {
-        tekst += "  " + nazwa.leftJustified(12).toUtf8() + opis.toUtf8() + '\n';
+        // A name too long for its column has its description on the next line, where the
+        // description's own continuation lines are.
+        const QString kolumna = nazwa.size() < 12 ? nazwa.leftJustified(12) : nazwa + QLatin1Char('\n') + QString(14, QLatin1Char(' '));
+        tekst += "  " + kolumna.toUtf8() + opis.toUtf8() + '\n';
     };
     for (const TOpcjaPrzegladarki &o : OpcjePrzegladarki())
-        wiersz(o.wartosc.isEmpty() ? o.nazwa : o.nazwa + QLatin1Char(' ') + o.wartosc, o.opis);
-    wiersz(QStringLiteral("-h, --help"), QStringLiteral("wypisuje tę pomoc"));
-    wiersz(QStringLiteral("--version"), QStringLiteral("wypisuje wersję programu"));
-    tekst += "\nOpcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.\n"
-             "Kod wyjścia 2: nieznana opcja.\n";
+        wiersz(o.wartosc.isEmpty() ? o.nazwa : o.nazwa + QLatin1Char(' ') + Argumenty::tr(o.wartosc.toUtf8().constData()),
+               Argumenty::tr(o.opis.toUtf8().constData()));
+    wiersz(QStringLiteral("-h, --help"), Argumenty::tr("wypisuje tę pomoc"));
+    wiersz(QStringLiteral("--version"), Argumenty::tr("wypisuje wersję programu"));
+    tekst += Argumenty::tr("\nOpcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.\n"
+                           "Kod wyjścia 2: nieznana opcja.\n").toUtf8();
     return tekst;
 }
 
@@ -50,32 +60,32 @@ const QList<TOpcjaPrzegladarki> &OpcjePrzegladarki()
 {
     static const QList<TOpcjaPrzegladarki> opcje = {
         {QStringLiteral("--blokada"), {},
-         QStringLiteral("blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej,\n"
-                        "              Wstecz i „+”; wyjście: przytrzymać Escape przez 3 sekundy"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Argumenty", "blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej,\n"
+                        "              Wstecz i „+”; wyjście: przytrzymać Escape przez 3 sekundy")),
          [](TArgumenty &a, const QString &) {
              a.BlokadaDziecka = true;
              return QString();
          }},
-        {QStringLiteral("--profil"), QStringLiteral("NAZWA"),
-         QStringLiteral("obrazki i ustawienia dziecka o tej nazwie; OK w ustawieniach je zapisuje,\n"
-                        "              a przebieg zajęć trafia do dziennika"),
+        {QStringLiteral("--profil"), QStringLiteral(QT_TRANSLATE_NOOP("Argumenty", "NAZWA")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Argumenty", "obrazki i ustawienia dziecka o tej nazwie; OK w ustawieniach je zapisuje,\n"
+                        "              a przebieg zajęć trafia do dziennika")),
          [](TArgumenty &a, const QString &nazwa) {
              a.Profil = nazwa;
              return BladNazwyProfilu(nazwa);
          }},
         {QStringLiteral("--pokaz-mi"), {},
-         QCoreApplication::translate("argumenty", "zabawa „Pokaż mi”: dziecko słyszy słowo i wskazuje jego obrazek"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Argumenty", "zabawa „Pokaż mi”: dziecko słyszy słowo i wskazuje jego obrazek")),
          [](TArgumenty &a, const QString &) {
              a.PokazMi = true;
              return QString();
          }},
         {QStringLiteral("--obrazki"), QStringLiteral("N"),
-         QCoreApplication::translate("argumenty", "w zabawie „Pokaż mi”: ile obrazków w jednej rundzie (od 2 do 4)"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Argumenty", "w zabawie „Pokaż mi”: ile obrazków w jednej rundzie (od 2 do 4)")),
          [](TArgumenty &a, const QString &wartosc) {
              bool liczba = false;
              const int n = wartosc.toInt(&liczba);
              if (!liczba || n < 2 || n > 4)
-                 return QCoreApplication::translate("argumenty", "liczba obrazków musi być od 2 do 4, a podano „%1”")
+                 return Argumenty::tr("liczba obrazków musi być od 2 do 4, a podano „%1”")
                      .arg(wartosc);
              a.ObrazkiPokazMi = n;
              return QString();
@@ -101,7 +111,7 @@ TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt)
                 wartosc = arg.mid(o.nazwa.size() + 1);
             } else if (arg == o.nazwa && !o.wartosc.isEmpty()) {
                 if (i + 1 >= argumenty.size())
-                    return Koniec(2, {}, "zobrilo: po „" + arg.toUtf8() + "” brak " + o.wartosc.toUtf8() + "\nWięcej: zobrilo --help\n");
+                    return Koniec(2, {}, "zobrilo: " + Argumenty::tr("po „%1” brak %2\nWięcej: zobrilo --help\n").arg(arg, Argumenty::tr(o.wartosc.toUtf8().constData())).toUtf8());
                 wartosc = argumenty.at(++i);
             } else if (arg != o.nazwa) {
                 continue;
@@ -113,8 +123,9 @@ TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt)
         }
         if (nasza || (przedQt && !arg.startsWith(QLatin1String("--"))))
             continue;
-        const QByteArray co = arg.startsWith(QLatin1Char('-')) ? "nieznana opcja" : "nieoczekiwany argument";
-        return Koniec(2, {}, "zobrilo: " + co + " „" + arg.toUtf8() + "”\nWięcej: zobrilo --help\n");
+        const QString co = arg.startsWith(QLatin1Char('-')) ? Argumenty::tr("nieznana opcja „%1”\nWięcej: zobrilo --help\n")
+                                                             : Argumenty::tr("nieoczekiwany argument „%1”\nWięcej: zobrilo --help\n");
+        return Koniec(2, {}, "zobrilo: " + co.arg(arg).toUtf8());
     }
     return wynik;
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString TekstWlaczona = QStringLiteral("Blokada włączona");
-const QString TekstWylaczona = QStringLiteral("Blokada wyłączona");
+const char TekstWlaczona[] = QT_TRANSLATE_NOOP("TFOperacje", "Blokada włączona");
+const char TekstWylaczona[] = QT_TRANSLATE_NOOP("TFOperacje", "Blokada wyłączona");
 
 } // namespace
 
@@ -41,7 +41,7 @@ void TFOperacje::WlaczBlokadeDziecka()
         m_chcianyPelny = PelnyEkran();
     if (!m_chcianyPelny)
         PrzelaczPelnyEkran();
-    m_komunikatBlokady->Pokaz(TekstWlaczona);
+    m_komunikatBlokady->Pokaz(tr(TekstWlaczona));
 }
 
 void TFOperacje::WylaczBlokadeDziecka()
@@ -59,7 +59,7 @@ void TFOperacje::WylaczBlokadeDziecka()
     if (m_chcianyPelny)
         PrzelaczPelnyEkran();
     // The adult who held Escape hears that it worked, as the lock's start was heard.
-    m_komunikatBlokady->Pokaz(TekstWylaczona);
+    m_komunikatBlokady->Pokaz(tr(TekstWylaczona));
 }
 
 bool TFOperacje::ZdarzenieWBlokadzieDziecka(QObject *odbiorca, QEvent *zdarzenie)

@@ -14,7 +14,7 @@ void TFOperacje::KatalogZwiazany(const QString &katalog, qint32 liczba)
     // A new folder may fail the copy for a reason of its own, which the user should hear of.
     BladKopiiZgloszony = false;
     LLiczba->setText(QString::number(liczba));
-    setWindowTitle(QStringLiteral("Zobrilo - liczba obrazków w katalogu  ") + OstatniCzlonSciezki(katalog)
+    setWindowTitle(tr("Zobrilo - liczba obrazków w katalogu  ") + OstatniCzlonSciezki(katalog)
                    + QStringLiteral(" : ") + QString::number(liczba));
     BDalej->setEnabled(liczba > 0);
     BWstecz->setEnabled(BDalej->isEnabled());

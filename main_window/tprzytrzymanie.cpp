@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString OpisPierscienia = QStringLiteral("Trzymaj Escape, aby wyjść z blokady");
+const char OpisPierscienia[] = QT_TRANSLATE_NOOP("TPrzytrzymanie", "Trzymaj Escape, aby wyjść z blokady");
 
 } // namespace
 
@@ -16,7 +16,7 @@ TPierscien::TPierscien(QWidget *okno)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Wyjście z blokady"));
+    setAccessibleName(tr("Wyjście z blokady"));
     hide();
 }
 
@@ -154,7 +154,7 @@ void TPrzytrzymanie::PokazPierscien()
     QWidget *okno = m_pierscien->parentWidget();
     const int bok = qMax(48, qMin(okno->width(), okno->height()) / 4);
     m_pierscien->setGeometry((okno->width() - bok) / 2, (okno->height() - bok) / 2, bok, bok);
-    m_pierscien->setAccessibleDescription(OpisPierscienia);
+    m_pierscien->setAccessibleDescription(tr(OpisPierscienia));
     Klatka();
     m_pierscien->raise();
     m_pierscien->show();

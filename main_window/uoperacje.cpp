@@ -76,10 +76,10 @@ TFOperacje::TFOperacje(QWidget *parent)
     installEventFilter(this);
 
     // What a screen reader says: the captions are arrows and a sign.
-    BDalej->setAccessibleName(QStringLiteral("Następny obrazek"));
-    BWstecz->setAccessibleName(QStringLiteral("Poprzedni obrazek"));
-    BGrajAgain->setAccessibleName(QStringLiteral("Powtórz słowo"));
-    FileListBox1->setAccessibleName(QStringLiteral("Lista obrazków"));
+    BDalej->setAccessibleName(tr("Następny obrazek"));
+    BWstecz->setAccessibleName(tr("Poprzedni obrazek"));
+    BGrajAgain->setAccessibleName(tr("Powtórz słowo"));
+    FileListBox1->setAccessibleName(tr("Lista obrazków"));
     Label5->setBuddy(LLiczba);
     // The gap is no command: it takes no focus and offers nothing to press.
     MenuItem6->setEnabled(false);
@@ -322,6 +322,12 @@ void TFOperacje::StanPotwierdzony()
 void TFOperacje::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // The caption is the folder's count, set by the binding, not the form's.
+        const QString tytul = windowTitle();
+        ui->retranslateUi(this);
+        setWindowTitle(tytul);
+    }
     // The window manager's own full-screen request comes this way as well as ours; while one of
     // ours is unanswered, what comes is its answers to older ones.
     if (event->type() == QEvent::WindowStateChange) {

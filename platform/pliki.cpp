@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -23,15 +24,15 @@ bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad)
 {
     auto niepowodzenie = [&](const QString &powod) {
         if (blad)
-            *blad = QStringLiteral("Nie można skopiować pliku \"%1\" do \"%2\": %3").arg(zrodlo, cel, powod);
+            *blad = QCoreApplication::translate("Pliki", "Nie można skopiować pliku \"%1\" do \"%2\": %3").arg(zrodlo, cel, powod);
         return false;
     };
 
     if (zrodlo.isEmpty())
-        return niepowodzenie(QStringLiteral("pusta nazwa pliku"));
+        return niepowodzenie(QCoreApplication::translate("Pliki", "pusta nazwa pliku"));
     const QFileInfo info(zrodlo);
     if (info.isDir())
-        return niepowodzenie(QStringLiteral("to jest katalog"));
+        return niepowodzenie(QCoreApplication::translate("Pliki", "to jest katalog"));
     // Opening a named pipe waits for a writer that never comes, and a device never ends: only
     // a plain file is copied.
     QFile wejscie;

@@ -1,5 +1,6 @@
 #include "platform/pliki.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -142,7 +143,7 @@ bool OtworzZwyklyDoOdczytu(QFile &plik, const QString &sciezka, QString *blad, Q
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (blad)
-            *blad = QStringLiteral("to nie jest zwykły plik");
+            *blad = QCoreApplication::translate("Pliki", "to nie jest zwykły plik");
         return false;
     }
     if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -1,5 +1,6 @@
 #include "platform/pliki.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QDateTime>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ bool OtworzZwyklyDoOdczytu(QFile &plik, const QString &sciezka, QString *blad, Q
     const QFileInfo info(sciezka);
     if (info.exists() && !info.isFile()) {
         if (blad)
-            *blad = QStringLiteral("to nie jest zwykły plik");
+            *blad = QCoreApplication::translate("Pliki", "to nie jest zwykły plik");
         return false;
     }
     plik.setFileName(sciezka);

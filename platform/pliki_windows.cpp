@@ -3,6 +3,7 @@
 // (wpisy_katalogu_qt.cpp).
 #include "platform/pliki.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ QString OpisBledu(DWORD numer)
     wchar_t *tekst = nullptr;
     const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                    nullptr, numer, 0, reinterpret_cast<LPWSTR>(&tekst), 0, nullptr);
-    QString wynik = n ? QString::fromWCharArray(tekst, int(n)).trimmed() : QStringLiteral("błąd %1").arg(numer);
+    QString wynik = n ? QString::fromWCharArray(tekst, int(n)).trimmed() : QCoreApplication::translate("Pliki", "błąd %1").arg(numer);
     LocalFree(tekst);
     return wynik;
 }
@@ -58,7 +59,7 @@ bool OtworzZwyklyDoOdczytu(QFile &plik, const QString &sciezka, QString *blad, Q
     const DWORD atrybuty = GetFileAttributesW(Natywna(sciezka).c_str());
     if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
         if (blad)
-            *blad = QStringLiteral("to nie jest zwykły plik");
+            *blad = QCoreApplication::translate("Pliki", "to nie jest zwykły plik");
         return false;
     }
     plik.setFileName(sciezka);
@@ -103,6 +104,6 @@ bool UtrwalNaDysku(QFile &plik, QString *blad)
     if (uchwyt != INVALID_HANDLE_VALUE && FlushFileBuffers(uchwyt))
         return true;
     if (blad)
-        *blad = QStringLiteral("FlushFileBuffers: błąd %1").arg(GetLastError());
+        *blad = QCoreApplication::translate("Pliki", "FlushFileBuffers: błąd %1").arg(GetLastError());
     return false;
 }

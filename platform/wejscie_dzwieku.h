@@ -26,7 +26,7 @@ public:
     void Zatrzymaj();
     bool Nagrywa() const;
 
-    static QString BrakMikrofonu() { return QStringLiteral("Nie znaleziono mikrofonu."); }
+    static QString BrakMikrofonu() { return tr("Nie znaleziono mikrofonu."); }
 
 Q_SIGNALS:
     // The next samples, delivered on the thread the input lives in.

@@ -3,6 +3,7 @@
 // blocks back as they fill; the samples reach the input's thread through its event loop.
 #include "platform/wejscie_dzwieku.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
 
@@ -22,7 +23,7 @@ QString OpisBledu(MMRESULT wynik)
 {
     wchar_t tekst[MAXERRORLENGTH] = {};
     if (waveInGetErrorTextW(wynik, tekst, MAXERRORLENGTH) != MMSYSERR_NOERROR)
-        return QStringLiteral("błąd %1").arg(wynik);
+        return QCoreApplication::translate("Dzwiek", "błąd %1").arg(wynik);
     return QString::fromWCharArray(tekst);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/wpisy_katalogu.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,7 @@ bool WpisyKatalogu(const QString &katalog, QList<TWpisKatalogu> *wpisy, QString 
     const QDir dir(katalog);
     if (!QFileInfo(katalog).isDir() || !dir.isReadable()) {
         if (blad)
-            *blad = QStringLiteral("nie da się odczytać katalogu");
+            *blad = QCoreApplication::translate("Pliki", "nie da się odczytać katalogu");
         return false;
     }
     const QFileInfoList lista =

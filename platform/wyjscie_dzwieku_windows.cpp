@@ -9,6 +9,7 @@
 // default while the program runs plays the next word.
 #include "platform/wyjscie_dzwieku.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
 
@@ -100,7 +101,7 @@ QString OpisBledu(MMRESULT wynik)
 {
     wchar_t tekst[MAXERRORLENGTH] = {};
     if (waveOutGetErrorTextW(wynik, tekst, MAXERRORLENGTH) != MMSYSERR_NOERROR)
-        return QStringLiteral("błąd %1").arg(wynik);
+        return QCoreApplication::translate("Dzwiek", "błąd %1").arg(wynik);
     return QString::fromWCharArray(tekst);
 }
 

@@ -1,4 +1,5 @@
 #include "podstawa/aplikacja.h"
+#include "podstawa/jezyk.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -110,6 +111,8 @@ TAplikacja::TAplikacja(int &argc, char **argv)
     setWindowIcon(IkonaProgramu());
     // Wayland compositors find the icon through the installed desktop entry.
     setDesktopFileName(QStringLiteral("pl.zobrilo.Zobrilo"));
+    // Before any window: Qt's dialogs and ours are made in the user's language.
+    ZainstalujTlumaczenia(WybierzJezyk());
 }
 
 bool TAplikacja::notify(QObject *receiver, QEvent *event)

@@ -245,7 +245,7 @@ TOdczytProfilu CzytajProfil(const QString &nazwa, TProfil &profil)
             zle << sekcja + QLatin1Char('/') + klucz;
     }
     if (!plik.atEnd())
-        zle << Tr("plik za duży");
+        zle << Tr(QT_TRANSLATE_NOOP("Profil", "plik za duży"));
     if (zle.isEmpty())
         return TOdczytProfilu::Odczytany;
     qCWarning(lcProfil).noquote() << "Profil" << plik.fileName() << "- wartości domyślne zamiast:" << zle.join(QLatin1String(", "));
@@ -262,7 +262,7 @@ bool ZapiszProfil(const QString &nazwa, const TProfil &profil, QString *blad)
     if (const QString b = BladNazwyProfilu(nazwa); !b.isEmpty())
         return zle(b);
     if (!QDir().mkpath(KatalogProfili()))
-        return zle(Tr("Nie można utworzyć katalogu %1.").arg(QDir::toNativeSeparators(KatalogProfili())));
+        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie można utworzyć katalogu %1.")).arg(QDir::toNativeSeparators(KatalogProfili())));
     QString tekst = QStringLiteral("# Zobrilo: profil dziecka „%1”\n").arg(nazwa);
     QString sekcja;
     for (const TKlucz &k : Klucze()) {
@@ -274,7 +274,7 @@ bool ZapiszProfil(const QString &nazwa, const TProfil &profil, QString *blad)
     }
     QSaveFile plik(PlikProfilu(nazwa));
     if (!plik.open(QIODevice::WriteOnly) || plik.write(tekst.toUtf8()) < 0 || !plik.commit())
-        return zle(Tr("Nie można zapisać profilu %1: %2").arg(QDir::toNativeSeparators(plik.fileName()), plik.errorString()));
+        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie można zapisać profilu %1: %2")).arg(QDir::toNativeSeparators(plik.fileName()), plik.errorString()));
     return true;
 }
 
@@ -303,18 +303,18 @@ bool ZmienNazweProfilu(const QString &stara, const QString &nowa, QString *blad)
     if (const QString b = BladNazwyProfilu(nowa); !b.isEmpty())
         return zle(b);
     if (!QFile::exists(PlikProfilu(stara)))
-        return zle(Tr("Nie ma profilu „%1”.").arg(stara));
+        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie ma profilu „%1”.")).arg(stara));
     // Case-only renames are the same file on Windows and macOS: allowed, as the same profile.
     const bool tenSam = stara.compare(nowa, Qt::CaseInsensitive) == 0;
     if (!tenSam && (QFile::exists(PlikProfilu(nowa)) || QFileInfo::exists(KatalogDziennika(nowa))))
-        return zle(Tr("Profil „%1” już jest.").arg(nowa));
+        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Profil „%1” już jest.")).arg(nowa));
     const bool jestDziennik = QFileInfo::exists(KatalogDziennika(stara));
     if (jestDziennik && !QDir().rename(KatalogDziennika(stara), KatalogDziennika(nowa)))
-        return zle(Tr("Nie można przenieść dziennika profilu „%1”.").arg(stara));
+        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie można przenieść dziennika profilu „%1”.")).arg(stara));
     if (!QFile::rename(PlikProfilu(stara), PlikProfilu(nowa))) {
         if (jestDziennik)
             QDir().rename(KatalogDziennika(nowa), KatalogDziennika(stara));
-        return zle(Tr("Nie można zmienić nazwy pliku profilu „%1”.").arg(stara));
+        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie można zmienić nazwy pliku profilu „%1”.")).arg(stara));
     }
     return true;
 }
@@ -327,11 +327,11 @@ bool UsunProfil(const QString &nazwa, QString *blad)
         return false;
     };
     if (!QFile::exists(PlikProfilu(nazwa)))
-        return zle(Tr("Nie ma profilu „%1”.").arg(nazwa));
+        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie ma profilu „%1”.")).arg(nazwa));
     // The log first: a profile without its log is still whole, a log without its profile is lost.
     if (QFileInfo::exists(KatalogDziennika(nazwa)) && !QFile::moveToTrash(KatalogDziennika(nazwa)))
-        return zle(Tr("Kosz nie przyjął dziennika profilu „%1”; nic nie usunięto.").arg(nazwa));
+        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Kosz nie przyjął dziennika profilu „%1”; nic nie usunięto.")).arg(nazwa));
     if (!QFile::moveToTrash(PlikProfilu(nazwa)))
-        return zle(Tr("Kosz nie przyjął profilu „%1”.").arg(nazwa));
+        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Kosz nie przyjął profilu „%1”.")).arg(nazwa));
     return true;
 }

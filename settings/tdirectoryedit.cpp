@@ -25,8 +25,8 @@ TDirectoryEdit::TDirectoryEdit(QWidget *parent)
     m_przycisk->setFixedWidth(23);
     // The button is a stop of its own, right after the field, so the keyboard reaches it too.
     m_przycisk->setFocusPolicy(Qt::StrongFocus);
-    m_przycisk->setAccessibleName(QStringLiteral("Wybierz katalog"));
-    m_przycisk->setToolTip(QStringLiteral("Wybierz katalog"));
+    m_przycisk->setAccessibleName(tr("Wybierz katalog"));
+    m_przycisk->setToolTip(tr("Wybierz katalog"));
     setFocusProxy(m_pole);
     // textChanged, not textEdited: the program's own settings of the path must bind too.
     connect(m_pole, &QLineEdit::textChanged, this, &TDirectoryEdit::Change);
@@ -56,6 +56,6 @@ void TDirectoryEdit::Przegladaj()
 QString TDirectoryEdit::WyborSystemowy(QWidget *rodzic, const QString &poczatek)
 {
     // Hidden directories are left out: QFileDialog shows them only when asked to.
-    return QFileDialog::getExistingDirectory(rodzic, QStringLiteral("Wybierz katalog z obrazkami"), poczatek,
+    return QFileDialog::getExistingDirectory(rodzic, tr("Wybierz katalog z obrazkami"), poczatek,
                                              QFileDialog::ShowDirsOnly);
 }

@@ -168,6 +168,13 @@ void TFParametry::DopasujDoTekstow()
     }
 }
 
+void TFParametry::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
 void TFParametry::showEvent(QShowEvent *event)
 {
     DopasujDoTekstow();

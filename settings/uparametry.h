@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -29,7 +30,7 @@ extern qint32 LiczbaObrazkow;
 // The message for a picture directory without pictures, shown by the binding and by OK.
 inline QString TekstBrakuObrazkow()
 {
-    return QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !");
+    return QCoreApplication::translate("TFParametry", "Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !");
 }
 
 // The settings window. Its controls show and edit the program's options (opcje/topcje.h), which
@@ -100,6 +101,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Sets the controls to the options: check boxes through their handlers, radio buttons without.

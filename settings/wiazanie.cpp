@@ -23,9 +23,9 @@ void TFParametry::DEKatalogChange(QObject *)
 
     if (LiczbaObrazkow < 1) {
         if (PierwszeWczytanie) {
-            PokazBlad(QStringLiteral("Problem z dostępem do katalogu Zasoby. Prawdopodobnie program nie "
-                                     "został prawidłowo rozpakowany. Rozpakuj program do osobnego "
-                                     "katalogu! Program kończy pracę."));
+            PokazBlad(tr("Problem z dostępem do katalogu Zasoby. Prawdopodobnie program nie "
+                         "został prawidłowo rozpakowany. Rozpakuj program do osobnego "
+                         "katalogu! Program kończy pracę."));
             // A start without pictures is a failed start, and whoever launched us must see that.
             ZakonczProgram(1);
         }

@@ -1,5 +1,6 @@
 #include "sound/zrodlo_dzwieku.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -36,7 +37,7 @@ bool DaneWavCale(const QString &sciezka, QString *blad)
         if (memcmp(kawalek, "data", 4) == 0) {
             if (pozycja + 8 + qint64(dlugosc) > rozmiar) {
                 if (blad)
-                    *blad = QStringLiteral("dane urwane: nagłówek zapowiada %1 B, plik ma %2 B po nagłówku")
+                    *blad = QCoreApplication::translate("Dzwiek", "dane urwane: nagłówek zapowiada %1 B, plik ma %2 B po nagłówku")
                                 .arg(dlugosc)
                                 .arg(rozmiar - pozycja - 8);
                 return false;
@@ -58,7 +59,7 @@ std::unique_ptr<TPlikDzwiekowy> TPlikDzwiekowy::Otworz(const QString &sciezka, Q
         return nullptr;
     };
     if (sciezka.isEmpty())
-        return niepowodzenie(QStringLiteral("pusta nazwa pliku"));
+        return niepowodzenie(QCoreApplication::translate("Dzwiek", "pusta nazwa pliku"));
 
     QString bladBiblioteki;
     const TBibliotekaSndfile *biblioteka = BibliotekaSndfile(&bladBiblioteki);
@@ -75,9 +76,9 @@ std::unique_ptr<TPlikDzwiekowy> TPlikDzwiekowy::Otworz(const QString &sciezka, Q
     plik->m_kanaly = info.channels;
     plik->m_probkowanie = info.samplerate;
     if (info.frames <= 0)
-        return niepowodzenie(QStringLiteral("brak próbek"));
+        return niepowodzenie(QCoreApplication::translate("Dzwiek", "brak próbek"));
     if (info.channels < 1 || info.channels > 32 || info.samplerate < 1000 || info.samplerate > 768000)
-        return niepowodzenie(QStringLiteral("nieobsługiwany format: %1 kanałów, %2 Hz")
+        return niepowodzenie(QCoreApplication::translate("Dzwiek", "nieobsługiwany format: %1 kanałów, %2 Hz")
                                  .arg(info.channels)
                                  .arg(info.samplerate));
     QString powod;
@@ -88,7 +89,7 @@ std::unique_ptr<TPlikDzwiekowy> TPlikDzwiekowy::Otworz(const QString &sciezka, Q
     plik->m_pierwszyBlok.resize(size_t(RamekWBloku * info.channels));
     const sf_count_t ramki = biblioteka->sf_readf_float(sf, plik->m_pierwszyBlok.data(), RamekWBloku);
     if (ramki <= 0)
-        return niepowodzenie(QStringLiteral("nie da się zdekodować: %1").arg(QString::fromLocal8Bit(biblioteka->sf_strerror(sf))));
+        return niepowodzenie(QCoreApplication::translate("Dzwiek", "nie da się zdekodować: %1").arg(QString::fromLocal8Bit(biblioteka->sf_strerror(sf))));
     plik->m_pierwszyBlok.resize(size_t(ramki * info.channels));
     return plik;
 }

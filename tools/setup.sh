@@ -8,9 +8,11 @@ set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 
-# Building and running: the compiler, Qt, the sound libraries and the beep's sound theme.
+# Building and running: the compiler, Qt, Qt's translation tools and Qt's own translations, the
+# sound libraries and the beep's sound theme.
 packages="build-essential cmake pkg-config ccache
 qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
 libsndfile1-dev libjpeg-dev libpulse-dev sound-theme-freedesktop"
 
 # Testing: sound servers and tools that make and inspect the test files, a virtual display,

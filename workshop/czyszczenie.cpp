@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "workshop/teksty.h"
+
 namespace Czyszczenie {
 
 double Rms(const float *p, size_t n)
@@ -201,14 +203,14 @@ Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
     Wynik w;
     const size_t okno = size_t(std::max(1, probkowanie / 100)); // 10 ms
     if (probkowanie <= 0 || wejscie.size() < okno * 3) {
-        w.blad = QStringLiteral("Nic nie nagrano");
+        w.blad = Pracownia::tr("Nic nie nagrano");
         return w;
     }
     std::vector<float> p = wejscie;
     UsunSkladowaStala(p);
     const TSlowoWOknach slowo = ZnajdzSlowo(p, okno);
     if (!slowo.znalezione) {
-        w.blad = QStringLiteral("Nic nie nagrano");
+        w.blad = Pracownia::tr("Nic nie nagrano");
         return w;
     }
     KonceSlowa(p, okno, slowo, &w.poczatekSlowa, &w.koniecSlowa);

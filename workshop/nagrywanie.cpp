@@ -27,7 +27,7 @@ bool TNagrywanie::Start(const QString &katalog, const QString &rdzen, QString *b
 {
     if (m_nagrywa) {
         if (blad)
-            *blad = QStringLiteral("Nagrywanie już trwa.");
+            *blad = tr("Nagrywanie już trwa.");
         return false;
     }
     m_probki.clear();

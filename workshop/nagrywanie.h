@@ -44,8 +44,8 @@ public:
     // Samples recorded by the last take (before cleaning).
     const std::vector<float> &Surowe() const { return m_probki; }
 
-    static QString NicNieNagrano() { return QStringLiteral("Nic nie nagrano"); }
-    static QString Utracono() { return QStringLiteral("Mikrofon zniknął w trakcie nagrania. Nic nie zapisano."); }
+    static QString NicNieNagrano() { return tr("Nic nie nagrano"); }
+    static QString Utracono() { return tr("Mikrofon zniknął w trakcie nagrania. Nic nie zapisano."); }
 
 Q_SIGNALS:
     // The level of the last block, in dBFS, for the meter.

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include "workshop/teksty.h"
+
 namespace {
 
 // The upper halves of the three code pages (bytes 0x80 to 0xFF); 0 marks a byte with no character.
@@ -97,20 +99,20 @@ bool SlowoDozwolone(const QString &slowo, QString *powod)
         return false;
     };
     if (slowo.isEmpty())
-        return nie(QStringLiteral("Słowo nie może być puste."));
+        return nie(Pracownia::tr("Słowo nie może być puste."));
     static const QString zakazane = QStringLiteral("/\\:*?\"<>|");
     for (const QChar c : slowo) {
         if (zakazane.contains(c))
-            return nie(QStringLiteral("Słowo nie może zawierać znaku %1 (niedozwolone są / \\ : * ? \" < > |).").arg(c));
+            return nie(Pracownia::tr("Słowo nie może zawierać znaku %1 (niedozwolone są / \\ : * ? \" < > |).").arg(c));
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            return nie(QStringLiteral("Słowo nie może zawierać znaków sterujących."));
+            return nie(Pracownia::tr("Słowo nie może zawierać znaków sterujących."));
     }
     if (Blank(slowo.front()) || Blank(slowo.back()))
-        return nie(QStringLiteral("Słowo nie może zaczynać się ani kończyć odstępem."));
+        return nie(Pracownia::tr("Słowo nie może zaczynać się ani kończyć odstępem."));
     if (slowo.front() == QLatin1Char('.') || slowo.back() == QLatin1Char('.'))
-        return nie(QStringLiteral("Słowo nie może zaczynać się ani kończyć kropką."));
+        return nie(Pracownia::tr("Słowo nie może zaczynać się ani kończyć kropką."));
     if (slowo.compare(QLatin1String("kopia_ansii"), Qt::CaseInsensitive) == 0)
-        return nie(QStringLiteral("Nazwa „kopia_ansii” należy do przeglądarki."));
+        return nie(Pracownia::tr("Nazwa „kopia_ansii” należy do przeglądarki."));
     return true;
 }
 

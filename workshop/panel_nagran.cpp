@@ -25,40 +25,44 @@
 
 namespace {
 
-const QString Tytul = QStringLiteral("Zobrilo - pracownia");
+// Read when shown: the translations are installed after this file's statics are made.
+QString Tytul()
+{
+    return QCoreApplication::translate("TFPracownia", "Zobrilo - pracownia");
+}
 
 } // namespace
 
 TPanelNagran::TPanelNagran(TFPracownia *okno)
-    : QToolBar(QStringLiteral("Nagrania i zdjęcia"), okno)
+    : QToolBar(tr("Nagrania i zdjęcia"), okno)
     , m_okno(okno)
     , m_nagrywanie(new TNagrywanie(this))
 {
     setObjectName(QStringLiteral("PanelNagran"));
     setMovable(false);
-    m_bNagraj = new QPushButton(QStringLiteral("Nagraj"), this);
+    m_bNagraj = new QPushButton(tr("Nagraj"), this);
     m_bNagraj->setObjectName(QStringLiteral("BNagraj"));
     // The same button stops; its name for a screen reader stays the one it is known by.
-    m_bNagraj->setAccessibleName(QStringLiteral("Nagraj"));
-    m_bNagraj->setToolTip(QStringLiteral("Nagraj słowo zaznaczonego obrazka (R); R albo spacja zatrzymuje"));
+    m_bNagraj->setAccessibleName(tr("Nagraj"));
+    m_bNagraj->setToolTip(tr("Nagraj słowo zaznaczonego obrazka (R); R albo spacja zatrzymuje"));
     addWidget(m_bNagraj);
     m_poziom = new QProgressBar(this);
     m_poziom->setObjectName(QStringLiteral("PoziomNagrania"));
-    m_poziom->setAccessibleName(QStringLiteral("Poziom nagrania"));
+    m_poziom->setAccessibleName(tr("Poziom nagrania"));
     m_poziom->setRange(0, 60); // dB above −60 dBFS
     m_poziom->setValue(0);
     m_poziom->setTextVisible(false);
     m_poziom->setMaximumWidth(160);
     addWidget(m_poziom);
-    m_bOdsluchaj = new QPushButton(QStringLiteral("Odsłuchaj"), this);
+    m_bOdsluchaj = new QPushButton(tr("Odsłuchaj"), this);
     m_bOdsluchaj->setObjectName(QStringLiteral("BOdsluchaj"));
     addWidget(m_bOdsluchaj);
-    m_bCofnij = new QPushButton(QStringLiteral("Cofnij"), this);
+    m_bCofnij = new QPushButton(tr("Cofnij"), this);
     m_bCofnij->setObjectName(QStringLiteral("BCofnij"));
     m_bCofnij->setEnabled(false);
     addWidget(m_bCofnij);
     addSeparator();
-    m_bDodaj = new QPushButton(QStringLiteral("Dodaj zdjęcia…"), this);
+    m_bDodaj = new QPushButton(tr("Dodaj zdjęcia…"), this);
     m_bDodaj->setObjectName(QStringLiteral("BDodajZdjecia"));
     addWidget(m_bDodaj);
     m_stan = new QLabel(this);
@@ -91,7 +95,7 @@ TPanelNagran::TPanelNagran(TFPracownia *okno)
         QString tekst = proponowane;
         for (;;) {
             bool ok = false;
-            tekst = QInputDialog::getText(m_okno, Tytul, QStringLiteral("Słowo dla „%1”:").arg(QFileInfo(zdjecie).fileName()),
+            tekst = QInputDialog::getText(m_okno, Tytul(), tr("Słowo dla „%1”:").arg(QFileInfo(zdjecie).fileName()),
                                           QLineEdit::Normal, tekst, &ok);
             if (!ok)
                 return false;
@@ -99,23 +103,23 @@ TPanelNagran::TPanelNagran(TFPracownia *okno)
             *slowo = SprawdzSlowo(tekst, &blad);
             if (blad.isEmpty())
                 return true;
-            QMessageBox::warning(m_okno, Tytul, blad);
+            QMessageBox::warning(m_okno, Tytul(), blad);
         }
     };
     PytanieOIstniejace = [this](const QString &nazwa) {
-        QMessageBox pytanie(QMessageBox::Question, Tytul, QStringLiteral("Plik „%1” już istnieje.").arg(nazwa),
+        QMessageBox pytanie(QMessageBox::Question, Tytul(), tr("Plik „%1” już istnieje.").arg(nazwa),
                             QMessageBox::NoButton, m_okno);
-        QPushButton *zastap = pytanie.addButton(QStringLiteral("Zastąp"), QMessageBox::AcceptRole);
-        QPushButton *inne = pytanie.addButton(QStringLiteral("Inne słowo"), QMessageBox::ActionRole);
-        pytanie.addButton(QStringLiteral("Pomiń"), QMessageBox::RejectRole);
+        QPushButton *zastap = pytanie.addButton(tr("Zastąp"), QMessageBox::AcceptRole);
+        QPushButton *inne = pytanie.addButton(tr("Inne słowo"), QMessageBox::ActionRole);
+        pytanie.addButton(tr("Pomiń"), QMessageBox::RejectRole);
         pytanie.exec();
         return pytanie.clickedButton() == zastap ? Zastap : pytanie.clickedButton() == inne ? InneSlowo : Pomin;
     };
     PytanieONagranie = [this](const QString &slowo) {
-        QMessageBox pytanie(QMessageBox::Question, Tytul, QStringLiteral("Dodano „%1”.").arg(slowo), QMessageBox::NoButton,
+        QMessageBox pytanie(QMessageBox::Question, Tytul(), tr("Dodano „%1”.").arg(slowo), QMessageBox::NoButton,
                             m_okno);
-        QPushButton *teraz = pytanie.addButton(QStringLiteral("Nagraj teraz"), QMessageBox::AcceptRole);
-        pytanie.addButton(QStringLiteral("Później"), QMessageBox::RejectRole);
+        QPushButton *teraz = pytanie.addButton(tr("Nagraj teraz"), QMessageBox::AcceptRole);
+        pytanie.addButton(tr("Później"), QMessageBox::RejectRole);
         pytanie.exec();
         return pytanie.clickedButton() == teraz;
     };
@@ -123,8 +127,8 @@ TPanelNagran::TPanelNagran(TFPracownia *okno)
         QStringList wzorce;
         for (const QByteArray &f : QImageReader::supportedImageFormats())
             wzorce << QStringLiteral("*.") + QString::fromLatin1(f);
-        return QFileDialog::getOpenFileNames(m_okno, QStringLiteral("Dodaj zdjęcia"), QDir::homePath(),
-                                             QStringLiteral("Zdjęcia (%1)").arg(wzorce.join(QLatin1Char(' '))));
+        return QFileDialog::getOpenFileNames(m_okno, tr("Dodaj zdjęcia"), QDir::homePath(),
+                                             tr("Zdjęcia (%1)").arg(wzorce.join(QLatin1Char(' '))));
     };
 }
 
@@ -153,7 +157,7 @@ void TPanelNagran::BNagrajClick()
     }
     const QString slowo = m_okno->BiezaceSlowo();
     if (slowo.isEmpty()) {
-        Pokaz(QStringLiteral("Zaznacz słowo do nagrania."));
+        Pokaz(tr("Zaznacz słowo do nagrania."));
         return;
     }
     Nagraj(slowo);
@@ -171,23 +175,23 @@ void TPanelNagran::Nagraj(const QString &slowo)
         return;
     }
     m_slowo = slowo;
-    m_bNagraj->setText(QStringLiteral("Zatrzymaj"));
+    m_bNagraj->setText(tr("Zatrzymaj"));
     // Whatever had the keyboard, Space now stops the take.
     m_bNagraj->setFocus();
     m_spacja->setEnabled(true);
     m_bCofnij->setEnabled(false);
-    Pokaz(QStringLiteral("Nagrywanie „%1”…").arg(slowo));
+    Pokaz(tr("Nagrywanie „%1”…").arg(slowo));
 }
 
 void TPanelNagran::Koniec(bool zapisano, const QString &komunikat)
 {
-    m_bNagraj->setText(QStringLiteral("Nagraj"));
+    m_bNagraj->setText(tr("Nagraj"));
     m_spacja->setEnabled(false);
     m_poziom->setValue(0);
     if (zapisano) {
         m_cofniecie = m_nagrywanie->Cofniecie();
         m_bCofnij->setEnabled(true);
-        Pokaz(QStringLiteral("Nagrano „%1”.").arg(m_slowo));
+        Pokaz(tr("Nagrano „%1”.").arg(m_slowo));
         m_okno->OdswiezSlowo(m_slowo);
     } else {
         Pokaz(komunikat);
@@ -203,7 +207,7 @@ void TPanelNagran::BCofnijClick()
     const bool udane = Cofnij(m_cofniecie, &blad);
     m_cofniecie = TCofniecie();
     m_bCofnij->setEnabled(false);
-    Pokaz(udane ? QStringLiteral("Cofnięto nagranie „%1”.").arg(m_slowo) : blad);
+    Pokaz(udane ? tr("Cofnięto nagranie „%1”.").arg(m_slowo) : blad);
     m_okno->OdswiezSlowo(m_slowo);
 }
 
@@ -249,7 +253,7 @@ void TPanelNagran::DodajZdjecia(const QStringList &pliki)
     }
     QString tekst;
     if (!dodane.isEmpty())
-        tekst = QStringLiteral("Dodano: %1.").arg(dodane.join(QStringLiteral(", ")));
+        tekst = tr("Dodano: %1.").arg(dodane.join(QStringLiteral(", ")));
     if (!bledy.isEmpty())
         tekst += (tekst.isEmpty() ? QString() : QStringLiteral(" ")) + bledy.join(QLatin1Char(' '));
     Pokaz(tekst);

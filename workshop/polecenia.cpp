@@ -9,6 +9,7 @@
 
 #include "workshop/nagrywanie.h"
 #include "workshop/slowo.h"
+#include "workshop/teksty.h"
 #include "workshop/zdjecie.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Napisz(const QString &tekst)
 int Uzycie(const QString &powod)
 {
     Napisz(powod);
-    Napisz(QStringLiteral("Użycie: zobrilo-pracownia --add ZDJĘCIE --word SŁOWO KATALOG\n"
+    Napisz(Pracownia::tr("Użycie: zobrilo-pracownia --add ZDJĘCIE --word SŁOWO KATALOG\n"
                           "       zobrilo-pracownia --record --word SŁOWO KATALOG"));
     return 2;
 }
@@ -39,7 +40,7 @@ int WykonajPolecenieZapisu(const QStringList &argumenty)
         const QString &a = argumenty.at(i);
         if (a == QLatin1String("--add") || a == QLatin1String("--word")) {
             if (i + 1 >= argumenty.size())
-                return Uzycie(QStringLiteral("Po %1 brak wartości.").arg(a));
+                return Uzycie(Pracownia::tr("Po %1 brak wartości.").arg(a));
             if (a == QLatin1String("--add")) {
                 dodaj = true;
                 zdjecie = argumenty.at(++i);
@@ -50,19 +51,19 @@ int WykonajPolecenieZapisu(const QStringList &argumenty)
         } else if (a == QLatin1String("--record")) {
             nagraj = true;
         } else if (a.startsWith(QLatin1String("--")) || !katalog.isEmpty()) {
-            return Uzycie(QStringLiteral("Nieznany argument: %1").arg(a));
+            return Uzycie(Pracownia::tr("Nieznany argument: %1").arg(a));
         } else {
             katalog = a;
         }
     }
     if (dodaj == nagraj)
-        return Uzycie(QStringLiteral("Podaj --add albo --record."));
+        return Uzycie(Pracownia::tr("Podaj --add albo --record."));
     if (!maSlowo)
-        return Uzycie(QStringLiteral("Brak --word."));
+        return Uzycie(Pracownia::tr("Brak --word."));
     if (katalog.isEmpty())
-        return Uzycie(QStringLiteral("Brak katalogu."));
+        return Uzycie(Pracownia::tr("Brak katalogu."));
     if (!QFileInfo(katalog).isDir()) {
-        Napisz(QStringLiteral("Nie ma katalogu „%1”.").arg(katalog));
+        Napisz(Pracownia::tr("Nie ma katalogu „%1”.").arg(katalog));
         return 2;
     }
 
@@ -94,7 +95,7 @@ int WykonajPolecenieZapisu(const QStringList &argumenty)
         Napisz(blad);
         return 1;
     }
-    Napisz(QStringLiteral("Nagrywanie „%1”… (koniec po 1,5 s ciszy albo po 10 s)").arg(rdzen));
+    Napisz(Pracownia::tr("Nagrywanie „%1”… (koniec po 1,5 s ciszy albo po 10 s)").arg(rdzen));
     petla.exec();
     if (!zapisano) {
         Napisz(komunikat);

@@ -7,6 +7,7 @@
 
 #include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
+#include "workshop/teksty.h"
 
 namespace {
 
@@ -22,23 +23,23 @@ int Blad(const QString &tekst)
 int PolecenieDziennik(const QStringList &argumenty)
 {
     if (argumenty.isEmpty())
-        return Blad(QStringLiteral("--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]"));
+        return Blad(Pracownia::tr("--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]"));
     const QString nazwa = argumenty.first();
     QDate od, do_;
     for (int i = 1; i < argumenty.size(); i += 2) {
         const QString opcja = argumenty.at(i);
         if ((opcja != QLatin1String("--od") && opcja != QLatin1String("--do")) || i + 1 >= argumenty.size())
-            return Blad(QStringLiteral("nieznane wywołanie --dziennik: %1").arg(opcja));
+            return Blad(Pracownia::tr("nieznane wywołanie --dziennik: %1").arg(opcja));
         const QDate data = QDate::fromString(argumenty.at(i + 1), QStringLiteral("yyyy-MM-dd"));
         if (!data.isValid())
-            return Blad(QStringLiteral("%1 wymaga daty RRRR-MM-DD, a nie %2").arg(opcja, argumenty.at(i + 1)));
+            return Blad(Pracownia::tr("%1 wymaga daty RRRR-MM-DD, a nie %2").arg(opcja, argumenty.at(i + 1)));
         (opcja == QLatin1String("--od") ? od : do_) = data;
     }
     const QString blad = BladNazwyProfilu(nazwa);
     if (!blad.isEmpty())
         return Blad(blad);
     if (!QFileInfo(PlikProfilu(nazwa)).isFile())
-        return Blad(QStringLiteral("nie ma profilu %1 (%2)").arg(nazwa, PlikProfilu(nazwa)));
+        return Blad(Pracownia::tr("nie ma profilu %1 (%2)").arg(nazwa, PlikProfilu(nazwa)));
     const QByteArray tsv = TabelaSlowTsv(TabelaSlow(CzytajSesje(KatalogDziennika(nazwa), od, do_)));
     std::fwrite(tsv.constData(), 1, size_t(tsv.size()), stdout);
     std::fflush(stdout);

@@ -15,6 +15,7 @@
 #include "platform/wpisy_katalogu.h"
 #include "podstawa/nazwy_obrazkow.h"
 #include "workshop/nazwy.h"
+#include "workshop/teksty.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ bool NadajNazwe(const QString &katalog, QTemporaryFile &plik, const QString &cel
     plik.close();
     QString powod;
     if (!ZmienNazweWpisu(katalog, nazwa.toUtf8(), cel.toUtf8(), &powod))
-        return Nie(blad, QStringLiteral("Nie udało się zapisać „%1”: %2").arg(cel, powod));
+        return Nie(blad, Pracownia::tr("Nie udało się zapisać „%1”: %2").arg(cel, powod));
     plik.setAutoRemove(false);
     return true;
 }
@@ -75,7 +76,7 @@ bool Wykonaj(const QString &katalog, const TKrokPoprawki &krok, QString *blad)
     switch (krok.rodzaj) {
     case TKrokPoprawki::ZmianaNazwy:
         if (!ZmienNazweWpisu(katalog, krok.z.bajty, krok.na.toUtf8(), &powod))
-            return Nie(blad, QStringLiteral("Nie udało się zmienić nazwy „%1” na „%2”: %3").arg(krok.z.nazwa, krok.na, powod));
+            return Nie(blad, Pracownia::tr("Nie udało się zmienić nazwy „%1” na „%2”: %3").arg(krok.z.nazwa, krok.na, powod));
         return true;
     case TKrokPoprawki::KonwersjaObrazka:
     case TKrokPoprawki::KonwersjaNagrania: {
@@ -86,7 +87,7 @@ bool Wykonaj(const QString &katalog, const TKrokPoprawki &krok, QString *blad)
         if (!QFile::moveToTrash(dir.filePath(krok.z.nazwa))) {
             // The original stays where it was; the new file is ours and goes.
             QFile::remove(dir.filePath(krok.na));
-            return Nie(blad, QStringLiteral("Nie udało się przenieść „%1” do kosza; nic nie zmieniono.").arg(krok.z.nazwa));
+            return Nie(blad, Pracownia::tr("Nie udało się przenieść „%1” do kosza; nic nie zmieniono.").arg(krok.z.nazwa));
         }
         return true;
     }
@@ -100,11 +101,11 @@ QString TKrokPoprawki::Opis() const
 {
     switch (rodzaj) {
     case ZmianaNazwy:
-        return QStringLiteral("zmiana nazwy: „%1” → „%2”").arg(z.nazwa, na);
+        return Pracownia::tr("zmiana nazwy: „%1” → „%2”").arg(z.nazwa, na);
     case KonwersjaObrazka:
-        return QStringLiteral("przekształcenie obrazka „%1” w JPEG „%2” (oryginał do kosza)").arg(z.nazwa, na);
+        return Pracownia::tr("przekształcenie obrazka „%1” w JPEG „%2” (oryginał do kosza)").arg(z.nazwa, na);
     case KonwersjaNagrania:
-        return QStringLiteral("przekształcenie nagrania „%1” w WAV „%2” (oryginał do kosza)").arg(z.nazwa, na);
+        return Pracownia::tr("przekształcenie nagrania „%1” w WAV „%2” (oryginał do kosza)").arg(z.nazwa, na);
     }
     return QString();
 }
@@ -154,7 +155,7 @@ void ZaplanujKroki(const QString &katalog, const TUwaga &uwaga, TPoprawka &p)
             zmien(o, rdzen + QStringLiteral(".jpg"));
         } else if (!QImageReader(QDir(katalog).filePath(o.nazwa)).canRead()) {
             // HEIC has no reader here; a damaged file none at all.
-            p.odmowa = QStringLiteral("Obrazka „%1” nie da się tu odczytać. Zapisz go jako JPEG innym programem "
+            p.odmowa = Pracownia::tr("Obrazka „%1” nie da się tu odczytać. Zapisz go jako JPEG innym programem "
                                       "(dla HEIC: heif-convert).").arg(o.nazwa);
             return;
         } else {
@@ -165,7 +166,7 @@ void ZaplanujKroki(const QString &katalog, const TUwaga &uwaga, TPoprawka &p)
     case TRodzajUwagi::InnyFormatNagrania: {
         const TPlikFolderu &n = pliki.last();
         if (!NagranieDoPrzeksztalcenia(n.nazwa)) {
-            p.odmowa = QStringLiteral("Nagrania w formacie %1 nie da się tu odczytać. Przekształć „%2” na WAV innym "
+            p.odmowa = Pracownia::tr("Nagrania w formacie %1 nie da się tu odczytać. Przekształć „%2” na WAV innym "
                                       "programem (np. Audacity) albo nagraj słowo ponownie.")
                            .arg(Rozszerzenie(n.nazwa).toUpper(), n.nazwa);
             return;
@@ -178,7 +179,7 @@ void ZaplanujKroki(const QString &katalog, const TUwaga &uwaga, TPoprawka &p)
         for (const TPlikFolderu &f : pliki) {
             const QString nazwa = NazwaZKodowania(f.bajty);
             if (nazwa.isEmpty()) {
-                p.odmowa = QStringLiteral("Nazwy „%1” nie da się odczytać w kodowaniu CP1250, ISO-8859-2 ani CP852; "
+                p.odmowa = Pracownia::tr("Nazwy „%1” nie da się odczytać w kodowaniu CP1250, ISO-8859-2 ani CP852; "
                                           "zmień ją ręcznie.").arg(f.nazwa);
                 return;
             }
@@ -186,17 +187,17 @@ void ZaplanujKroki(const QString &katalog, const TUwaga &uwaga, TPoprawka &p)
         }
         break;
     case TRodzajUwagi::BrakNagrania:
-        p.odmowa = QStringLiteral("Brakuje nagrania „%1.wav”: nagraj je.").arg(RdzenNazwy(pliki.at(0).nazwa));
+        p.odmowa = Pracownia::tr("Brakuje nagrania „%1.wav”: nagraj je.").arg(RdzenNazwy(pliki.at(0).nazwa));
         return;
     case TRodzajUwagi::BrakObrazka:
-        p.odmowa = QStringLiteral("Brakuje obrazka „%1.jpg”: dodaj zdjęcie.").arg(RdzenNagrania(pliki.at(0).nazwa));
+        p.odmowa = Pracownia::tr("Brakuje obrazka „%1.jpg”: dodaj zdjęcie.").arg(RdzenNagrania(pliki.at(0).nazwa));
         return;
     case TRodzajUwagi::UszkodzonyObrazek:
-        p.odmowa = QStringLiteral("Obrazka „%1” nie da się naprawić: zastąp go innym zdjęciem.").arg(pliki.at(0).nazwa);
+        p.odmowa = Pracownia::tr("Obrazka „%1” nie da się naprawić: zastąp go innym zdjęciem.").arg(pliki.at(0).nazwa);
         return;
     case TRodzajUwagi::UszkodzoneNagranie:
     case TRodzajUwagi::CicheNagranie:
-        p.odmowa = QStringLiteral("Nagranie „%1” trzeba nagrać ponownie.").arg(pliki.at(0).nazwa);
+        p.odmowa = Pracownia::tr("Nagranie „%1” trzeba nagrać ponownie.").arg(pliki.at(0).nazwa);
         return;
     }
 }
@@ -214,7 +215,7 @@ void OdmowGdyNazwaZajeta(const QString &katalog, TPoprawka &p)
 {
     for (const TKrokPoprawki &k : std::as_const(p.kroki)) {
         if (Zajeta(katalog, k.na, k.z)) {
-            p.odmowa = QStringLiteral("Nie poprawiono: plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.")
+            p.odmowa = Pracownia::tr("Nie poprawiono: plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.")
                            .arg(k.na, k.z.nazwa);
             return;
         }
@@ -229,7 +230,7 @@ TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga)
     // A finding with no files (its files gone meanwhile, or a listing that cannot see them) has
     // nothing to plan with.
     if (uwaga.pliki.isEmpty()) {
-        p.odmowa = QStringLiteral("Nie ma tu nic do poprawienia.");
+        p.odmowa = Pracownia::tr("Nie ma tu nic do poprawienia.");
         return p;
     }
     ZaplanujKroki(katalog, uwaga, p);
@@ -238,7 +239,7 @@ TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga)
     UporzadkujKroki(p);
     OdmowGdyNazwaZajeta(katalog, p);
     if (p.odmowa.isEmpty() && p.kroki.isEmpty())
-        p.odmowa = QStringLiteral("Nie ma tu nic do poprawienia.");
+        p.odmowa = Pracownia::tr("Nie ma tu nic do poprawienia.");
     return p;
 }
 
@@ -250,7 +251,7 @@ bool WykonajPoprawke(const QString &katalog, const TPoprawka &poprawka, QString 
     for (const TKrokPoprawki &krok : poprawka.kroki) {
         // The folder may have changed since the plan was shown.
         if (Zajeta(katalog, krok.na, krok.z)) {
-            QString b = QStringLiteral("Nie poprawiono: plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.")
+            QString b = Pracownia::tr("Nie poprawiono: plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.")
                             .arg(krok.na, krok.z.nazwa);
             for (auto it = zrobione.crbegin(); it != zrobione.crend(); ++it)
                 ZmienNazweWpisu(katalog, it->na.toUtf8(), it->z.bajty, nullptr);
@@ -272,14 +273,14 @@ bool PrzeksztalcObrazek(const QString &katalog, const QString &zrodlo, const QSt
 {
     const QDir dir(katalog);
     if (!QFileInfo(dir.filePath(zrodlo)).isFile())
-        return Nie(blad, QStringLiteral("„%1” nie jest zwykłym plikiem.").arg(zrodlo));
+        return Nie(blad, Pracownia::tr("„%1” nie jest zwykłym plikiem.").arg(zrodlo));
     QImageReader czytnik(dir.filePath(zrodlo));
     // A phone's photo stands as it was taken; the viewer turns it as well, but a JPEG made
     // upright needs no one to.
     czytnik.setAutoTransform(true);
     QImage obraz = czytnik.read();
     if (obraz.isNull())
-        return Nie(blad, QStringLiteral("Nie da się odczytać obrazka „%1”: %2").arg(zrodlo, czytnik.errorString()));
+        return Nie(blad, Pracownia::tr("Nie da się odczytać obrazka „%1”: %2").arg(zrodlo, czytnik.errorString()));
     if (obraz.hasAlphaChannel()) {
         // JPEG has no transparency: what was see-through becomes white, not black.
         QImage tlo(obraz.size(), QImage::Format_RGB32);
@@ -291,11 +292,11 @@ bool PrzeksztalcObrazek(const QString &katalog, const QString &zrodlo, const QSt
     }
     QTemporaryFile plik(dir.filePath(WzorTymczasowego + QStringLiteral("jpg")));
     if (!plik.open())
-        return Nie(blad, QStringLiteral("Nie da się zapisać w katalogu: %1").arg(plik.errorString()));
+        return Nie(blad, Pracownia::tr("Nie da się zapisać w katalogu: %1").arg(plik.errorString()));
     QImageWriter pisarz(&plik, "jpeg");
     pisarz.setQuality(90);
     if (!pisarz.write(obraz) || !plik.flush())
-        return Nie(blad, QStringLiteral("Nie udało się zapisać „%1”: %2").arg(cel, pisarz.errorString()));
+        return Nie(blad, Pracownia::tr("Nie udało się zapisać „%1”: %2").arg(cel, pisarz.errorString()));
     return NadajNazwe(katalog, plik, cel, blad);
 }
 
@@ -303,19 +304,19 @@ bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QS
 {
     const QDir dir(katalog);
     if (!QFileInfo(dir.filePath(zrodlo)).isFile())
-        return Nie(blad, QStringLiteral("„%1” nie jest zwykłym plikiem.").arg(zrodlo));
+        return Nie(blad, Pracownia::tr("„%1” nie jest zwykłym plikiem.").arg(zrodlo));
     QString bladBiblioteki;
     const TBibliotekaSndfile *sf = BibliotekaSndfile(&bladBiblioteki);
     if (!sf)
-        return Nie(blad, QStringLiteral("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, bladBiblioteki));
+        return Nie(blad, Pracownia::tr("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, bladBiblioteki));
     SF_INFO we{};
     SNDFILE *wejscie = sf->sf_open(QFile::encodeName(dir.filePath(zrodlo)).constData(), SFM_READ, &we);
     if (!wejscie)
-        return Nie(blad, QStringLiteral("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, QString::fromLocal8Bit(sf->sf_strerror(nullptr))));
+        return Nie(blad, Pracownia::tr("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, QString::fromLocal8Bit(sf->sf_strerror(nullptr))));
     QTemporaryFile plik(dir.filePath(WzorTymczasowego + QStringLiteral("wav")));
     if (!plik.open()) {
         sf->sf_close(wejscie);
-        return Nie(blad, QStringLiteral("Nie da się zapisać w katalogu: %1").arg(plik.errorString()));
+        return Nie(blad, Pracownia::tr("Nie da się zapisać w katalogu: %1").arg(plik.errorString()));
     }
     SF_INFO wy{};
     wy.samplerate = we.samplerate;
@@ -324,7 +325,7 @@ bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QS
     SNDFILE *wyjscie = sf->sf_open_fd(plik.handle(), SFM_WRITE, &wy, SF_FALSE);
     if (!wyjscie) {
         sf->sf_close(wejscie);
-        return Nie(blad, QStringLiteral("Nie da się zapisać „%1”: %2").arg(cel, QString::fromLocal8Bit(sf->sf_strerror(nullptr))));
+        return Nie(blad, Pracownia::tr("Nie da się zapisać „%1”: %2").arg(cel, QString::fromLocal8Bit(sf->sf_strerror(nullptr))));
     }
     sf->sf_command(wyjscie, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     std::vector<float> blok(size_t(4096) * size_t(we.channels));
@@ -344,8 +345,8 @@ bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QS
     const bool zamkniety = sf->sf_close(wyjscie) == 0;
     sf->sf_close(wejscie);
     if (!dobrze || !zamkniety || razem == 0)
-        return Nie(blad, QStringLiteral("Nie udało się przekształcić „%1”: %2")
-                             .arg(zrodlo, razem == 0 && dobrze ? QStringLiteral("brak próbek") : bladZapisu));
+        return Nie(blad, Pracownia::tr("Nie udało się przekształcić „%1”: %2")
+                             .arg(zrodlo, razem == 0 && dobrze ? Pracownia::tr("brak próbek") : bladZapisu));
     return NadajNazwe(katalog, plik, cel, blad);
 }
 
@@ -355,19 +356,19 @@ bool ZmienSlowo(const QString &katalog, const TSlowo &slowo, const QString &nowe
     if (!SlowoDozwolone(nowe, &powod))
         return Nie(blad, powod);
     if ((!slowo.obrazek.Pusty() && !slowo.obrazek.utf8) || (!slowo.nagranie.Pusty() && !slowo.nagranie.utf8))
-        return Nie(blad, QStringLiteral("Najpierw popraw nazwę zapisaną w starym kodowaniu."));
+        return Nie(blad, Pracownia::tr("Najpierw popraw nazwę zapisaną w starym kodowaniu."));
     TPoprawka p;
     for (const TPlikFolderu *f : {&slowo.obrazek, &slowo.nagranie}) {
         if (!f->Pusty())
             p.kroki.append({TKrokPoprawki::ZmianaNazwy, *f, nowe + Po(f->nazwa)});
     }
     if (p.kroki.isEmpty())
-        return Nie(blad, QStringLiteral("To słowo nie ma plików."));
+        return Nie(blad, Pracownia::tr("To słowo nie ma plików."));
     for (const TKrokPoprawki &k : std::as_const(p.kroki)) {
         if (k.na == k.z.nazwa)
-            return Nie(blad, QStringLiteral("To słowo już tak się nazywa."));
+            return Nie(blad, Pracownia::tr("To słowo już tak się nazywa."));
         if (Zajeta(katalog, k.na, k.z))
-            return Nie(blad, QStringLiteral("Plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.").arg(k.na, k.z.nazwa));
+            return Nie(blad, Pracownia::tr("Plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.").arg(k.na, k.z.nazwa));
     }
     return WykonajPoprawke(katalog, p, blad);
 }
@@ -383,6 +384,6 @@ bool UsunSlowo(const QString &katalog, const TSlowo &slowo, QString *blad)
             nieUdane << f->nazwa;
     }
     if (!nieUdane.isEmpty())
-        return Nie(blad, QStringLiteral("Nie udało się przenieść do kosza: %1").arg(nieUdane.join(QStringLiteral(", "))));
+        return Nie(blad, Pracownia::tr("Nie udało się przenieść do kosza: %1").arg(nieUdane.join(QStringLiteral(", "))));
     return true;
 }

@@ -20,6 +20,7 @@
 #include "podstawa/nazwy_obrazkow.h"
 #include "sound/zrodlo_dzwieku.h"
 #include "workshop/nazwy.h"
+#include "workshop/teksty.h"
 
 namespace {
 
@@ -98,18 +99,18 @@ QString Znacznik(TRodzajUwagi rodzaj)
 QString OpisUwagi(TRodzajUwagi rodzaj)
 {
     switch (rodzaj) {
-    case TRodzajUwagi::BrakNagrania: return QStringLiteral("Obrazek bez nagrania: pokaże się bez dźwięku.");
-    case TRodzajUwagi::BrakObrazka: return QStringLiteral("Nagranie bez obrazka: przeglądarka go nie użyje.");
-    case TRodzajUwagi::WielkoscLiter: return QStringLiteral("Nazwy różnią się tylko wielkością liter.");
-    case TRodzajUwagi::Unicode: return QStringLiteral("Nazwy różnią się tylko zapisem polskich liter (Unicode NFC/NFD).");
-    case TRodzajUwagi::Spacje: return QStringLiteral("Nazwy różnią się tylko odstępami na końcach.");
-    case TRodzajUwagi::PodwojneRozszerzenie: return QStringLiteral("Podwójne rozszerzenie w nazwie.");
-    case TRodzajUwagi::InnyFormatObrazka: return QStringLiteral("Obrazek w formacie, którego przeglądarka nie pokaże.");
-    case TRodzajUwagi::InnyFormatNagrania: return QStringLiteral("Nagranie w formacie innym niż WAV.");
-    case TRodzajUwagi::UszkodzonyObrazek: return QStringLiteral("Obrazka nie da się odczytać jako JPEG.");
-    case TRodzajUwagi::UszkodzoneNagranie: return QStringLiteral("Nagrania nie da się odtworzyć.");
-    case TRodzajUwagi::CicheNagranie: return QStringLiteral("Nagranie jest ciche albo puste.");
-    case TRodzajUwagi::NazwaNieUtf8: return QStringLiteral("Nazwa zapisana w starym kodowaniu (nie UTF-8).");
+    case TRodzajUwagi::BrakNagrania: return Pracownia::tr("Obrazek bez nagrania: pokaże się bez dźwięku.");
+    case TRodzajUwagi::BrakObrazka: return Pracownia::tr("Nagranie bez obrazka: przeglądarka go nie użyje.");
+    case TRodzajUwagi::WielkoscLiter: return Pracownia::tr("Nazwy różnią się tylko wielkością liter.");
+    case TRodzajUwagi::Unicode: return Pracownia::tr("Nazwy różnią się tylko zapisem polskich liter (Unicode NFC/NFD).");
+    case TRodzajUwagi::Spacje: return Pracownia::tr("Nazwy różnią się tylko odstępami na końcach.");
+    case TRodzajUwagi::PodwojneRozszerzenie: return Pracownia::tr("Podwójne rozszerzenie w nazwie.");
+    case TRodzajUwagi::InnyFormatObrazka: return Pracownia::tr("Obrazek w formacie, którego przeglądarka nie pokaże.");
+    case TRodzajUwagi::InnyFormatNagrania: return Pracownia::tr("Nagranie w formacie innym niż WAV.");
+    case TRodzajUwagi::UszkodzonyObrazek: return Pracownia::tr("Obrazka nie da się odczytać jako JPEG.");
+    case TRodzajUwagi::UszkodzoneNagranie: return Pracownia::tr("Nagrania nie da się odtworzyć.");
+    case TRodzajUwagi::CicheNagranie: return Pracownia::tr("Nagranie jest ciche albo puste.");
+    case TRodzajUwagi::NazwaNieUtf8: return Pracownia::tr("Nazwa zapisana w starym kodowaniu (nie UTF-8).");
     }
     return QString();
 }
@@ -404,7 +405,7 @@ TStanObrazka BadajObrazek(const QString &sciezka, QSize miniatura, bool wKatalog
     // A pipe or a device in a picture's place would block the reader for ever.
     if (!QFileInfo(sciezka).isFile()) {
         stan.stan = TStanObrazka::Uszkodzony;
-        stan.opis = QStringLiteral("to nie jest zwykły plik");
+        stan.opis = Pracownia::tr("to nie jest zwykły plik");
         return stan;
     }
     if (wKatalogu) {
@@ -417,10 +418,10 @@ TStanObrazka BadajObrazek(const QString &sciezka, QSize miniatura, bool wKatalog
         const QByteArray format = QImageReader::imageFormat(sciezka);
         if (!format.isEmpty() && format != "jpeg") {
             stan.stan = TStanObrazka::NieJpeg;
-            stan.opis = QStringLiteral("to %1, nie JPEG").arg(QString::fromLatin1(format.toUpper()));
+            stan.opis = Pracownia::tr("to %1, nie JPEG").arg(QString::fromLatin1(format.toUpper()));
         } else {
             stan.stan = TStanObrazka::Uszkodzony;
-            stan.opis = QStringLiteral("uszkodzony");
+            stan.opis = Pracownia::tr("uszkodzony");
         }
         return stan;
     }
@@ -436,8 +437,8 @@ TStanObrazka BadajObrazek(const QString &sciezka, QSize miniatura, bool wKatalog
         czytnik.setScaledSize(cel.expandedTo(QSize(1, 1)));
         stan.miniatura = czytnik.read();
     }
-    stan.opis = stan.miniatura.isNull() ? QStringLiteral("%1 – nie da się odczytać").arg(format)
-                                        : QStringLiteral("%1 – przeglądarka go nie pokaże").arg(format);
+    stan.opis = stan.miniatura.isNull() ? Pracownia::tr("%1 – nie da się odczytać").arg(format)
+                                        : Pracownia::tr("%1 – przeglądarka go nie pokaże").arg(format);
     return stan;
 }
 
@@ -446,7 +447,7 @@ TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly)
     TStanNagrania stan;
     if (!zwykly || !QFileInfo(sciezka).isFile()) {
         stan.stan = TStanNagrania::Uszkodzone;
-        stan.opis = QStringLiteral("to nie jest zwykły plik");
+        stan.opis = Pracownia::tr("to nie jest zwykły plik");
         return stan;
     }
     const QString format = Rozszerzenie(sciezka).toUpper();
@@ -461,10 +462,10 @@ TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly)
             biblioteka->sf_close(sf);
         if (NagranieDoPrzeksztalcenia(sciezka) && sf) {
             stan.stan = TStanNagrania::InnyFormat;
-            stan.opis = QStringLiteral("%1, %2 – do przekształcenia na WAV").arg(format, Sekundy(qMax<qint64>(0, stan.milisekundy)));
+            stan.opis = Pracownia::tr("%1, %2 – do przekształcenia na WAV").arg(format, Sekundy(qMax<qint64>(0, stan.milisekundy)));
         } else {
             stan.stan = TStanNagrania::NieDoOdczytania;
-            stan.opis = QStringLiteral("%1 – tego formatu nie da się tu odczytać; przekształć go innym programem na WAV").arg(format);
+            stan.opis = Pracownia::tr("%1 – tego formatu nie da się tu odczytać; przekształć go innym programem na WAV").arg(format);
         }
         return stan;
     }
@@ -474,7 +475,7 @@ TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly)
         if (sf)
             biblioteka->sf_close(sf);
         stan.stan = TStanNagrania::Uszkodzone;
-        stan.opis = QStringLiteral("uszkodzone") + (blad.isEmpty() ? QString() : QStringLiteral(": ") + blad);
+        stan.opis = Pracownia::tr("uszkodzone") + (blad.isEmpty() ? QString() : QStringLiteral(": ") + blad);
         return stan;
     }
     const sf_count_t doPrzejrzenia = sf_count_t(info.samplerate) * SekundySzczytu;
@@ -492,7 +493,7 @@ TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly)
     const double db = szczyt > 0 ? 20.0 * std::log10(double(szczyt)) : -1000.0;
     if (db < ProgCiszyDb) {
         stan.stan = TStanNagrania::Ciche;
-        stan.opis = QStringLiteral("%1, ciche").arg(Sekundy(stan.milisekundy));
+        stan.opis = Pracownia::tr("%1, ciche").arg(Sekundy(stan.milisekundy));
     } else {
         stan.stan = TStanNagrania::Dobre;
         stan.opis = Sekundy(stan.milisekundy);

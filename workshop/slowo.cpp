@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "workshop/nazwy.h"
+#include "workshop/teksty.h"
 
 QString SprawdzSlowo(const QString &slowo, QString *blad)
 {
@@ -10,7 +11,7 @@ QString SprawdzSlowo(const QString &slowo, QString *blad)
     QString powod;
     // The length first: a name too long for some file systems is refused whatever it holds.
     if (nfc.size() > NajdluzszeSlowo)
-        powod = QStringLiteral("Słowo może mieć najwyżej %1 znaków.").arg(NajdluzszeSlowo);
+        powod = Pracownia::tr("Słowo może mieć najwyżej %1 znaków.").arg(NajdluzszeSlowo);
     else
         SlowoDozwolone(nfc, &powod);
     if (blad)

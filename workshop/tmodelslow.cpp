@@ -227,9 +227,9 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
     case KObrazek:
         if (rola == Qt::DisplayRole) {
             if (s.obrazek.Pusty())
-                return QStringLiteral("brak");
+                return tr("brak");
             if (!s.obrazek.utf8)
-                return s.obrazek.nazwa + QStringLiteral("\nnazwa nie w UTF-8");
+                return s.obrazek.nazwa + tr("\nnazwa nie w UTF-8");
             const TStanObrazka stan = StanObrazka(wiersz);
             return s.obrazek.nazwa + QLatin1Char('\n')
                    + (stan.stan == TStanObrazka::Nieznany ? QStringLiteral("…") : stan.opis);
@@ -237,14 +237,14 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
         break;
     case KNagranie:
         if (rola == Qt::DisplayRole && m_wynikiNagran.contains(s.slowo)) {
-            const QString tekst = s.nagranie.Pusty() ? QStringLiteral("brak") : s.nagranie.nazwa;
+            const QString tekst = s.nagranie.Pusty() ? tr("brak") : s.nagranie.nazwa;
             return tekst + QLatin1Char('\n') + m_wynikiNagran.value(s.slowo);
         }
         if (rola == Qt::DisplayRole) {
             if (s.nagranie.Pusty())
-                return QStringLiteral("brak");
+                return tr("brak");
             if (!s.nagranie.utf8)
-                return s.nagranie.nazwa + QStringLiteral("\nnazwa nie w UTF-8");
+                return s.nagranie.nazwa + tr("\nnazwa nie w UTF-8");
             const TStanNagrania stan = StanNagrania(wiersz);
             return s.nagranie.nazwa + QLatin1Char('\n')
                    + (stan.stan == TStanNagrania::Nieznany ? QStringLiteral("…") : stan.opis);
@@ -257,7 +257,7 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
                 return QStringLiteral("▶");
         }
         if (rola == Qt::ToolTipRole)
-            return QStringLiteral("Odtwórz nagranie");
+            return tr("Odtwórz nagranie");
         break;
     case KUwagi:
         if (rola == Qt::DisplayRole) {
@@ -278,12 +278,12 @@ QVariant TModelSlow::headerData(int sekcja, Qt::Orientation orientacja, int rola
     if (orientacja != Qt::Horizontal || rola != Qt::DisplayRole)
         return QAbstractTableModel::headerData(sekcja, orientacja, rola);
     switch (sekcja) {
-    case KMiniatura: return QStringLiteral("Obrazek");
-    case KSlowo: return QStringLiteral("Słowo");
-    case KObrazek: return QStringLiteral("Plik obrazka");
-    case KNagranie: return QStringLiteral("Nagranie");
+    case KMiniatura: return tr("Obrazek");
+    case KSlowo: return tr("Słowo");
+    case KObrazek: return tr("Plik obrazka");
+    case KNagranie: return tr("Nagranie");
     case KOdtworz: return QString();
-    case KUwagi: return QStringLiteral("Uwagi");
+    case KUwagi: return tr("Uwagi");
     default: return QVariant();
     }
 }

@@ -17,7 +17,11 @@
 
 namespace {
 
-const QString Tytul = QStringLiteral("Zobrilo - pracownia");
+// Read when shown: the translations are installed after this file's statics are made.
+QString Tytul()
+{
+    return QCoreApplication::translate("TFPracownia", "Zobrilo - pracownia");
+}
 
 QString Pliki(const TUwaga &u)
 {
@@ -35,7 +39,7 @@ TFPracownia::TFPracownia(QWidget *rodzic)
     , m_model(new TModelSlow(this))
 {
     ui->setupUi(this);
-    setWindowTitle(Tytul);
+    setWindowTitle(Tytul());
     ui->TabelaSlow->setModel(m_model);
     ui->TabelaSlow->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->TabelaSlow->verticalHeader()->setDefaultSectionSize(RozmiarMiniatury().height() + 6);
@@ -51,11 +55,11 @@ TFPracownia::TFPracownia(QWidget *rodzic)
 
     PytanieOSlowo = [this](const QString &stare, QString *nowe) {
         bool ok = false;
-        *nowe = QInputDialog::getText(this, Tytul, QStringLiteral("Nowe słowo:"), QLineEdit::Normal, stare, &ok);
+        *nowe = QInputDialog::getText(this, Tytul(), tr("Nowe słowo:"), QLineEdit::Normal, stare, &ok);
         return ok;
     };
     WyborKatalogu = [this](const QString &biezacy) {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Katalog obrazków"), biezacy);
+        return QFileDialog::getExistingDirectory(this, tr("Katalog obrazków"), biezacy);
     };
 
     // Every handler runs inside the boundary, as the viewer's do.
@@ -106,6 +110,15 @@ void TFPracownia::PokazDzieci()
 }
 
 TFPracownia::~TFPracownia() = default;
+
+void TFPracownia::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(Tytul());
+    }
+}
 
 void TFPracownia::OtworzKatalog(const QString &katalog)
 {
@@ -174,14 +187,14 @@ void TFPracownia::PokazRaport()
     ui->ListaUwag->clear();
     QString tekst;
     if (!b.czytelny) {
-        tekst = QStringLiteral("Nie da się odczytać katalogu: %1").arg(b.blad);
+        tekst = tr("Nie da się odczytać katalogu: %1").arg(b.blad);
     } else if (m_uwagi.isEmpty()) {
-        tekst = m_model->Gotowe() ? QStringLiteral("Wszystko w porządku: słów %1, każde z obrazkiem i nagraniem.").arg(b.slowa.size())
-                                  : QStringLiteral("Słów %1. Sprawdzanie plików…").arg(b.slowa.size());
+        tekst = m_model->Gotowe() ? tr("Wszystko w porządku: %n słów, każde z obrazkiem i nagraniem.", nullptr, int(b.slowa.size()))
+                                  : tr("%n słów. Sprawdzanie plików…", nullptr, int(b.slowa.size()));
     } else {
-        tekst = QStringLiteral("Słów %1, uwag %2.").arg(b.slowa.size()).arg(m_uwagi.size());
+        tekst = tr("%1, %2.").arg(tr("%n słów", nullptr, int(b.slowa.size())), tr("%n uwag", nullptr, int(m_uwagi.size())));
         if (!m_model->Gotowe())
-            tekst += QStringLiteral(" Sprawdzanie plików…");
+            tekst += tr(" Sprawdzanie plików…");
     }
     ui->LRaport->setText(tekst);
     for (int i = 0; i < m_uwagi.size(); ++i) {
@@ -199,7 +212,7 @@ void TFPracownia::PokazRaport()
 
 void TFPracownia::Blad(const QString &tekst)
 {
-    QMessageBox::warning(this, Tytul, tekst);
+    QMessageBox::warning(this, Tytul(), tekst);
 }
 
 bool TFPracownia::Potwierdz(const QString &naglowek, const QStringList &kroki)
@@ -209,8 +222,8 @@ bool TFPracownia::Potwierdz(const QString &naglowek, const QStringList &kroki)
     for (int i = 0; i < kroki.size() && i < Widocznych; ++i)
         linie << QStringLiteral("• ") + kroki.at(i);
     if (kroki.size() > Widocznych)
-        linie << QStringLiteral("… i jeszcze %1").arg(kroki.size() - Widocznych);
-    QMessageBox box(QMessageBox::Question, Tytul, naglowek + QStringLiteral("\n\n") + linie.join(QLatin1Char('\n')),
+        linie << tr("… i jeszcze %n", nullptr, int(kroki.size() - Widocznych));
+    QMessageBox box(QMessageBox::Question, Tytul(), naglowek + QStringLiteral("\n\n") + linie.join(QLatin1Char('\n')),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("PodgladPoprawek"));
     if (kroki.size() > Widocznych)
@@ -230,7 +243,7 @@ void TFPracownia::BPoprawClick()
 {
     const QListWidgetItem *pozycja = ui->ListaUwag->currentItem();
     if (!pozycja) {
-        Blad(QStringLiteral("Wybierz uwagę z raportu."));
+        Blad(tr("Wybierz uwagę z raportu."));
         return;
     }
     const TUwaga uwaga = m_uwagi.value(pozycja->data(Qt::UserRole).toInt());
@@ -242,7 +255,7 @@ void TFPracownia::BPoprawClick()
     QStringList kroki;
     for (const TKrokPoprawki &k : plan.kroki)
         kroki << k.Opis();
-    if (!Potwierdz(QStringLiteral("Poprawka zrobi to:"), kroki))
+    if (!Potwierdz(tr("Poprawka zrobi to:"), kroki))
         return;
     QString blad;
     const bool udana = WykonajPoprawke(Katalog(), plan, &blad);
@@ -264,10 +277,10 @@ void TFPracownia::BPoprawWszystkieClick()
             kroki << k.Opis();
     }
     if (plany.isEmpty()) {
-        Blad(QStringLiteral("Żadnej z uwag nie da się poprawić samoczynnie."));
+        Blad(tr("Żadnej z uwag nie da się poprawić samoczynnie."));
         return;
     }
-    if (!Potwierdz(QStringLiteral("Poprawki zrobią to:"), kroki))
+    if (!Potwierdz(tr("Poprawki zrobią to:"), kroki))
         return;
     QStringList bledy;
     for (const TPoprawka &plan : std::as_const(plany)) {
@@ -307,9 +320,9 @@ void TFPracownia::BUsunClick()
     QStringList pliki;
     for (const TPlikFolderu *f : {&slowo.obrazek, &slowo.nagranie})
         if (!f->Pusty())
-            pliki << QStringLiteral("„%1”").arg(f->nazwa);
-    if (QMessageBox::question(this, Tytul,
-                              QStringLiteral("Przenieść słowo „%1” do kosza (%2)?").arg(slowo.slowo, pliki.join(QStringLiteral(", "))),
+            pliki << tr("„%1”").arg(f->nazwa);
+    if (QMessageBox::question(this, Tytul(),
+                              tr("Przenieść słowo „%1” do kosza (%2)?").arg(slowo.slowo, pliki.join(QStringLiteral(", "))),
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;

@@ -64,6 +64,9 @@ Q_SIGNALS:
     // The report above the table has been drawn anew.
     void RaportPokazany();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void PokazRaport();
     void Zmiany();

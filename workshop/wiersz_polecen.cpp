@@ -8,9 +8,11 @@
 #include <cstdio>
 
 #include "podstawa/aplikacja.h"
+#include "podstawa/jezyk.h"
 #include "workshop/polecenia.h"
 #include "workshop/polecenie_dziennik.h"
 #include "workshop/raport.h"
+#include "workshop/teksty.h"
 #include "workshop/upracownia.h"
 
 namespace {
@@ -22,15 +24,17 @@ void Pisz(FILE *strumien, const QByteArray &tekst)
 
 QByteArray Pomoc()
 {
-    QByteArray tekst = "Użycie: zobrilo-pracownia [KATALOG]\n";
+    // The table's texts are translated here, where they are shown.
+    const auto tlumacz = [](const QString &tekst) { return Pracownia::tr(tekst.toUtf8().constData()).toUtf8(); };
+    QByteArray tekst = Pracownia::tr("Użycie: zobrilo-pracownia [KATALOG]\n").toUtf8();
     for (const TPolecenie &p : Polecenia())
-        tekst += "       zobrilo-pracownia " + p.skladnia.toUtf8() + "\n";
+        tekst += "       zobrilo-pracownia " + tlumacz(p.skladnia) + "\n";
     tekst += "       zobrilo-pracownia --help | --version\n";
-    tekst += "\nBez opcji otwiera okno pracowni na katalogu obrazków.\n";
+    tekst += Pracownia::tr("\nBez opcji otwiera okno pracowni na katalogu obrazków.\n").toUtf8();
     for (const TPolecenie &p : Polecenia())
-        tekst += "\n" + p.skladnia.toUtf8() + "\n    " + p.opis.toUtf8() + "\n";
-    tekst += "\n--help\n    Wypisuje ten opis.\n"
-             "\n--version\n    Wypisuje wersję programu.\n";
+        tekst += "\n" + tlumacz(p.skladnia) + "\n    " + tlumacz(p.opis) + "\n";
+    tekst += Pracownia::tr("\n--help\n    Wypisuje ten opis.\n"
+                           "\n--version\n    Wypisuje wersję programu.\n").toUtf8();
     return tekst;
 }
 
@@ -39,22 +43,22 @@ QByteArray Pomoc()
 const QList<TPolecenie> &Polecenia()
 {
     static const QList<TPolecenie> polecenia = {
-        {QStringLiteral("--check"), QStringLiteral("--check KATALOG"),
-         QStringLiteral("Sprawdza, czy obrazki i nagrania są w parach. Wypisuje jedną uwagę w wierszu: "
-                        "RODZAJ<TAB>plik[<TAB>plik]. Kod wyjścia 0: brak uwag, 1: są uwagi, 2: katalogu nie da się odczytać."),
+        {QStringLiteral("--check"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--check KATALOG")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Sprawdza, czy obrazki i nagrania są w parach. Wypisuje jedną uwagę w wierszu: "
+                        "RODZAJ<TAB>plik[<TAB>plik]. Kod wyjścia 0: brak uwag, 1: są uwagi, 2: katalogu nie da się odczytać.")),
          PolecenieSprawdz},
-        {QStringLiteral("--add"), QStringLiteral("--add ZDJĘCIE --word SŁOWO KATALOG"),
-         QStringLiteral("Dodaje zdjęcie jako SŁOWO.jpg: obrócone według EXIF, zmniejszone do 2048 pikseli, bez metadanych. "
-                        "Kod wyjścia 0: dodane, 1: słowo albo zdjęcie odrzucone, 2: złe wywołanie albo brak katalogu."),
+        {QStringLiteral("--add"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--add ZDJĘCIE --word SŁOWO KATALOG")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Dodaje zdjęcie jako SŁOWO.jpg: obrócone według EXIF, zmniejszone do 2048 pikseli, bez metadanych. "
+                        "Kod wyjścia 0: dodane, 1: słowo albo zdjęcie odrzucone, 2: złe wywołanie albo brak katalogu.")),
          PolecenieDodaj},
-        {QStringLiteral("--record"), QStringLiteral("--record --word SŁOWO KATALOG"),
-         QStringLiteral("Nagrywa SŁOWO.wav z domyślnego wejścia do 1,5 s ciszy po słowie (najwyżej 10 s), przycina i wyrównuje głośność. "
-                        "Kod wyjścia 0: zapisane, 1: nic nie nagrano albo brak mikrofonu, 2: złe wywołanie albo brak katalogu."),
+        {QStringLiteral("--record"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--record --word SŁOWO KATALOG")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Nagrywa SŁOWO.wav z domyślnego wejścia do 1,5 s ciszy po słowie (najwyżej 10 s), przycina i wyrównuje głośność. "
+                        "Kod wyjścia 0: zapisane, 1: nic nie nagrano albo brak mikrofonu, 2: złe wywołanie albo brak katalogu.")),
          PolecenieNagraj},
-        {QStringLiteral("--dziennik"), QStringLiteral("--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]"),
-         QStringLiteral("Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, "
+        {QStringLiteral("--dziennik"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, "
                         "ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. "
-                        "Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie."),
+                        "Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.")),
          PolecenieDziennik},
     };
     return polecenia;
@@ -75,7 +79,7 @@ QString DomyslnyKatalog()
 int PolecenieSprawdz(const QStringList &argumenty)
 {
     if (argumenty.size() != 1) {
-        Pisz(stderr, "zobrilo-pracownia: --check wymaga jednego argumentu: KATALOG\n");
+        Pisz(stderr, "zobrilo-pracownia: " + Pracownia::tr("--check wymaga jednego argumentu: KATALOG\n").toUtf8());
         return 2;
     }
     // The image decoder's own complaints about the broken files being checked are what the
@@ -89,7 +93,7 @@ int PolecenieSprawdz(const QStringList &argumenty)
     });
     const TWynikSprawdzenia wynik = SprawdzKatalog(argumenty.first());
     if (!wynik.czytelny) {
-        Pisz(stderr, "zobrilo-pracownia: nie da się odczytać katalogu " + QFile::encodeName(argumenty.first()) + ": "
+        Pisz(stderr, "zobrilo-pracownia: " + Pracownia::tr("nie da się odczytać katalogu %1: ").toUtf8().replace("%1", QFile::encodeName(argumenty.first()))
                          + wynik.blad.toUtf8() + "\n");
         return 2;
     }
@@ -108,6 +112,8 @@ int UruchomPracownie(int argc, char **argv)
     if (argc >= 2) {
         const QString opcja = QString::fromLocal8Bit(argv[1]);
         if (opcja == QLatin1String("--help") || opcja == QLatin1String("-h")) {
+            QCoreApplication konsola(argc, argv);
+            ZainstalujTlumaczenia(WybierzJezyk());
             Pisz(stdout, Pomoc());
             return 0;
         }
@@ -119,11 +125,14 @@ int UruchomPracownie(int argc, char **argv)
             if (p.opcja != opcja)
                 continue;
             QCoreApplication aplikacja(argc, argv);
+            ZainstalujTlumaczenia(WybierzJezyk());
             QStringList argumenty = QCoreApplication::arguments().mid(2);
             return p.wykonaj(argumenty);
         }
         if (opcja.startsWith(QLatin1String("--")) || argc > 2) {
-            Pisz(stderr, "zobrilo-pracownia: nieznane wywołanie\n\n" + Pomoc());
+            QCoreApplication konsola(argc, argv);
+            ZainstalujTlumaczenia(WybierzJezyk());
+            Pisz(stderr, "zobrilo-pracownia: " + Pracownia::tr("nieznane wywołanie\n\n").toUtf8() + Pomoc());
             return 2;
         }
     }

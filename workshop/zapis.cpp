@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/kosz.h"
+#include "workshop/teksty.h"
 
 namespace {
 
@@ -30,31 +31,31 @@ bool ZapiszPlik(const QString &cel, const QByteArray &dane, bool zastap, TCofnie
     const QFileInfo info(cel);
     const bool istnieje = info.exists() || info.isSymLink();
     if (istnieje && !zastap)
-        return niePowiodlo(QStringLiteral("Plik „%1” już istnieje.").arg(Nazwa(cel)));
+        return niePowiodlo(Pracownia::tr("Plik „%1” już istnieje.").arg(Nazwa(cel)));
     if (istnieje && info.isDir())
-        return niePowiodlo(QStringLiteral("„%1” jest katalogiem.").arg(Nazwa(cel)));
+        return niePowiodlo(Pracownia::tr("„%1” jest katalogiem.").arg(Nazwa(cel)));
 
     QSaveFile plik(cel);
     // Never written in place: a failure half way must leave the old file whole.
     plik.setDirectWriteFallback(false);
     if (!plik.open(QIODevice::WriteOnly))
-        return niePowiodlo(QStringLiteral("Nie można zapisać „%1”: %2").arg(Nazwa(cel), plik.errorString()));
+        return niePowiodlo(Pracownia::tr("Nie można zapisać „%1”: %2").arg(Nazwa(cel), plik.errorString()));
     // A full disk shows here, while the old file is still in its place.
     if (plik.write(dane) != dane.size() || !plik.flush()) {
         const QString powod = plik.errorString();
         plik.cancelWriting();
-        return niePowiodlo(QStringLiteral("Nie można zapisać „%1”: %2").arg(Nazwa(cel), powod));
+        return niePowiodlo(Pracownia::tr("Nie można zapisać „%1”: %2").arg(Nazwa(cel), powod));
     }
     QString wKoszu;
     if (istnieje && !QFile::moveToTrash(cel, &wKoszu)) {
         plik.cancelWriting();
-        return niePowiodlo(QStringLiteral("Nie można przenieść „%1” do kosza.").arg(Nazwa(cel)));
+        return niePowiodlo(Pracownia::tr("Nie można przenieść „%1” do kosza.").arg(Nazwa(cel)));
     }
     if (!plik.commit()) {
         const QString powod = plik.errorString();
         if (!wKoszu.isEmpty())
             PrzywrocZKosza(wKoszu, cel);
-        return niePowiodlo(QStringLiteral("Nie można zapisać „%1”: %2").arg(Nazwa(cel), powod));
+        return niePowiodlo(Pracownia::tr("Nie można zapisać „%1”: %2").arg(Nazwa(cel), powod));
     }
     if (cofniecie) {
         cofniecie->plik = cel;
@@ -71,16 +72,16 @@ bool Cofnij(const TCofniecie &cofniecie, QString *blad)
         return false;
     };
     if (!cofniecie.Mozliwe())
-        return niePowiodlo(QStringLiteral("Nie ma czego cofnąć."));
+        return niePowiodlo(Pracownia::tr("Nie ma czego cofnąć."));
     const QString &cel = cofniecie.plik;
     QString nowyWKoszu;
     if (QFileInfo::exists(cel) && !QFile::moveToTrash(cel, &nowyWKoszu))
-        return niePowiodlo(QStringLiteral("Nie można przenieść „%1” do kosza.").arg(Nazwa(cel)));
+        return niePowiodlo(Pracownia::tr("Nie można przenieść „%1” do kosza.").arg(Nazwa(cel)));
     if (!cofniecie.poprzedniWKoszu.isEmpty() && !PrzywrocZKosza(cofniecie.poprzedniWKoszu, cel)) {
         // The folder goes back to how it was before the undo was tried.
         if (!nowyWKoszu.isEmpty())
             PrzywrocZKosza(nowyWKoszu, cel);
-        return niePowiodlo(QStringLiteral("Nie można przywrócić poprzedniego „%1” z kosza.").arg(Nazwa(cel)));
+        return niePowiodlo(Pracownia::tr("Nie można przywrócić poprzedniego „%1” z kosza.").arg(Nazwa(cel)));
     }
     return true;
 }
@@ -128,7 +129,7 @@ bool ZapiszNagranie(const QString &katalog, const QString &rdzen, const std::vec
 {
     if (probki.empty()) {
         if (blad)
-            *blad = QStringLiteral("Nic nie nagrano");
+            *blad = Pracownia::tr("Nic nie nagrano");
         return false;
     }
     return ZapiszPlik(QDir(katalog).filePath(rdzen + QStringLiteral(".wav")), PlikWav(probki, probkowanie), true,

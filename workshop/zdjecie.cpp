@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "workshop/slowo.h"
+#include "workshop/teksty.h"
 
 namespace Zdjecie {
 
@@ -69,22 +70,22 @@ QImage Wczytaj(const QString &zdjecie, QString *blad)
     };
     // A pipe or a device given as a photo would block the reader for ever.
     if (!QFileInfo(zdjecie).isFile())
-        return niePowiodlo(QStringLiteral("to nie jest plik."));
+        return niePowiodlo(Pracownia::tr("to nie jest plik."));
     QFile dane(zdjecie);
     if (!dane.open(QIODevice::ReadOnly))
-        return niePowiodlo(QStringLiteral("nie można go otworzyć."));
+        return niePowiodlo(Pracownia::tr("nie można go otworzyć."));
     // The content decides the format, not the name: a PNG saved as .jpg is still a photo.
     QImageReader czytnik(&dane);
     czytnik.setDecideFormatFromContent(true);
     czytnik.setAutoTransform(true);
     czytnik.setAllocationLimit(LimitPamieciMiB);
     if (!czytnik.canRead())
-        return niePowiodlo(QStringLiteral("to nie jest zdjęcie w znanym formacie."));
+        return niePowiodlo(Pracownia::tr("to nie jest zdjęcie w znanym formacie."));
     const QSize surowy = czytnik.size();
     if (!surowy.isValid() || surowy.isEmpty())
-        return niePowiodlo(QStringLiteral("nie da się odczytać rozmiaru zdjęcia."));
+        return niePowiodlo(Pracownia::tr("nie da się odczytać rozmiaru zdjęcia."));
     if (qint64(surowy.width()) * surowy.height() > NajwiecejPikseli)
-        return niePowiodlo(QStringLiteral("zdjęcie jest za duże (%1 × %2 pikseli).").arg(surowy.width()).arg(surowy.height()));
+        return niePowiodlo(Pracownia::tr("zdjęcie jest za duże (%1 × %2 pikseli).").arg(surowy.width()).arg(surowy.height()));
 
     // The reduction is asked of the decoder, which for a JPEG decodes straight at a fraction of
     // the size; it works on the picture as stored, before it is turned.
@@ -98,10 +99,10 @@ QImage Wczytaj(const QString &zdjecie, QString *blad)
         TStraznikOstrzezen straznik;
         obraz = czytnik.read();
         if (straznik.Uszkodzony())
-            return niePowiodlo(QStringLiteral("plik jest uszkodzony albo niepełny."));
+            return niePowiodlo(Pracownia::tr("plik jest uszkodzony albo niepełny."));
     }
     if (obraz.isNull())
-        return niePowiodlo(QStringLiteral("nie da się go odczytać (%1).").arg(czytnik.errorString()));
+        return niePowiodlo(Pracownia::tr("nie da się go odczytać (%1).").arg(czytnik.errorString()));
     if (obraz.size() != docelowy)
         obraz = obraz.scaled(docelowy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (obraz.colorSpace().isValid() && obraz.colorSpace() != QColorSpace(QColorSpace::SRgb))
@@ -128,7 +129,7 @@ QByteArray Jpeg(const QImage &obraz, QString *blad)
     pisarz.setQuality(Jakosc);
     if (!pisarz.write(czysty)) {
         if (blad)
-            *blad = QStringLiteral("Nie można zapisać JPEG: %1").arg(pisarz.errorString());
+            *blad = Pracownia::tr("Nie można zapisać JPEG: %1").arg(pisarz.errorString());
         return QByteArray();
     }
     return dane;
@@ -148,7 +149,7 @@ bool Importuj(const QString &zdjecie, const QString &katalog, const QString &slo
     // Known before the photo is decoded, so that a batch does not decode what it cannot write.
     if (!zastap && (QFileInfo::exists(cel) || QFileInfo(cel).isSymLink())) {
         if (blad)
-            *blad = QStringLiteral("Plik „%1” już istnieje.").arg(QFileInfo(cel).fileName());
+            *blad = Pracownia::tr("Plik „%1” już istnieje.").arg(QFileInfo(cel).fileName());
         return false;
     }
     const QImage obraz = Wczytaj(zdjecie, blad);

@@ -12,7 +12,7 @@ toolkit=$(znajdz_toolkit) || {
     echo "build.sh: no Windows toolkit in \$ZOBRILO_WIN_TOOLKIT, $repo/../shared/windows-toolkit or ~/.cache/zobrilo/windows-toolkit; make one with tools/windows/toolkit.sh" >&2
     exit 1
 }
-zainstaluj g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build pkg-config nsis zip qt6-base-dev qt6-base-dev-tools
+zainstaluj g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build pkg-config nsis zip qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
 
 build=${ZOBRILO_WIN_BUILD:-$repo/build-windows}
 testy=${ZOBRILO_WIN_TESTY:-$testy_windows}

@@ -1,0 +1,90 @@
+#include "podstawa/jezyk.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTranslator>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcJezyk, "zobrilo.jezyk", QtWarningMsg)
+
+// The translators in use, owned by the application: they go with it, and a new choice of
+// language takes them out first.
+QPointer<QTranslator> t_nasz;
+QPointer<QTranslator> t_qt;
+
+// Loads a file into a new translator owned by the application; nullptr when it is missing or
+// cannot be read.
+QTranslator *Wczytaj(const QString &nazwa, const QString &katalog)
+{
+    auto *tlumacz = new QTranslator(QCoreApplication::instance());
+    if (tlumacz->load(nazwa, katalog))
+        return tlumacz;
+    delete tlumacz;
+    return nullptr;
+}
+
+void Zastap(QPointer<QTranslator> &obecny, QTranslator *nowy)
+{
+    if (obecny) {
+        QCoreApplication::removeTranslator(obecny);
+        delete obecny;
+    }
+    obecny = nowy;
+    if (nowy)
+        QCoreApplication::installTranslator(nowy);
+}
+
+} // namespace
+
+QStringList JezykiProgramu()
+{
+    return {QStringLiteral("pl"), QStringLiteral("en")};
+}
+
+QString WybierzJezyk(const QStringList &jezykiUzytkownika)
+{
+    const QStringList nasze = JezykiProgramu();
+    for (const QString &jezyk : jezykiUzytkownika) {
+        // "C" and "POSIX" are no language: the program stays as it has always been.
+        const QString kod = jezyk.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (kod == QLatin1String("c") || kod == QLatin1String("posix"))
+            break;
+        if (nasze.contains(kod))
+            return kod;
+    }
+    return nasze.first();
+}
+
+QString KatalogNaszychTlumaczen()
+{
+    return QStringLiteral(":/i18n");
+}
+
+QString KatalogTlumaczenQt()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool ZainstalujTlumaczenia(const QString &jezyk, const QString &katalogNaszych, const QString &katalogQt)
+{
+    // Qt translates through the application object only; without one there is nothing to install into.
+    if (!QCoreApplication::instance())
+        return false;
+    const QString nasz = QStringLiteral("zobrilo_") + jezyk;
+    const QString qt = QStringLiteral("qtbase_") + jezyk;
+    QTranslator *tlumaczNasz = Wczytaj(nasz, katalogNaszych);
+    QTranslator *tlumaczQt = Wczytaj(qt, katalogQt);
+    Zastap(t_nasz, tlumaczNasz);
+    Zastap(t_qt, tlumaczQt);
+    QStringList brak;
+    if (!tlumaczNasz)
+        brak << katalogNaszych + QLatin1Char('/') + nasz + QStringLiteral(".qm");
+    if (!tlumaczQt)
+        brak << katalogQt + QLatin1Char('/') + qt + QStringLiteral(".qm");
+    if (!brak.isEmpty())
+        qCWarning(lcJezyk).noquote() << "translation not loaded, texts stay untranslated:" << brak.join(QLatin1String(", "));
+    return brak.isEmpty();
+}

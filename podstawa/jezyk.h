@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The language the programs speak. Polish is the language the texts are written in; English is
+// the one translation we ship. Both programs choose once, before any window is made.
+
+// The languages we ship, Polish first: the answer whenever nothing else fits.
+QStringList JezykiProgramu();
+
+// The first of the user's languages (as QLocale::uiLanguages() lists them: "en-GB", "pl_PL",
+// "C") that we ship; Polish for any other and for the C/POSIX locale.
+QString WybierzJezyk(const QStringList &jezykiUzytkownika = QLocale::system().uiLanguages());
+
+// Where our own translations (zobrilo_XX.qm, built into the program) and Qt's translations of its
+// own texts (qtbase_XX.qm, from the system's Qt) are looked for.
+QString KatalogNaszychTlumaczen();
+QString KatalogTlumaczenQt();
+
+// Installs, into the running application, our translation and Qt's for the language. A file
+// that is missing or cannot be read leaves those texts untranslated and is named in one warning
+// of the category "zobrilo.jezyk"; it never stops the program. Returns whether both were loaded.
+// A second call replaces the translators of the first (Qt then sends LanguageChange). Without an
+// application object it does nothing and returns false.
+bool ZainstalujTlumaczenia(const QString &jezyk, const QString &katalogNaszych = KatalogNaszychTlumaczen(),
+                           const QString &katalogQt = KatalogTlumaczenQt());

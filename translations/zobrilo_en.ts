@@ -1,0 +1,1189 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl">
+<context>
+    <name>Argumenty</name>
+    <message>
+        <source>Użycie: zobrilo [OPCJA]...
+Pokazuje dziecku obrazki z katalogu Zasoby (w bieżącym katalogu) i mówi ich słowa.
+
+</source>
+        <translation>Usage: zobrilo [OPTION]...
+Shows a child the pictures of the Zasoby folder (in the current folder) and says their words.
+
+</translation>
+    </message>
+    <message>
+        <source>wypisuje tę pomoc</source>
+        <translation>prints this help</translation>
+    </message>
+    <message>
+        <source>wypisuje wersję programu</source>
+        <translation>prints the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>
+Opcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.
+Kod wyjścia 2: nieznana opcja.
+</source>
+        <translation>
+Qt&apos;s options (e.g. -platform, -style) are given with a single dash.
+Exit code 2: unknown option.
+</translation>
+    </message>
+    <message>
+        <source>blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej,
+              Wstecz i „+”; wyjście: przytrzymać Escape przez 3 sekundy</source>
+        <translation>child lock: full screen without the menu, only Next, Back and &quot;+&quot;
+              work; to leave it, hold Escape for 3 seconds</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>obrazki i ustawienia dziecka o tej nazwie; OK w ustawieniach je zapisuje,
+              a przebieg zajęć trafia do dziennika</source>
+        <translation>the pictures and settings of the child with this name; OK in the settings
+              saves them, and each session is written to the child&apos;s log</translation>
+    </message>
+    <message>
+        <source>po „%1” brak %2
+Więcej: zobrilo --help
+</source>
+        <translation>%2 missing after &quot;%1&quot;
+More: zobrilo --help
+</translation>
+    </message>
+    <message>
+        <source>nieznana opcja „%1”
+Więcej: zobrilo --help
+</source>
+        <translation>unknown option &quot;%1&quot;
+More: zobrilo --help
+</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany argument „%1”
+Więcej: zobrilo --help
+</source>
+        <translation>unexpected argument &quot;%1&quot;
+More: zobrilo --help
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dzwiek</name>
+    <message>
+        <source>dane urwane: nagłówek zapowiada %1 B, plik ma %2 B po nagłówku</source>
+        <translation>data cut short: the header announces %1 B, the file has %2 B after the header</translation>
+    </message>
+    <message>
+        <source>pusta nazwa pliku</source>
+        <translation>empty file name</translation>
+    </message>
+    <message>
+        <source>brak próbek</source>
+        <translation>no samples</translation>
+    </message>
+    <message>
+        <source>nieobsługiwany format: %1 kanałów, %2 Hz</source>
+        <translation>unsupported format: %1 channels, %2 Hz</translation>
+    </message>
+    <message>
+        <source>nie da się zdekodować: %1</source>
+        <translation>cannot be decoded: %1</translation>
+    </message>
+    <message>
+        <source>błąd %1</source>
+        <translation>error %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pliki</name>
+    <message>
+        <source>Nie można skopiować pliku &quot;%1&quot; do &quot;%2&quot;: %3</source>
+        <translation>Cannot copy the file &quot;%1&quot; to &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>pusta nazwa pliku</source>
+        <translation>empty file name</translation>
+    </message>
+    <message>
+        <source>to jest katalog</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>nie da się odczytać katalogu</source>
+        <translation>the folder cannot be read</translation>
+    </message>
+    <message>
+        <source>błąd %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>FlushFileBuffers: błąd %1</source>
+        <translation>FlushFileBuffers: error %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pracownia</name>
+    <message>
+        <source>Nic nie nagrano</source>
+        <translation>Nothing was recorded</translation>
+    </message>
+    <message>
+        <source>Słowo nie może być puste.</source>
+        <translation>The word cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Słowo nie może zawierać znaku %1 (niedozwolone są / \ : * ? &quot; &lt; &gt; |).</source>
+        <translation>The word cannot contain the character %1 (these are not allowed: / \ : * ? &quot; &lt; &gt; |).</translation>
+    </message>
+    <message>
+        <source>Słowo nie może zawierać znaków sterujących.</source>
+        <translation>The word cannot contain control characters.</translation>
+    </message>
+    <message>
+        <source>Słowo nie może zaczynać się ani kończyć odstępem.</source>
+        <translation>The word cannot start or end with a space.</translation>
+    </message>
+    <message>
+        <source>Słowo nie może zaczynać się ani kończyć kropką.</source>
+        <translation>The word cannot start or end with a full stop.</translation>
+    </message>
+    <message>
+        <source>Nazwa „kopia_ansii” należy do przeglądarki.</source>
+        <translation>The name &quot;kopia_ansii&quot; is reserved for the viewer.</translation>
+    </message>
+    <message>
+        <source>Użycie: zobrilo-pracownia --add ZDJĘCIE --word SŁOWO KATALOG
+       zobrilo-pracownia --record --word SŁOWO KATALOG</source>
+        <translation>Usage: zobrilo-pracownia --add PHOTO --word WORD FOLDER
+       zobrilo-pracownia --record --word WORD FOLDER</translation>
+    </message>
+    <message>
+        <source>Po %1 brak wartości.</source>
+        <translation>A value is missing after %1.</translation>
+    </message>
+    <message>
+        <source>Nieznany argument: %1</source>
+        <translation>Unknown argument: %1</translation>
+    </message>
+    <message>
+        <source>Podaj --add albo --record.</source>
+        <translation>Give --add or --record.</translation>
+    </message>
+    <message>
+        <source>Brak --word.</source>
+        <translation>--word is missing.</translation>
+    </message>
+    <message>
+        <source>Brak katalogu.</source>
+        <translation>The folder is missing.</translation>
+    </message>
+    <message>
+        <source>Nie ma katalogu „%1”.</source>
+        <translation>There is no folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nagrywanie „%1”… (koniec po 1,5 s ciszy albo po 10 s)</source>
+        <translation>Recording &quot;%1&quot;… (stops after 1.5 s of silence or after 10 s)</translation>
+    </message>
+    <message>
+        <source>--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]</source>
+        <translation>--dziennik needs the child&apos;s name: --dziennik NAME [--od YYYY-MM-DD] [--do YYYY-MM-DD]</translation>
+    </message>
+    <message>
+        <source>nieznane wywołanie --dziennik: %1</source>
+        <translation>unknown use of --dziennik: %1</translation>
+    </message>
+    <message>
+        <source>%1 wymaga daty RRRR-MM-DD, a nie %2</source>
+        <translation>%1 needs a date as YYYY-MM-DD, not %2</translation>
+    </message>
+    <message>
+        <source>nie ma profilu %1 (%2)</source>
+        <translation>there is no profile %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać „%1”: %2</source>
+        <translation>Could not save &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Nie udało się zmienić nazwy „%1” na „%2”: %3</source>
+        <translation>Could not rename &quot;%1&quot; to &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Nie udało się przenieść „%1” do kosza; nic nie zmieniono.</source>
+        <translation>Could not move &quot;%1&quot; to the trash; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>zmiana nazwy: „%1” → „%2”</source>
+        <translation>rename: &quot;%1&quot; → &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>przekształcenie obrazka „%1” w JPEG „%2” (oryginał do kosza)</source>
+        <translation>convert the picture &quot;%1&quot; to the JPEG &quot;%2&quot; (the original goes to the trash)</translation>
+    </message>
+    <message>
+        <source>przekształcenie nagrania „%1” w WAV „%2” (oryginał do kosza)</source>
+        <translation>convert the recording &quot;%1&quot; to the WAV &quot;%2&quot; (the original goes to the trash)</translation>
+    </message>
+    <message>
+        <source>Obrazka „%1” nie da się tu odczytać. Zapisz go jako JPEG innym programem (dla HEIC: heif-convert).</source>
+        <translation>The picture &quot;%1&quot; cannot be read here. Save it as a JPEG with another program (for HEIC: heif-convert).</translation>
+    </message>
+    <message>
+        <source>Nagrania w formacie %1 nie da się tu odczytać. Przekształć „%2” na WAV innym programem (np. Audacity) albo nagraj słowo ponownie.</source>
+        <translation>A recording in %1 format cannot be read here. Convert &quot;%2&quot; to WAV with another program (e.g. Audacity) or record the word again.</translation>
+    </message>
+    <message>
+        <source>Nazwy „%1” nie da się odczytać w kodowaniu CP1250, ISO-8859-2 ani CP852; zmień ją ręcznie.</source>
+        <translation>The name &quot;%1&quot; cannot be read in the CP1250, ISO-8859-2 or CP852 encodings; rename it by hand.</translation>
+    </message>
+    <message>
+        <source>Brakuje nagrania „%1.wav”: nagraj je.</source>
+        <translation>The recording &quot;%1.wav&quot; is missing: record it.</translation>
+    </message>
+    <message>
+        <source>Brakuje obrazka „%1.jpg”: dodaj zdjęcie.</source>
+        <translation>The picture &quot;%1.jpg&quot; is missing: add a photo.</translation>
+    </message>
+    <message>
+        <source>Obrazka „%1” nie da się naprawić: zastąp go innym zdjęciem.</source>
+        <translation>The picture &quot;%1&quot; cannot be repaired: replace it with another photo.</translation>
+    </message>
+    <message>
+        <source>Nagranie „%1” trzeba nagrać ponownie.</source>
+        <translation>The recording &quot;%1&quot; has to be made again.</translation>
+    </message>
+    <message>
+        <source>Nie poprawiono: plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.</source>
+        <translation>Not fixed: the file &quot;%1&quot; already exists, so &quot;%2&quot; cannot take that name.</translation>
+    </message>
+    <message>
+        <source>Nie ma tu nic do poprawienia.</source>
+        <translation>There is nothing to fix here.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem.</source>
+        <translation>&quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Nie da się odczytać obrazka „%1”: %2</source>
+        <translation>Cannot read the picture &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Nie da się zapisać w katalogu: %1</source>
+        <translation>Cannot write to the folder: %1</translation>
+    </message>
+    <message>
+        <source>Nie da się odczytać nagrania „%1”: %2</source>
+        <translation>Cannot read the recording &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Nie da się zapisać „%1”: %2</source>
+        <translation>Cannot save &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Nie udało się przekształcić „%1”: %2</source>
+        <translation>Could not convert &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>brak próbek</source>
+        <translation>no samples</translation>
+    </message>
+    <message>
+        <source>Najpierw popraw nazwę zapisaną w starym kodowaniu.</source>
+        <translation>First fix the name written in an old encoding.</translation>
+    </message>
+    <message>
+        <source>To słowo nie ma plików.</source>
+        <translation>This word has no files.</translation>
+    </message>
+    <message>
+        <source>To słowo już tak się nazywa.</source>
+        <translation>The word already has this name.</translation>
+    </message>
+    <message>
+        <source>Plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.</source>
+        <translation>The file &quot;%1&quot; already exists, so &quot;%2&quot; cannot take that name.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przenieść do kosza: %1</source>
+        <translation>Could not move to the trash: %1</translation>
+    </message>
+    <message>
+        <source>Obrazek bez nagrania: pokaże się bez dźwięku.</source>
+        <translation>A picture without a recording: it will be shown without sound.</translation>
+    </message>
+    <message>
+        <source>Nagranie bez obrazka: przeglądarka go nie użyje.</source>
+        <translation>A recording without a picture: the viewer will not use it.</translation>
+    </message>
+    <message>
+        <source>Nazwy różnią się tylko wielkością liter.</source>
+        <translation>The names differ only in upper and lower case.</translation>
+    </message>
+    <message>
+        <source>Nazwy różnią się tylko zapisem polskich liter (Unicode NFC/NFD).</source>
+        <translation>The names differ only in how accented letters are encoded (Unicode NFC/NFD).</translation>
+    </message>
+    <message>
+        <source>Nazwy różnią się tylko odstępami na końcach.</source>
+        <translation>The names differ only in spaces at their ends.</translation>
+    </message>
+    <message>
+        <source>Podwójne rozszerzenie w nazwie.</source>
+        <translation>A double extension in the name.</translation>
+    </message>
+    <message>
+        <source>Obrazek w formacie, którego przeglądarka nie pokaże.</source>
+        <translation>A picture in a format the viewer cannot show.</translation>
+    </message>
+    <message>
+        <source>Nagranie w formacie innym niż WAV.</source>
+        <translation>A recording in a format other than WAV.</translation>
+    </message>
+    <message>
+        <source>Obrazka nie da się odczytać jako JPEG.</source>
+        <translation>The picture cannot be read as a JPEG.</translation>
+    </message>
+    <message>
+        <source>Nagrania nie da się odtworzyć.</source>
+        <translation>The recording cannot be played.</translation>
+    </message>
+    <message>
+        <source>Nagranie jest ciche albo puste.</source>
+        <translation>The recording is silent or empty.</translation>
+    </message>
+    <message>
+        <source>Nazwa zapisana w starym kodowaniu (nie UTF-8).</source>
+        <translation>The name is written in an old encoding (not UTF-8).</translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>to %1, nie JPEG</source>
+        <translation>this is %1, not JPEG</translation>
+    </message>
+    <message>
+        <source>uszkodzony</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>%1 – nie da się odczytać</source>
+        <translation>%1 – cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 – przeglądarka go nie pokaże</source>
+        <translation>%1 – the viewer will not show it</translation>
+    </message>
+    <message>
+        <source>%1, %2 – do przekształcenia na WAV</source>
+        <translation>%1, %2 – to be converted to WAV</translation>
+    </message>
+    <message>
+        <source>%1 – tego formatu nie da się tu odczytać; przekształć go innym programem na WAV</source>
+        <translation>%1 – this format cannot be read here; convert it to WAV with another program</translation>
+    </message>
+    <message>
+        <source>uszkodzone</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>%1, ciche</source>
+        <translation>%1, silent</translation>
+    </message>
+    <message>
+        <source>Słowo może mieć najwyżej %1 znaków.</source>
+        <translation>A word can have at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Użycie: zobrilo-pracownia [KATALOG]
+</source>
+        <translation>Usage: zobrilo-pracownia [FOLDER]
+</translation>
+    </message>
+    <message>
+        <source>
+Bez opcji otwiera okno pracowni na katalogu obrazków.
+</source>
+        <translation>
+Without options it opens the workshop&apos;s window on the picture folder.
+</translation>
+    </message>
+    <message>
+        <source>
+--help
+    Wypisuje ten opis.
+
+--version
+    Wypisuje wersję programu.
+</source>
+        <translation>
+--help
+    Prints this description.
+
+--version
+    Prints the program&apos;s version.
+</translation>
+    </message>
+    <message>
+        <source>--check KATALOG</source>
+        <translation>--check FOLDER</translation>
+    </message>
+    <message>
+        <source>Sprawdza, czy obrazki i nagrania są w parach. Wypisuje jedną uwagę w wierszu: RODZAJ&lt;TAB&gt;plik[&lt;TAB&gt;plik]. Kod wyjścia 0: brak uwag, 1: są uwagi, 2: katalogu nie da się odczytać.</source>
+        <translation>Checks that the pictures and recordings come in pairs. Prints one finding per line: KIND&lt;TAB&gt;file[&lt;TAB&gt;file]. Exit code 0: no findings, 1: there are findings, 2: the folder cannot be read.</translation>
+    </message>
+    <message>
+        <source>--add ZDJĘCIE --word SŁOWO KATALOG</source>
+        <translation>--add PHOTO --word WORD FOLDER</translation>
+    </message>
+    <message>
+        <source>Dodaje zdjęcie jako SŁOWO.jpg: obrócone według EXIF, zmniejszone do 2048 pikseli, bez metadanych. Kod wyjścia 0: dodane, 1: słowo albo zdjęcie odrzucone, 2: złe wywołanie albo brak katalogu.</source>
+        <translation>Adds the photo as WORD.jpg: turned upright as its EXIF says, reduced to 2048 pixels, without metadata. Exit code 0: added, 1: the word or the photo was refused, 2: wrong use or no such folder.</translation>
+    </message>
+    <message>
+        <source>--record --word SŁOWO KATALOG</source>
+        <translation>--record --word WORD FOLDER</translation>
+    </message>
+    <message>
+        <source>Nagrywa SŁOWO.wav z domyślnego wejścia do 1,5 s ciszy po słowie (najwyżej 10 s), przycina i wyrównuje głośność. Kod wyjścia 0: zapisane, 1: nic nie nagrano albo brak mikrofonu, 2: złe wywołanie albo brak katalogu.</source>
+        <translation>Records WORD.wav from the default input until 1.5 s of silence after the word (at most 10 s), trims it and evens out its loudness. Exit code 0: saved, 1: nothing was recorded or there is no microphone, 2: wrong use or no such folder.</translation>
+    </message>
+    <message>
+        <source>--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]</source>
+        <translation>--dziennik NAME [--od YYYY-MM-DD] [--do YYYY-MM-DD]</translation>
+    </message>
+    <message>
+        <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation>Prints a table of the words from the log of the child NAME (TSV): how many times each word was shown and repeated, how many seconds it was on screen, how many &quot;Show me&quot; questions, how many were right first time and how many picks. Exit code 0: printed, 2: no such profile or wrong use.</translation>
+    </message>
+    <message>
+        <source>--check wymaga jednego argumentu: KATALOG
+</source>
+        <translation>--check needs one argument: FOLDER
+</translation>
+    </message>
+    <message>
+        <source>nie da się odczytać katalogu %1: </source>
+        <translation>cannot read the folder %1: </translation>
+    </message>
+    <message>
+        <source>nieznane wywołanie
+
+</source>
+        <translation>unknown use
+
+</translation>
+    </message>
+    <message>
+        <source>Plik „%1” już istnieje.</source>
+        <translation>The file &quot;%1&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>„%1” jest katalogiem.</source>
+        <translation>&quot;%1&quot; is a folder.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać „%1”: %2</source>
+        <translation>Cannot save &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Nie można przenieść „%1” do kosza.</source>
+        <translation>Cannot move &quot;%1&quot; to the trash.</translation>
+    </message>
+    <message>
+        <source>Nie ma czego cofnąć.</source>
+        <translation>There is nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Nie można przywrócić poprzedniego „%1” z kosza.</source>
+        <translation>Cannot bring the previous &quot;%1&quot; back from the trash.</translation>
+    </message>
+    <message>
+        <source>to nie jest plik.</source>
+        <translation>it is not a file.</translation>
+    </message>
+    <message>
+        <source>nie można go otworzyć.</source>
+        <translation>it cannot be opened.</translation>
+    </message>
+    <message>
+        <source>to nie jest zdjęcie w znanym formacie.</source>
+        <translation>it is not a photo in a known format.</translation>
+    </message>
+    <message>
+        <source>nie da się odczytać rozmiaru zdjęcia.</source>
+        <translation>the photo&apos;s size cannot be read.</translation>
+    </message>
+    <message>
+        <source>zdjęcie jest za duże (%1 × %2 pikseli).</source>
+        <translation>the photo is too large (%1 × %2 pixels).</translation>
+    </message>
+    <message>
+        <source>plik jest uszkodzony albo niepełny.</source>
+        <translation>the file is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>nie da się go odczytać (%1).</source>
+        <translation>it cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać JPEG: %1</source>
+        <translation>Cannot save the JPEG: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Profil</name>
+    <message>
+        <source>Imię dziecka nie może być puste.</source>
+        <translation>The child&apos;s name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Imię dziecka może mieć najwyżej 40 znaków.</source>
+        <translation>The child&apos;s name can have at most 40 characters.</translation>
+    </message>
+    <message>
+        <source>Imię dziecka nie może być kropką ani dwiema kropkami.</source>
+        <translation>The child&apos;s name cannot be a dot or two dots.</translation>
+    </message>
+    <message>
+        <source>Imię dziecka nie może zawierać znaków / \ : * ? &quot; &lt; &gt; | ani znaków sterujących.</source>
+        <translation>The child&apos;s name cannot contain the characters / \ : * ? &quot; &lt; &gt; | or control characters.</translation>
+    </message>
+    <message>
+        <source>Tego imienia nie można użyć jako nazwy pliku w systemie Windows.</source>
+        <translation>This name cannot be used as a file name on Windows.</translation>
+    </message>
+    <message>
+        <source>Imię dziecka nie może zaczynać się ani kończyć odstępem ani kończyć kropką.</source>
+        <translation>The child&apos;s name cannot start or end with a space, or end with a dot.</translation>
+    </message>
+    <message>
+        <source>plik za duży</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć katalogu %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać profilu %1: %2</source>
+        <translation>Cannot save the profile %1: %2</translation>
+    </message>
+    <message>
+        <source>Nie ma profilu „%1”.</source>
+        <translation>There is no profile &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Profil „%1” już jest.</source>
+        <translation>The profile &quot;%1&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>Nie można przenieść dziennika profilu „%1”.</source>
+        <translation>Cannot move the log of the profile &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nie można zmienić nazwy pliku profilu „%1”.</source>
+        <translation>Cannot rename the file of the profile &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Kosz nie przyjął dziennika profilu „%1”; nic nie usunięto.</source>
+        <translation>The trash did not take the log of the profile &quot;%1&quot;; nothing was removed.</translation>
+    </message>
+    <message>
+        <source>Kosz nie przyjął profilu „%1”.</source>
+        <translation>The trash did not take the profile &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TDirectoryEdit</name>
+    <message>
+        <source>Wybierz katalog</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Wybierz katalog z obrazkami</source>
+        <translation>Choose the picture folder</translation>
+    </message>
+</context>
+<context>
+    <name>TFOperacje</name>
+    <message>
+        <source>Zobrilo</source>
+        <translation>Zobrilo</translation>
+    </message>
+    <message>
+        <source>Liczba obrazków : </source>
+        <translation>Pictures : </translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>o programie</source>
+        <translation>about</translation>
+    </message>
+    <message>
+        <source>Blokada włączona</source>
+        <translation>Child lock on</translation>
+    </message>
+    <message>
+        <source>Blokada wyłączona</source>
+        <translation>Child lock off</translation>
+    </message>
+    <message>
+        <source>Zobrilo - liczba obrazków w katalogu  </source>
+        <translation>Zobrilo - pictures in the folder  </translation>
+    </message>
+    <message>
+        <source>Następny obrazek</source>
+        <translation>Next picture</translation>
+    </message>
+    <message>
+        <source>Poprzedni obrazek</source>
+        <translation>Previous picture</translation>
+    </message>
+    <message>
+        <source>Powtórz słowo</source>
+        <translation>Say the word again</translation>
+    </message>
+    <message>
+        <source>Lista obrazków</source>
+        <translation>Picture list</translation>
+    </message>
+</context>
+<context>
+    <name>TFOprogramie</name>
+    <message>
+        <source>O Programie ...</source>
+        <translation>About ...</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>                          ROZBUDOWA i MODYFIKACJA BAZY DANYCH PROGRAMU
+
+Baza danych umieszczona jest w katalogu ZASOBY będącym podkatalogiem katalogu z Programem.
+
+Bazę stanowią pary obrazek/nagranie dźwiękowe.
+
+Nazwy elementów wchodzących w skład takiej pary powinny różnić się tylko rozszerzeniem.
+
+Przykład : para &apos; Choinka&apos; 
+plik z obrazkiem : choinka.jpg
+plik z dźwiękiem : choinka.wav
+
+Dzieki takiemu rozwiązaniu program jest w stanie, po natrafieniu na plik o nazwie &apos;choinka.jpg&apos;
+odnaleźć i odegrać odpowiadający temu obrazkowi plik dźwiękowy - będzie to &apos;choinka.wav&apos;
+
+Przestrzegając tej zasady można bardzo łatwo rozbudowywać bazę o własne elementy.
+
+
+PRZYKŁAD : CHCEMY UMIEŚCIĆ W PROGRAMIE ZDJĘCIE MAMUSI
+
+1. Fotografujemy osobę aparatem cyfrowym, telefonem komórkowym, kamerką internetową itp...
+2. Zdjęcie wrzucamy do katalogu ZASOBY i nadajemy mu nazwę &apos;mama.jpg&apos;
+3. Używając mikrofonu i narzędzia do nagrywania
+(np. bezpłatnego programu Audacity albo dyktafonu działającego w przeglądarce internetowej)
+nagrywamy słowo &quot;mama&quot; i zapisujemy je na dysku w formacie wav (nie mp3), czyli jako plik &quot;mama.wav&quot;
+4. Plik &apos;mama.wav&apos; wrzucamy do katalogu ZASOBY
+
+W ten sposób powstała para &apos;mama.jpg / mama.wav&apos;.
+Po napotkaniu obrazka &apos;mama.jpg&apos; program znajdzie i odegra plik &apos;mama.wav&apos;
+
+Tak można zbudować własną bazę nawet z kilkuset zdjęć: członkowie rodziny, znajomi,
+przedmioty codziennego użytku, zwierzęta itp.
+
+Program przetwarza tylko pliki JPG i wav (nie działa z innymi formatami jak np. BMP i mp3)
+
+Owocnej nauki i dobrej zabawy,
+twórcy programu Zobrilo</source>
+        <translation>                          ADDING TO AND CHANGING THE PROGRAM&apos;S PICTURES
+
+The pictures live in the ZASOBY folder, inside the folder of the program.
+
+They come in pairs: a picture and a sound recording.
+
+The two files of a pair should have the same name and differ only in their extension.
+
+Example: the pair &apos;Tree&apos;
+the picture file: tree.jpg
+the sound file: tree.wav
+
+This way, when the program comes to a file called &apos;tree.jpg&apos;,
+it can find and play the sound that belongs to that picture - &apos;tree.wav&apos;
+
+Keep to this rule and you can easily add pictures of your own.
+
+
+EXAMPLE: WE WANT TO ADD A PHOTO OF MUMMY
+
+1. Take a photo of her with a digital camera, a mobile phone, a webcam and so on...
+2. Put the photo in the ZASOBY folder and name it &apos;mummy.jpg&apos;
+3. With a microphone and a recording tool
+(for example the free program Audacity, or a voice recorder in your web browser)
+record the word &quot;mummy&quot; and save it as a wav file (not mp3), that is as &quot;mummy.wav&quot;
+4. Put &apos;mummy.wav&apos; in the ZASOBY folder
+
+That makes the pair &apos;mummy.jpg / mummy.wav&apos;.
+When the program comes to the picture &apos;mummy.jpg&apos;, it will find and play &apos;mummy.wav&apos;
+
+You can build a collection of your own with even hundreds of photos: family, friends,
+everyday things, animals and so on.
+
+The program reads only JPG and wav files (it does not work with other formats such as BMP or mp3)
+
+Happy learning and have fun,
+the makers of Zobrilo</translation>
+    </message>
+    <message>
+        <source>Zobrilo
+
+Program powstał jako pomoc w nauce dla małego dziecka: do wspólnego oglądania obrazków i słuchania słów.
+
+Program pokazuje kolejno obrazki z katalogu ZASOBY, podpisuje je słowem i odtwarza nagranie tego słowa.
+Dziecko ogląda obrazek i słyszy jego nazwę, uczy się ją rozumieć, a z czasem także czytać.
+
+Jak rozbudować bazę o własne obrazki i nagrania, opisano poniżej oraz na stronie programu.
+
+Baza dołączona do programu zawiera 30 par obrazek–nagranie, przygotowanych specjalnie dla Zobrilo
+z materiałów na wolnych licencjach: obrazki narysowano z kolorowych emoji czcionki Noto Color Emoji,
+a słowa wypowiada syntezator mowy espeak-ng. Nie naruszają one niczyich praw autorskich.
+
+Rozbudowując bazę o własne zdjęcia i nagrania, należy przestrzegać praw autorskich ich twórców:
+najlepiej używać własnych zdjęć i nagrań albo materiałów, których licencja na to pozwala.
+To samo dotyczy przekazywania innym osobom bazy, którą samodzielnie przygotowaliśmy
+lub od kogoś otrzymaliśmy.
+
+Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik pod tekstem).
+</source>
+        <translation>Zobrilo
+
+The program was made to help a small child learn: for looking at pictures and listening to words together.
+
+It shows the pictures of the ZASOBY folder one after another, puts the word under each one and plays its recording.
+The child looks at the picture and hears its name, learns to understand it and, in time, to read it too.
+
+How to add pictures and recordings of your own is described below and on the program&apos;s website.
+
+The pictures that come with the program are 30 picture–recording pairs made specially for Zobrilo
+from freely licensed material: the pictures are drawn from the colour emoji of the Noto Color Emoji font,
+and the words are spoken by the espeak-ng speech synthesizer. They infringe nobody&apos;s copyright.
+
+When you add photos and recordings of your own, respect the copyright of the people who made them:
+it is best to use your own photos and recordings, or material whose licence allows it.
+The same goes for passing on to others a collection that you made yourself
+or received from someone else.
+
+The licence terms of the program and of its pictures are on the program&apos;s website (the link below the text).
+</translation>
+    </message>
+    <message>
+        <source>strona programu</source>
+        <translation>program&apos;s website</translation>
+    </message>
+    <message>
+        <source>Logo Zobrilo</source>
+        <translation>Zobrilo logo</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Rozbudowa bazy obrazków</source>
+        <translation>Adding your own pictures</translation>
+    </message>
+    <message>
+        <source>Zobrilo - wersja 1.1 - rozwijanie mowy biernej; nauka czytania.</source>
+        <translation>Zobrilo - version 1.1 - building word understanding; learning to read.</translation>
+    </message>
+</context>
+<context>
+    <name>TFParametry</name>
+    <message>
+        <source>Zobrilo - ustawienia programu</source>
+        <translation>Zobrilo - settings</translation>
+    </message>
+    <message>
+        <source>Wartości domyśne</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Pokazuj nazwy pod obrazkiem</source>
+        <translation>Show words under pictures</translation>
+    </message>
+    <message>
+        <source>z Głosem</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Kolejność wyświetlania obrazków</source>
+        <translation>Order of the pictures</translation>
+    </message>
+    <message>
+        <source>Losowo</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Alfabetycznie</source>
+        <translation>A to Z</translation>
+    </message>
+    <message>
+        <source>Klawisz wielokrotnego odgrywania</source>
+        <translation>Button to hear the word again</translation>
+    </message>
+    <message>
+        <source>Pokaż listę obrazków</source>
+        <translation>Show the picture list</translation>
+    </message>
+    <message>
+        <source>Wczytaj dźwięk i obrazki z dysku:</source>
+        <translation>Pictures and sounds folder:</translation>
+    </message>
+    <message>
+        <source>Kolor prezentowanego słowa</source>
+        <translation>Colour of the word</translation>
+    </message>
+    <message>
+        <source>Czarny</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Kasztanowy</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Zielony        </source>
+        <translation>Green        </translation>
+    </message>
+    <message>
+        <source>Czerwony    </source>
+        <translation>Red    </translation>
+    </message>
+    <message>
+        <source>Wielkość liter</source>
+        <translation>Letter size</translation>
+    </message>
+    <message>
+        <source>małe</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>średnie</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>duże</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !</source>
+        <translation>There are no JPG pictures in the chosen folder. Please choose another folder!</translation>
+    </message>
+    <message>
+        <source>Problem z dostępem do katalogu Zasoby. Prawdopodobnie program nie został prawidłowo rozpakowany. Rozpakuj program do osobnego katalogu! Program kończy pracę.</source>
+        <translation>The Zasoby folder cannot be opened. The program was probably not unpacked properly. Unpack the program into a folder of its own! The program will now close.</translation>
+    </message>
+</context>
+<context>
+    <name>TFPracownia</name>
+    <message>
+        <source>Zobrilo - pracownia</source>
+        <translation>Zobrilo - workshop</translation>
+    </message>
+    <message>
+        <source>Otwórz katalog…</source>
+        <translation>Open folder…</translation>
+    </message>
+    <message>
+        <source>Raport parowania</source>
+        <translation>Pairing report</translation>
+    </message>
+    <message>
+        <source>Popraw</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Popraw wszystkie</source>
+        <translation>Fix all</translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Zmień słowo…</source>
+        <translation>Change word…</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Nowe słowo:</source>
+        <translation>New word:</translation>
+    </message>
+    <message>
+        <source>Katalog obrazków</source>
+        <translation>Picture folder</translation>
+    </message>
+    <message>
+        <source>Nie da się odczytać katalogu: %1</source>
+        <translation>Cannot read the folder: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystko w porządku: %n słów, każde z obrazkiem i nagraniem.</source>
+        <translation>
+            <numerusform>All fine: %n word, with its picture and recording.</numerusform>
+            <numerusform>All fine: %n words, each with its picture and recording.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n słów. Sprawdzanie plików…</source>
+        <translation>
+            <numerusform>%n word. Checking files…</numerusform>
+            <numerusform>%n words. Checking files…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n słów</source>
+        <translation>
+            <numerusform>%n word</numerusform>
+            <numerusform>%n words</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n uwag</source>
+        <translation>
+            <numerusform>%n finding</numerusform>
+            <numerusform>%n findings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Sprawdzanie plików…</source>
+        <translation> Checking files…</translation>
+    </message>
+    <message numerus="yes">
+        <source>… i jeszcze %n</source>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wybierz uwagę z raportu.</source>
+        <translation>Choose a finding in the report.</translation>
+    </message>
+    <message>
+        <source>Poprawka zrobi to:</source>
+        <translation>The fix will do this:</translation>
+    </message>
+    <message>
+        <source>Żadnej z uwag nie da się poprawić samoczynnie.</source>
+        <translation>None of the findings can be fixed automatically.</translation>
+    </message>
+    <message>
+        <source>Poprawki zrobią to:</source>
+        <translation>The fixes will do this:</translation>
+    </message>
+    <message>
+        <source>Przenieść słowo „%1” do kosza (%2)?</source>
+        <translation>Move the word &quot;%1&quot; to the trash (%2)?</translation>
+    </message>
+    <message>
+        <source>„%1”</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TModelSlow</name>
+    <message>
+        <source>brak</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>
+nazwa nie w UTF-8</source>
+        <translation>
+name not in UTF-8</translation>
+    </message>
+    <message>
+        <source>Odtwórz nagranie</source>
+        <translation>Play the recording</translation>
+    </message>
+    <message>
+        <source>Obrazek</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Słowo</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Plik obrazka</source>
+        <translation>Picture file</translation>
+    </message>
+    <message>
+        <source>Nagranie</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Findings</translation>
+    </message>
+</context>
+<context>
+    <name>TNagrywanie</name>
+    <message>
+        <source>Nagrywanie już trwa.</source>
+        <translation>A recording is already running.</translation>
+    </message>
+    <message>
+        <source>Nic nie nagrano</source>
+        <translation>Nothing was recorded</translation>
+    </message>
+    <message>
+        <source>Mikrofon zniknął w trakcie nagrania. Nic nie zapisano.</source>
+        <translation>The microphone went away during the recording. Nothing was saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TPanelNagran</name>
+    <message>
+        <source>Nagrania i zdjęcia</source>
+        <translation>Recordings and photos</translation>
+    </message>
+    <message>
+        <source>Nagraj</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Nagraj słowo zaznaczonego obrazka (R); R albo spacja zatrzymuje</source>
+        <translation>Record the selected picture&apos;s word (R); R or Space stops</translation>
+    </message>
+    <message>
+        <source>Poziom nagrania</source>
+        <translation>Recording level</translation>
+    </message>
+    <message>
+        <source>Odsłuchaj</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Dodaj zdjęcia…</source>
+        <translation>Add photos…</translation>
+    </message>
+    <message>
+        <source>Słowo dla „%1”:</source>
+        <translation>Word for &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>Plik „%1” już istnieje.</source>
+        <translation>The file &quot;%1&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Inne słowo</source>
+        <translation>Another word</translation>
+    </message>
+    <message>
+        <source>Pomiń</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Dodano „%1”.</source>
+        <translation>Added &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nagraj teraz</source>
+        <translation>Record now</translation>
+    </message>
+    <message>
+        <source>Później</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Dodaj zdjęcia</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Zdjęcia (%1)</source>
+        <translation>Photos (%1)</translation>
+    </message>
+    <message>
+        <source>Zaznacz słowo do nagrania.</source>
+        <translation>Select a word to record.</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Nagrywanie „%1”…</source>
+        <translation>Recording &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>Nagrano „%1”.</source>
+        <translation>Recorded &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cofnięto nagranie „%1”.</source>
+        <translation>The recording of &quot;%1&quot; was undone.</translation>
+    </message>
+    <message>
+        <source>Dodano: %1.</source>
+        <translation>Added: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TPierscien</name>
+    <message>
+        <source>Wyjście z blokady</source>
+        <translation>Leaving the child lock</translation>
+    </message>
+</context>
+<context>
+    <name>TPrzytrzymanie</name>
+    <message>
+        <source>Trzymaj Escape, aby wyjść z blokady</source>
+        <translation>Hold Escape to leave the child lock</translation>
+    </message>
+</context>
+<context>
+    <name>TWejscieDzwieku</name>
+    <message>
+        <source>Nie znaleziono mikrofonu.</source>
+        <translation>No microphone was found.</translation>
+    </message>
+</context>
+</TS>

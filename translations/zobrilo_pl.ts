@@ -1,0 +1,1111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="pl">
+<context>
+    <name>Argumenty</name>
+    <message>
+        <source>Użycie: zobrilo [OPCJA]...
+Pokazuje dziecku obrazki z katalogu Zasoby (w bieżącym katalogu) i mówi ich słowa.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wypisuje tę pomoc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wypisuje wersję programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Opcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.
+Kod wyjścia 2: nieznana opcja.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej,
+              Wstecz i „+”; wyjście: przytrzymać Escape przez 3 sekundy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obrazki i ustawienia dziecka o tej nazwie; OK w ustawieniach je zapisuje,
+              a przebieg zajęć trafia do dziennika</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>po „%1” brak %2
+Więcej: zobrilo --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznana opcja „%1”
+Więcej: zobrilo --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieoczekiwany argument „%1”
+Więcej: zobrilo --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dzwiek</name>
+    <message>
+        <source>dane urwane: nagłówek zapowiada %1 B, plik ma %2 B po nagłówku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pusta nazwa pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak próbek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieobsługiwany format: %1 kanałów, %2 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie da się zdekodować: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>błąd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pliki</name>
+    <message>
+        <source>Nie można skopiować pliku &quot;%1&quot; do &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pusta nazwa pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to jest katalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie da się odczytać katalogu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>błąd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlushFileBuffers: błąd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pracownia</name>
+    <message>
+        <source>Nic nie nagrano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo nie może być puste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo nie może zawierać znaku %1 (niedozwolone są / \ : * ? &quot; &lt; &gt; |).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo nie może zawierać znaków sterujących.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo nie może zaczynać się ani kończyć odstępem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo nie może zaczynać się ani kończyć kropką.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwa „kopia_ansii” należy do przeglądarki.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Użycie: zobrilo-pracownia --add ZDJĘCIE --word SŁOWO KATALOG
+       zobrilo-pracownia --record --word SŁOWO KATALOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po %1 brak wartości.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nieznany argument: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podaj --add albo --record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak --word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak katalogu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie ma katalogu „%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagrywanie „%1”… (koniec po 1,5 s ciszy albo po 10 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznane wywołanie --dziennik: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wymaga daty RRRR-MM-DD, a nie %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie ma profilu %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać „%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udało się zmienić nazwy „%1” na „%2”: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udało się przenieść „%1” do kosza; nic nie zmieniono.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zmiana nazwy: „%1” → „%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>przekształcenie obrazka „%1” w JPEG „%2” (oryginał do kosza)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>przekształcenie nagrania „%1” w WAV „%2” (oryginał do kosza)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrazka „%1” nie da się tu odczytać. Zapisz go jako JPEG innym programem (dla HEIC: heif-convert).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagrania w formacie %1 nie da się tu odczytać. Przekształć „%2” na WAV innym programem (np. Audacity) albo nagraj słowo ponownie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwy „%1” nie da się odczytać w kodowaniu CP1250, ISO-8859-2 ani CP852; zmień ją ręcznie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brakuje nagrania „%1.wav”: nagraj je.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brakuje obrazka „%1.jpg”: dodaj zdjęcie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrazka „%1” nie da się naprawić: zastąp go innym zdjęciem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagranie „%1” trzeba nagrać ponownie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie poprawiono: plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie ma tu nic do poprawienia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie da się odczytać obrazka „%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie da się zapisać w katalogu: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie da się odczytać nagrania „%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie da się zapisać „%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udało się przekształcić „%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak próbek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najpierw popraw nazwę zapisaną w starym kodowaniu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To słowo nie ma plików.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To słowo już tak się nazywa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik „%1” już istnieje, więc „%2” nie może dostać tej nazwy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udało się przenieść do kosza: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrazek bez nagrania: pokaże się bez dźwięku.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagranie bez obrazka: przeglądarka go nie użyje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwy różnią się tylko wielkością liter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwy różnią się tylko zapisem polskich liter (Unicode NFC/NFD).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwy różnią się tylko odstępami na końcach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podwójne rozszerzenie w nazwie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrazek w formacie, którego przeglądarka nie pokaże.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagranie w formacie innym niż WAV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrazka nie da się odczytać jako JPEG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagrania nie da się odtworzyć.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagranie jest ciche albo puste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwa zapisana w starym kodowaniu (nie UTF-8).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to %1, nie JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uszkodzony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – nie da się odczytać</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – przeglądarka go nie pokaże</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 – do przekształcenia na WAV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – tego formatu nie da się tu odczytać; przekształć go innym programem na WAV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uszkodzone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, ciche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo może mieć najwyżej %1 znaków.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Użycie: zobrilo-pracownia [KATALOG]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Bez opcji otwiera okno pracowni na katalogu obrazków.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+--help
+    Wypisuje ten opis.
+
+--version
+    Wypisuje wersję programu.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check KATALOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprawdza, czy obrazki i nagrania są w parach. Wypisuje jedną uwagę w wierszu: RODZAJ&lt;TAB&gt;plik[&lt;TAB&gt;plik]. Kod wyjścia 0: brak uwag, 1: są uwagi, 2: katalogu nie da się odczytać.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--add ZDJĘCIE --word SŁOWO KATALOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaje zdjęcie jako SŁOWO.jpg: obrócone według EXIF, zmniejszone do 2048 pikseli, bez metadanych. Kod wyjścia 0: dodane, 1: słowo albo zdjęcie odrzucone, 2: złe wywołanie albo brak katalogu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--record --word SŁOWO KATALOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagrywa SŁOWO.wav z domyślnego wejścia do 1,5 s ciszy po słowie (najwyżej 10 s), przycina i wyrównuje głośność. Kod wyjścia 0: zapisane, 1: nic nie nagrano albo brak mikrofonu, 2: złe wywołanie albo brak katalogu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check wymaga jednego argumentu: KATALOG
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie da się odczytać katalogu %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznane wywołanie
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik „%1” już istnieje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1” jest katalogiem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można zapisać „%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można przenieść „%1” do kosza.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie ma czego cofnąć.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można przywrócić poprzedniego „%1” z kosza.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to nie jest plik.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie można go otworzyć.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to nie jest zdjęcie w znanym formacie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie da się odczytać rozmiaru zdjęcia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zdjęcie jest za duże (%1 × %2 pikseli).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plik jest uszkodzony albo niepełny.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie da się go odczytać (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można zapisać JPEG: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Profil</name>
+    <message>
+        <source>Imię dziecka nie może być puste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imię dziecka może mieć najwyżej 40 znaków.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imię dziecka nie może być kropką ani dwiema kropkami.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imię dziecka nie może zawierać znaków / \ : * ? &quot; &lt; &gt; | ani znaków sterujących.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tego imienia nie można użyć jako nazwy pliku w systemie Windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imię dziecka nie może zaczynać się ani kończyć odstępem ani kończyć kropką.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plik za duży</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć katalogu %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można zapisać profilu %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie ma profilu „%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil „%1” już jest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można przenieść dziennika profilu „%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można zmienić nazwy pliku profilu „%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kosz nie przyjął dziennika profilu „%1”; nic nie usunięto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kosz nie przyjął profilu „%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDirectoryEdit</name>
+    <message>
+        <source>Wybierz katalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wybierz katalog z obrazkami</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFOperacje</name>
+    <message>
+        <source>Zobrilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liczba obrazków : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o programie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokada włączona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokada wyłączona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrilo - liczba obrazków w katalogu  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Następny obrazek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poprzedni obrazek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powtórz słowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista obrazków</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFOprogramie</name>
+    <message>
+        <source>O Programie ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                          ROZBUDOWA i MODYFIKACJA BAZY DANYCH PROGRAMU
+
+Baza danych umieszczona jest w katalogu ZASOBY będącym podkatalogiem katalogu z Programem.
+
+Bazę stanowią pary obrazek/nagranie dźwiękowe.
+
+Nazwy elementów wchodzących w skład takiej pary powinny różnić się tylko rozszerzeniem.
+
+Przykład : para &apos; Choinka&apos; 
+plik z obrazkiem : choinka.jpg
+plik z dźwiękiem : choinka.wav
+
+Dzieki takiemu rozwiązaniu program jest w stanie, po natrafieniu na plik o nazwie &apos;choinka.jpg&apos;
+odnaleźć i odegrać odpowiadający temu obrazkowi plik dźwiękowy - będzie to &apos;choinka.wav&apos;
+
+Przestrzegając tej zasady można bardzo łatwo rozbudowywać bazę o własne elementy.
+
+
+PRZYKŁAD : CHCEMY UMIEŚCIĆ W PROGRAMIE ZDJĘCIE MAMUSI
+
+1. Fotografujemy osobę aparatem cyfrowym, telefonem komórkowym, kamerką internetową itp...
+2. Zdjęcie wrzucamy do katalogu ZASOBY i nadajemy mu nazwę &apos;mama.jpg&apos;
+3. Używając mikrofonu i narzędzia do nagrywania
+(np. bezpłatnego programu Audacity albo dyktafonu działającego w przeglądarce internetowej)
+nagrywamy słowo &quot;mama&quot; i zapisujemy je na dysku w formacie wav (nie mp3), czyli jako plik &quot;mama.wav&quot;
+4. Plik &apos;mama.wav&apos; wrzucamy do katalogu ZASOBY
+
+W ten sposób powstała para &apos;mama.jpg / mama.wav&apos;.
+Po napotkaniu obrazka &apos;mama.jpg&apos; program znajdzie i odegra plik &apos;mama.wav&apos;
+
+Tak można zbudować własną bazę nawet z kilkuset zdjęć: członkowie rodziny, znajomi,
+przedmioty codziennego użytku, zwierzęta itp.
+
+Program przetwarza tylko pliki JPG i wav (nie działa z innymi formatami jak np. BMP i mp3)
+
+Owocnej nauki i dobrej zabawy,
+twórcy programu Zobrilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrilo
+
+Program powstał jako pomoc w nauce dla małego dziecka: do wspólnego oglądania obrazków i słuchania słów.
+
+Program pokazuje kolejno obrazki z katalogu ZASOBY, podpisuje je słowem i odtwarza nagranie tego słowa.
+Dziecko ogląda obrazek i słyszy jego nazwę, uczy się ją rozumieć, a z czasem także czytać.
+
+Jak rozbudować bazę o własne obrazki i nagrania, opisano poniżej oraz na stronie programu.
+
+Baza dołączona do programu zawiera 30 par obrazek–nagranie, przygotowanych specjalnie dla Zobrilo
+z materiałów na wolnych licencjach: obrazki narysowano z kolorowych emoji czcionki Noto Color Emoji,
+a słowa wypowiada syntezator mowy espeak-ng. Nie naruszają one niczyich praw autorskich.
+
+Rozbudowując bazę o własne zdjęcia i nagrania, należy przestrzegać praw autorskich ich twórców:
+najlepiej używać własnych zdjęć i nagrań albo materiałów, których licencja na to pozwala.
+To samo dotyczy przekazywania innym osobom bazy, którą samodzielnie przygotowaliśmy
+lub od kogoś otrzymaliśmy.
+
+Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik pod tekstem).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strona programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo Zobrilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozbudowa bazy obrazków</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrilo - wersja 1.1 - rozwijanie mowy biernej; nauka czytania.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFParametry</name>
+    <message>
+        <source>Zobrilo - ustawienia programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wartości domyśne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokazuj nazwy pod obrazkiem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z Głosem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kolejność wyświetlania obrazków</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Losowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alfabetycznie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klawisz wielokrotnego odgrywania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokaż listę obrazków</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wczytaj dźwięk i obrazki z dysku:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kolor prezentowanego słowa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czarny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasztanowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielony        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czerwony    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wielkość liter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>małe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>średnie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duże</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem z dostępem do katalogu Zasoby. Prawdopodobnie program nie został prawidłowo rozpakowany. Rozpakuj program do osobnego katalogu! Program kończy pracę.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFPracownia</name>
+    <message>
+        <source>Zobrilo - pracownia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otwórz katalog…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raport parowania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popraw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popraw wszystkie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odtwórz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmień słowo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nowe słowo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Katalog obrazków</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie da się odczytać katalogu: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystko w porządku: %n słów, każde z obrazkiem i nagraniem.</source>
+        <translation>
+            <numerusform>Wszystko w porządku: %n słowo, z obrazkiem i nagraniem.</numerusform>
+            <numerusform>Wszystko w porządku: %n słowa, każde z obrazkiem i nagraniem.</numerusform>
+            <numerusform>Wszystko w porządku: %n słów, każde z obrazkiem i nagraniem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n słów. Sprawdzanie plików…</source>
+        <translation>
+            <numerusform>%n słowo. Sprawdzanie plików…</numerusform>
+            <numerusform>%n słowa. Sprawdzanie plików…</numerusform>
+            <numerusform>%n słów. Sprawdzanie plików…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n słów</source>
+        <translation>
+            <numerusform>%n słowo</numerusform>
+            <numerusform>%n słowa</numerusform>
+            <numerusform>%n słów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n uwag</source>
+        <translation>
+            <numerusform>%n uwaga</numerusform>
+            <numerusform>%n uwagi</numerusform>
+            <numerusform>%n uwag</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Sprawdzanie plików…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>… i jeszcze %n</source>
+        <translation>
+            <numerusform>… i jeszcze %n</numerusform>
+            <numerusform>… i jeszcze %n</numerusform>
+            <numerusform>… i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wybierz uwagę z raportu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poprawka zrobi to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Żadnej z uwag nie da się poprawić samoczynnie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poprawki zrobią to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przenieść słowo „%1” do kosza (%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TModelSlow</name>
+    <message>
+        <source>brak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+nazwa nie w UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odtwórz nagranie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrazek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik obrazka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagranie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNagrywanie</name>
+    <message>
+        <source>Nagrywanie już trwa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nic nie nagrano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrofon zniknął w trakcie nagrania. Nic nie zapisano.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPanelNagran</name>
+    <message>
+        <source>Nagrania i zdjęcia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagraj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagraj słowo zaznaczonego obrazka (R); R albo spacja zatrzymuje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poziom nagrania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odsłuchaj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaj zdjęcia…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo dla „%1”:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik „%1” już istnieje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inne słowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pomiń</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodano „%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagraj teraz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Później</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaj zdjęcia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zdjęcia (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zaznacz słowo do nagrania.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zatrzymaj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagrywanie „%1”…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagrano „%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cofnięto nagranie „%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodano: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPierscien</name>
+    <message>
+        <source>Wyjście z blokady</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrzytrzymanie</name>
+    <message>
+        <source>Trzymaj Escape, aby wyjść z blokady</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWejscieDzwieku</name>
+    <message>
+        <source>Nie znaleziono mikrofonu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
