@@ -236,7 +236,7 @@ private Q_SLOTS:
                                          "Pokazuje dziecku obrazki z katalogu Zasoby (w bieżącym katalogu) i mówi ich słowa.\n\n"
                                          "  --blokada   blokada dla dziecka: pełny ekran bez menu, działają tylko Dalej,\n"
                                          "              Wstecz i „+”; wyjście: przytrzymać Escape przez 3 sekundy\n"
-                                         "  --profil NAZWAobrazki i ustawienia dziecka o tej nazwie;"));
+                                         "  --profil NAZWA\n              obrazki i ustawienia dziecka o tej nazwie;"));
         QVERIFY(pomoc.Wyjscie.endsWith("  -h, --help  wypisuje tę pomoc\n"
                                        "  --version   wypisuje wersję programu\n"
                                        "\nOpcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.\n"

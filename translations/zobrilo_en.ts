@@ -71,6 +71,18 @@ Więcej: zobrilo --help
 More: zobrilo --help
 </translation>
     </message>
+    <message>
+        <source>zabawa „Pokaż mi”: dziecko słyszy słowo i wskazuje jego obrazek</source>
+        <translation>the “Show me” game: the child hears a word and points to its picture</translation>
+    </message>
+    <message>
+        <source>w zabawie „Pokaż mi”: ile obrazków w jednej rundzie (od 2 do 4)</source>
+        <translation>in the “Show me” game: how many pictures in a round (2 to 4)</translation>
+    </message>
+    <message>
+        <source>liczba obrazków musi być od 2 do 4, a podano „%1”</source>
+        <translation>the number of pictures must be 2 to 4, not “%1”</translation>
+    </message>
 </context>
 <context>
     <name>Dzwiek</name>
@@ -605,6 +617,12 @@ Without options it opens the workshop&apos;s window on the picture folder.
         <source>Kosz nie przyjął profilu „%1”.</source>
         <translation>The trash did not take the profile &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>W katalogu %1 nie ma obrazków (albo nie ma już tego katalogu).
+Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.</source>
+        <translation>There are no pictures in %1 (or the folder is no longer there).
+You can choose another picture folder for “%2” in the Zobrilo workshop.</translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryEdit</name>
@@ -615,6 +633,321 @@ Without options it opens the workshop&apos;s window on the picture folder.
     <message>
         <source>Wybierz katalog z obrazkami</source>
         <translation>Choose the picture folder</translation>
+    </message>
+</context>
+<context>
+    <name>TFDzieci</name>
+    <message>
+        <source>Zobrilo - dzieci</source>
+        <translation>Zobrilo - children</translation>
+    </message>
+    <message>
+        <source>Dzieci</source>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <source>Imię dziecka</source>
+        <translation>Child's name</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Zmień imię</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Usuń…</source>
+        <translation>Remove…</translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Otwiera przeglądarkę obrazków z ustawieniami dziecka.</source>
+        <translation>Opens the picture viewer with this child's settings.</translation>
+    </message>
+    <message>
+        <source>Pokaż mi</source>
+        <translation>Show me</translation>
+    </message>
+    <message>
+        <source>Otwiera grę „Pokaż mi” z ustawieniami dziecka.</source>
+        <translation>Opens the “Show me” game with this child's settings.</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Katalog obrazków:</source>
+        <translation>Picture folder:</translation>
+    </message>
+    <message>
+        <source>Wybierz…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Otwórz w pracowni</source>
+        <translation>Open in the workshop</translation>
+    </message>
+    <message>
+        <source>Przeglądanie</source>
+        <translation>Viewing</translation>
+    </message>
+    <message>
+        <source>z głosem</source>
+        <translation>with sound</translation>
+    </message>
+    <message>
+        <source>Pokazuj nazwy pod obrazkiem</source>
+        <translation>Show the word under the picture</translation>
+    </message>
+    <message>
+        <source>Klawisz wielokrotnego odgrywania („+”)</source>
+        <translation>Play-again button (“+”)</translation>
+    </message>
+    <message>
+        <source>Pokaż listę obrazków</source>
+        <translation>Show the picture list</translation>
+    </message>
+    <message>
+        <source>Kolejność wyświetlania obrazków</source>
+        <translation>Picture order</translation>
+    </message>
+    <message>
+        <source>Losowo</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Alfabetycznie</source>
+        <translation>Alphabetical</translation>
+    </message>
+    <message>
+        <source>Kolor słowa</source>
+        <translation>Word colour</translation>
+    </message>
+    <message>
+        <source>Czarny</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Czerwony</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Zielony</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Kasztanowy</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Wielkość liter</source>
+        <translation>Letter size</translation>
+    </message>
+    <message>
+        <source>małe</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>średnie</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>duże</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Times New Roman</source>
+        <translation>Times New Roman</translation>
+    </message>
+    <message>
+        <source>Arial</source>
+        <translation>Arial</translation>
+    </message>
+    <message>
+        <source>Arial Black</source>
+        <translation>Arial Black</translation>
+    </message>
+    <message>
+        <source>Ekran</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Blokada dziecka</source>
+        <translation>Child lock</translation>
+    </message>
+    <message>
+        <source>Tylko klawisze i kliknięcia dziecka działają; dorosły wychodzi, przytrzymując Escape przez 3 sekundy.</source>
+        <translation>Only the child's keys and clicks work; an adult leaves by holding Escape for 3 seconds.</translation>
+    </message>
+    <message>
+        <source>Gra „Pokaż mi”</source>
+        <translation>“Show me” game</translation>
+    </message>
+    <message>
+        <source>Obrazków naraz:</source>
+        <translation>Pictures at a time:</translation>
+    </message>
+    <message>
+        <source>Skanowanie (obrazki podświetlane po kolei)</source>
+        <translation>Scanning (the pictures are highlighted in turn)</translation>
+    </message>
+    <message>
+        <source>Krok skanowania:</source>
+        <translation>Scanning step:</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Dziennik</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Od:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>do:</source>
+        <translation>to:</translation>
+    </message>
+    <message>
+        <source>Cały okres</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Tabela do CSV…</source>
+        <translation>Table to CSV…</translation>
+    </message>
+    <message>
+        <source>Raport PDF…</source>
+        <translation>PDF report…</translation>
+    </message>
+    <message>
+        <source>Wykres sesji: obrazki pokazane i rundy „Pokaż mi” dobrze od razu</source>
+        <translation>Sessions: pictures shown and “Show me” rounds right at the first try</translation>
+    </message>
+    <message>
+        <source>Początek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Czas trwania</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Obrazki</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Powtórzenia</source>
+        <translation>Replays</translation>
+    </message>
+    <message>
+        <source>Rundy „Pokaż mi”</source>
+        <translation>“Show me” rounds</translation>
+    </message>
+    <message>
+        <source>Od razu dobrze</source>
+        <translation>Right first time</translation>
+    </message>
+    <message>
+        <source>Katalog obrazków dziecka</source>
+        <translation>The child's picture folder</translation>
+    </message>
+    <message>
+        <source>Zapisz jako</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Wpisz imię dziecka i kliknij „Dodaj”.</source>
+        <translation>Type the child's name and click “Add”.</translation>
+    </message>
+    <message>
+        <source>Części ustawień z pliku %1 nie dało się odczytać; pokazano w ich miejsce domyślne. Plik zostanie zapisany przy pierwszej zmianie.</source>
+        <translation>Some settings in %1 could not be read; the defaults are shown instead. The file will be saved at the first change.</translation>
+    </message>
+    <message>
+        <source>Profil „%1” już jest.</source>
+        <translation>There is already a profile called “%1”.</translation>
+    </message>
+    <message>
+        <source>Dodano profil „%1”.</source>
+        <translation>Profile “%1” added.</translation>
+    </message>
+    <message>
+        <source>Profil „%1” nazywa się teraz „%2”.</source>
+        <translation>Profile “%1” is now called “%2”.</translation>
+    </message>
+    <message>
+        <source>Przenieść profil „%1” razem z jego dziennikiem do kosza?
+
+Można go stamtąd przywrócić.</source>
+        <translation>Move the profile “%1” and its log to the trash?
+
+You can restore it from there.</translation>
+    </message>
+    <message>
+        <source>Profil „%1” jest w koszu.</source>
+        <translation>Profile “%1” is in the trash.</translation>
+    </message>
+    <message>
+        <source>Uruchomiono „Pokaż mi” dla: %1.</source>
+        <translation>“Show me” started for %1.</translation>
+    </message>
+    <message>
+        <source>Uruchomiono Zobrilo dla: %1.</source>
+        <translation>Zobrilo started for %1.</translation>
+    </message>
+    <message>
+        <source>Dziennik dziecka „%1” jest pusty. Sesje zapisują się, gdy dziecko ogląda obrazki uruchomione przyciskiem „Uruchom”.</source>
+        <translation>The log of “%1” is empty. Sessions are recorded when the child looks at pictures started with the “Start” button.</translation>
+    </message>
+    <message>
+        <source>Sesje: %1; obrazki pokazane: %2; powtórzenia: %3; rundy „Pokaż mi”: %4, od razu dobrze: %5.</source>
+        <translation>Sessions: %1; pictures shown: %2; replays: %3; “Show me” rounds: %4, right first time: %5.</translation>
+    </message>
+    <message>
+        <source>Tabela CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zapisano tabelę: %1</source>
+        <translation>Table saved: %1</translation>
+    </message>
+    <message>
+        <source>Raport PDF (*.pdf)</source>
+        <translation>PDF report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Zapisano raport: %1</source>
+        <translation>Report saved: %1</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono programu zobrilo obok pracowni (%1).</source>
+        <translation>The zobrilo program was not found next to the workshop (%1).</translation>
+    </message>
+    <message>
+        <source>Nie udało się uruchomić %1: %2</source>
+        <translation>Could not start %1: %2</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1238,25 @@ The licence terms of the program and of its pictures are on the program&apos;s w
     </message>
 </context>
 <context>
+    <name>TFPokazMi</name>
+    <message>
+        <source>Za mało obrazków do zabawy: potrzebne są co najmniej dwa obrazki z nagraniami.</source>
+        <translation>Not enough pictures to play: at least two pictures with recordings are needed.</translation>
+    </message>
+    <message>
+        <source>Zobrilo - pokaż mi</source>
+        <translation>Zobrilo - show me</translation>
+    </message>
+    <message>
+        <source>Obrazek %1</source>
+        <translation>Picture %1</translation>
+    </message>
+    <message>
+        <source>Powtórz słowo</source>
+        <translation>Say the word again</translation>
+    </message>
+</context>
+<context>
     <name>TFPracownia</name>
     <message>
         <source>Zobrilo - pracownia</source>
@@ -1016,6 +1368,14 @@ The licence terms of the program and of its pictures are on the program&apos;s w
     <message>
         <source>„%1”</source>
         <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Dzieci</source>
+        <translation>&amp;Children</translation>
+    </message>
+    <message>
+        <source>&amp;Profile i dzienniki…</source>
+        <translation>&amp;Profiles and logs…</translation>
     </message>
 </context>
 <context>

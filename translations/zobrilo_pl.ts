@@ -57,6 +57,18 @@ Więcej: zobrilo --help
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>zabawa „Pokaż mi”: dziecko słyszy słowo i wskazuje jego obrazek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w zabawie „Pokaż mi”: ile obrazków w jednej rundzie (od 2 do 4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liczba obrazków musi być od 2 do 4, a podano „%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dzwiek</name>
@@ -578,6 +590,11 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
         <source>Kosz nie przyjął profilu „%1”.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>W katalogu %1 nie ma obrazków (albo nie ma już tego katalogu).
+Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryEdit</name>
@@ -587,6 +604,319 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
     </message>
     <message>
         <source>Wybierz katalog z obrazkami</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFDzieci</name>
+    <message>
+        <source>Zobrilo - dzieci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dzieci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imię dziecka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmień imię</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usuń…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otwiera przeglądarkę obrazków z ustawieniami dziecka.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokaż mi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otwiera grę „Pokaż mi” z ustawieniami dziecka.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Katalog obrazków:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wybierz…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otwórz w pracowni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przeglądanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z głosem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokazuj nazwy pod obrazkiem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klawisz wielokrotnego odgrywania („+”)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokaż listę obrazków</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kolejność wyświetlania obrazków</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Losowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alfabetycznie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kolor słowa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czarny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czerwony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasztanowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wielkość liter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>małe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>średnie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duże</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times New Roman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arial Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ekran</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokada dziecka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tylko klawisze i kliknięcia dziecka działają; dorosły wychodzi, przytrzymując Escape przez 3 sekundy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gra „Pokaż mi”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrazków naraz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skanowanie (obrazki podświetlane po kolei)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok skanowania:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dziennik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Od:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>do:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cały okres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabela do CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raport PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wykres sesji: obrazki pokazane i rundy „Pokaż mi” dobrze od razu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Początek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas trwania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrazki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powtórzenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rundy „Pokaż mi”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Od razu dobrze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Katalog obrazków dziecka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz jako</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wpisz imię dziecka i kliknij „Dodaj”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Części ustawień z pliku %1 nie dało się odczytać; pokazano w ich miejsce domyślne. Plik zostanie zapisany przy pierwszej zmianie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil „%1” już jest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodano profil „%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil „%1” nazywa się teraz „%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przenieść profil „%1” razem z jego dziennikiem do kosza?
+
+Można go stamtąd przywrócić.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil „%1” jest w koszu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uruchomiono „Pokaż mi” dla: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uruchomiono Zobrilo dla: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dziennik dziecka „%1” jest pusty. Sesje zapisują się, gdy dziecko ogląda obrazki uruchomione przyciskiem „Uruchom”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sesje: %1; obrazki pokazane: %2; powtórzenia: %3; rundy „Pokaż mi”: %4, od razu dobrze: %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabela CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisano tabelę: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raport PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisano raport: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie znaleziono programu zobrilo obok pracowni (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udało się uruchomić %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -823,6 +1153,25 @@ Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik
     </message>
 </context>
 <context>
+    <name>TFPokazMi</name>
+    <message>
+        <source>Za mało obrazków do zabawy: potrzebne są co najmniej dwa obrazki z nagraniami.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrilo - pokaż mi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrazek %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powtórz słowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFPracownia</name>
     <message>
         <source>Zobrilo - pracownia</source>
@@ -938,6 +1287,14 @@ Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik
     </message>
     <message>
         <source>„%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dzieci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Profile i dzienniki…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
