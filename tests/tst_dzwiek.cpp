@@ -23,7 +23,7 @@ QString Sox(const QString &sciezka, const QStringList &format, const QStringList
 {
     QProcess sox;
     sox.start(QStringLiteral("sox"), QStringList{QStringLiteral("-n")} + format + QStringList{sciezka} + efekty);
-    if (!sox.waitForFinished(60000) || sox.exitCode() != 0)
+    if (!sox.waitForFinished(300000) || sox.exitCode() != 0)
         qWarning() << "sox failed:" << sox.readAllStandardError();
     return sciezka;
 }
