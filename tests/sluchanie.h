@@ -41,6 +41,25 @@ inline void Sluchaj(TNasluch &nasluch, TUslyszane &u, const std::function<void()
     u.odcinki = TNasluch::Odcinki(u.p, u.start);
 }
 
+// Waits until the output has stopped and the monitor has been quiet for `ms`: a word stopped
+// at the end of one test can still sound for a moment in the server's buffer, and would be
+// heard at the start of the next test's window.
+inline void CzekajNaCisze(TNasluch &nasluch, int ms = 100)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!TDzwiekSystemowy::Instancja().Wyjscie()->Gra(), 5000);
+    // The recording runs a little behind the clock: each look waits for its own moment to arrive.
+    qint64 do_ = nasluch.Indeks(TNasluch::Zegar::now()) + TNasluch::ProbkiZ(ms);
+    const auto cicho = [&] {
+        if (nasluch.Ile() < do_)
+            return false;
+        if (TNasluch::Odcinki(nasluch.Probki(do_), do_ - TNasluch::ProbkiZ(ms)).isEmpty())
+            return true;
+        do_ = nasluch.Indeks(TNasluch::Zegar::now()) + TNasluch::ProbkiZ(ms);
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(cicho(), 5000);
+}
+
 // Records what the action makes heard into a new TUslyszane `u`; ends the test function when
 // listening failed.
 #define SLUCHAJ(nasluch, u, ...)                                                                                       \

@@ -161,6 +161,7 @@ private Q_SLOTS:
     void cleanup()
     {
         TDzwiekSystemowy::Instancja().Wyjscie()->Zatrzymaj();
+        CzekajNaCisze(m_nasluch);
     }
 
     // Everything Windows' codecs played for the original: each heard whole at its own pitch.
