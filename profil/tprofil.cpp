@@ -80,24 +80,30 @@ struct TKlucz
     std::function<bool(TProfil &, const QString &)> czytaj;
 };
 
-std::function<bool(TProfil &, const QString &)> CzytajTak(bool TProfil::*pole)
+// A yes/no field of the profile itself or of its viewer options: `czesc` picks the struct.
+template <typename T>
+std::function<bool(TProfil &, const QString &)> CzytajTak(T &(*czesc)(TProfil &), bool T::*pole)
 {
-    return [pole](TProfil &p, const QString &w) {
+    return [czesc, pole](TProfil &p, const QString &w) {
         if (w != QLatin1String("tak") && w != QLatin1String("nie"))
             return false;
-        p.*pole = w == QLatin1String("tak");
+        czesc(p).*pole = w == QLatin1String("tak");
         return true;
     };
 }
 
-std::function<bool(TProfil &, const QString &)> CzytajTakOpcji(bool TWartosciOpcji::*pole)
+TProfil &Calosc(TProfil &p) { return p; }
+TWartosciOpcji &Opcje(TProfil &p) { return p.opcje; }
+
+std::function<bool(TProfil &, const QString &)> CzytajTak(bool TProfil::*pole) { return CzytajTak(&Calosc, pole); }
+std::function<bool(TProfil &, const QString &)> CzytajTakOpcji(bool TWartosciOpcji::*pole) { return CzytajTak(&Opcje, pole); }
+
+// Puts the reason where the caller asked for it and says the operation failed.
+bool Blad(QString *blad, const QString &tekst)
 {
-    return [pole](TProfil &p, const QString &w) {
-        if (w != QLatin1String("tak") && w != QLatin1String("nie"))
-            return false;
-        p.opcje.*pole = w == QLatin1String("tak");
-        return true;
-    };
+    if (blad)
+        *blad = tekst;
+    return false;
 }
 
 std::function<bool(TProfil &, const QString &)> CzytajLiczbe(int TProfil::*pole, int od, int do_)
@@ -254,15 +260,10 @@ TOdczytProfilu CzytajProfil(const QString &nazwa, TProfil &profil)
 
 bool ZapiszProfil(const QString &nazwa, const TProfil &profil, QString *blad)
 {
-    const auto zle = [blad](const QString &tekst) {
-        if (blad)
-            *blad = tekst;
-        return false;
-    };
     if (const QString b = BladNazwyProfilu(nazwa); !b.isEmpty())
-        return zle(b);
+        return Blad(blad, b);
     if (!QDir().mkpath(KatalogProfili()))
-        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie można utworzyć katalogu %1.")).arg(QDir::toNativeSeparators(KatalogProfili())));
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie można utworzyć katalogu %1.")).arg(QDir::toNativeSeparators(KatalogProfili())));
     QString tekst = QStringLiteral("# Zobrilo: profil dziecka „%1”\n").arg(nazwa);
     QString sekcja;
     for (const TKlucz &k : Klucze()) {
@@ -274,7 +275,7 @@ bool ZapiszProfil(const QString &nazwa, const TProfil &profil, QString *blad)
     }
     QSaveFile plik(PlikProfilu(nazwa));
     if (!plik.open(QIODevice::WriteOnly) || plik.write(tekst.toUtf8()) < 0 || !plik.commit())
-        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie można zapisać profilu %1: %2")).arg(QDir::toNativeSeparators(plik.fileName()), plik.errorString()));
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie można zapisać profilu %1: %2")).arg(QDir::toNativeSeparators(plik.fileName()), plik.errorString()));
     return true;
 }
 
@@ -295,43 +296,33 @@ QStringList NazwyProfili()
 
 bool ZmienNazweProfilu(const QString &stara, const QString &nowa, QString *blad)
 {
-    const auto zle = [blad](const QString &tekst) {
-        if (blad)
-            *blad = tekst;
-        return false;
-    };
     if (const QString b = BladNazwyProfilu(nowa); !b.isEmpty())
-        return zle(b);
+        return Blad(blad, b);
     if (!QFile::exists(PlikProfilu(stara)))
-        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie ma profilu „%1”.")).arg(stara));
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie ma profilu „%1”.")).arg(stara));
     // Case-only renames are the same file on Windows and macOS: allowed, as the same profile.
     const bool tenSam = stara.compare(nowa, Qt::CaseInsensitive) == 0;
     if (!tenSam && (QFile::exists(PlikProfilu(nowa)) || QFileInfo::exists(KatalogDziennika(nowa))))
-        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Profil „%1” już jest.")).arg(nowa));
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Profil „%1” już jest.")).arg(nowa));
     const bool jestDziennik = QFileInfo::exists(KatalogDziennika(stara));
     if (jestDziennik && !QDir().rename(KatalogDziennika(stara), KatalogDziennika(nowa)))
-        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie można przenieść dziennika profilu „%1”.")).arg(stara));
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie można przenieść dziennika profilu „%1”.")).arg(stara));
     if (!QFile::rename(PlikProfilu(stara), PlikProfilu(nowa))) {
         if (jestDziennik)
             QDir().rename(KatalogDziennika(nowa), KatalogDziennika(stara));
-        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie można zmienić nazwy pliku profilu „%1”.")).arg(stara));
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie można zmienić nazwy pliku profilu „%1”.")).arg(stara));
     }
     return true;
 }
 
 bool UsunProfil(const QString &nazwa, QString *blad)
 {
-    const auto zle = [blad](const QString &tekst) {
-        if (blad)
-            *blad = tekst;
-        return false;
-    };
     if (!QFile::exists(PlikProfilu(nazwa)))
-        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Nie ma profilu „%1”.")).arg(nazwa));
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie ma profilu „%1”.")).arg(nazwa));
     // The log first: a profile without its log is still whole, a log without its profile is lost.
     if (QFileInfo::exists(KatalogDziennika(nazwa)) && !QFile::moveToTrash(KatalogDziennika(nazwa)))
-        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Kosz nie przyjął dziennika profilu „%1”; nic nie usunięto.")).arg(nazwa));
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Kosz nie przyjął dziennika profilu „%1”; nic nie usunięto.")).arg(nazwa));
     if (!QFile::moveToTrash(PlikProfilu(nazwa)))
-        return zle(Tr(QT_TRANSLATE_NOOP("Profil", "Kosz nie przyjął profilu „%1”.")).arg(nazwa));
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Kosz nie przyjął profilu „%1”.")).arg(nazwa));
     return true;
 }

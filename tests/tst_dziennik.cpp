@@ -149,6 +149,45 @@ private Q_SLOTS:
         QVERIFY(odczytany == p);
     }
 
+    // A profile edited by hand: every good value is taken, each bad one leaves its default, the
+    // reading says so, and the file itself is left as the person wrote it.
+    void zepsutyProfil_data()
+    {
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::addColumn<int>("wynik");
+        auto wiersz = [](const char *nazwa, const char *dopisek, TOdczytProfilu w) {
+            QTest::newRow(nazwa) << (QByteArray("[opcje]\nnazwy = tak\n[pokaz-mi]\nobrazki = 3\n") + dopisek) << int(w);
+        };
+        wiersz("dobry", "", TOdczytProfilu::Odczytany);
+        wiersz("klucz nowszej wersji", "[opcje]\njasnosc = 7\n", TOdczytProfilu::Odczytany);
+        wiersz("ani tak, ani nie", "[opcje]\nglos = może\n", TOdczytProfilu::CzesciowoZle);
+        wiersz("liczba poza zakresem", "[pokaz-mi]\nkrok-skanowania-ms = 5\n", TOdczytProfilu::CzesciowoZle);
+        wiersz("wiersz bez znaku =", "[ekran]\nblokada\n", TOdczytProfilu::CzesciowoZle);
+        wiersz("nie tekst", "[ekran]\nblokada = \xff\xfe\x01\n", TOdczytProfilu::CzesciowoZle);
+        wiersz("plik za duży", QByteArray(70 * 1024, '#').append('\n').constData(), TOdczytProfilu::CzesciowoZle);
+    }
+    void zepsutyProfil()
+    {
+        QFETCH(QByteArray, tresc);
+        QFETCH(int, wynik);
+        QVERIFY(ZapiszProfil(QStringLiteral("Kuba"), TProfil::Domyslny()));
+        {
+            QFile plik(PlikProfilu(QStringLiteral("Kuba")));
+            QVERIFY(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            plik.write(tresc);
+        }
+        TProfil p;
+        QCOMPARE(int(CzytajProfil(QStringLiteral("Kuba"), p)), wynik);
+        // The good values are read whatever else is wrong; the rest are the defaults.
+        TProfil oczekiwany = TProfil::Domyslny();
+        oczekiwany.opcje.nazwy = true;
+        oczekiwany.obrazkiPokazMi = 3;
+        QVERIFY(p == oczekiwany);
+        QFile plik(PlikProfilu(QStringLiteral("Kuba")));
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        QCOMPARE(plik.readAll(), tresc);
+    }
+
     // What is written reads back the same, the file and its folder are the user's alone, and
     // every line is four columns with the local time and its offset.
     void zapisIOdczyt()
