@@ -58,4 +58,27 @@ test_pid=$!
 wait "$test_pid"
 kod=$?
 test_pid=
+
+# Whatever the test started must end with it: a process left behind (a load generator, a
+# helper) would go on taking the machine from the tests and builds that follow. The server is
+# stopped first, as it too was started here.
+[ -z "$skrypt" ] || sh "$skrypt" stop "$serwer_katalog" "$serwer_katalog/socket" >/dev/null 2>&1
+skrypt=
+pozostale=$(
+    # Unset here, so that the processes doing the search are not among those found.
+    unset TMPDIR TEMP TMP
+    for e in /proc/[0-9]*/environ; do
+        tr '\0' '\n' 2>/dev/null <"$e" | grep -qxF "TMPDIR=$tmp/tmp" || continue
+        pid=${e#/proc/}
+        echo "${pid%/environ}"
+    done
+)
+if [ -n "$pozostale" ]; then
+    for pid in $pozostale; do
+        echo "osobno.sh: the test left process $pid running: $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")" >&2
+    done
+    # shellcheck disable=SC2086
+    kill -KILL $pozostale 2>/dev/null
+    [ "$kod" -ne 0 ] || kod=1
+fi
 exit "$kod"

@@ -981,9 +981,12 @@ void TestPrezentacja::pracaPodObciazeniem()
 
     std::vector<std::unique_ptr<QProcess>> obciazenie;
     auto sprzatanie = qScopeGuard([&] {
+        // SIGTERM, which timeout passes on to its loop; a SIGKILL would end timeout alone and
+        // leave the loop spinning after the test.
         for (auto &p : obciazenie) {
-            p->kill();
-            p->waitForFinished(5000);
+            p->terminate();
+            if (!p->waitForFinished(5000))
+                p->kill();
         }
     });
     for (int i = 0; i < 3; ++i) {
