@@ -139,6 +139,8 @@ cmake_cross() {
 # The feature set is settled here once: changing a feature after a build recompiles half of Qt.
 # OpenGL stays on: 6.4's windows platform plugin does not compile without it, and opengl32 is
 # in every Windows. Tablet events are off: Debian's source leaves out wintab.h.
+# DirectWrite 3 is off with Direct2D: 6.4's Gui builds its DirectWrite font database only with
+# Direct2D, while the windows plugin asks for it whenever DirectWrite 3 is on, and fails to link.
 qt_configure() {
     local src
     src=$(source_dir qt6-base)
@@ -149,7 +151,7 @@ qt_configure() {
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_direct2d=OFF -DFEATURE_vulkan=OFF \
-        -DFEATURE_tabletevent=OFF \
+        -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF \
         -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
         -DFEATURE_system_doubleconversion=OFF \
