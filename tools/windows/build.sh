@@ -39,7 +39,7 @@ paczka="$build/paczka"
 folder="$paczka/Zobrilo"
 rm -rf "$paczka"
 mkdir -p "$folder"
-cp "$build/zobrilo.exe" "$build/zobrilo-pracownia.exe" "$build/platform/zobrilo-start.exe" "$folder/"
+cp "$build/zobrilo.exe" "$build/zobrilo-pracownia.exe" "$build/zobrilo-start.exe" "$folder/"
 for w in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll imageformats/qico.dll imageformats/qgif.dll; do
     if [ -f "$toolkit/plugins/$w" ]; then
         mkdir -p "$folder/$(dirname "$w")"
