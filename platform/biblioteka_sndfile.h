@@ -20,5 +20,9 @@ struct TBibliotekaSndfile
     decltype(&::sf_writef_float) sf_writef_float = nullptr;
 };
 
+// Opens a recording by its name as the system names files: its bytes on POSIX, UTF-16 on
+// Windows, where a name turned into the ANSI code page loses every letter outside it.
+SNDFILE *OtworzSndfile(const TBibliotekaSndfile &biblioteka, const QString &sciezka, int tryb, SF_INFO *info);
+
 // Loaded once, from any thread. Null when the library cannot be loaded; `blad` then says why.
 const TBibliotekaSndfile *BibliotekaSndfile(QString *blad = nullptr);

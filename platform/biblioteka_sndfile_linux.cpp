@@ -1,5 +1,6 @@
 #include "platform/biblioteka_sndfile.h"
 
+#include <QFile>
 #include <QString>
 
 #include "platform/biblioteka_linux.h"
@@ -12,4 +13,9 @@ const TBibliotekaSndfile *BibliotekaSndfile(QString *blad)
                && wez(t.sf_command, "sf_command") && wez(t.sf_writef_float, "sf_writef_float");
     });
     return biblioteka.Tablica(blad);
+}
+
+SNDFILE *OtworzSndfile(const TBibliotekaSndfile &biblioteka, const QString &sciezka, int tryb, SF_INFO *info)
+{
+    return biblioteka.sf_open(QFile::encodeName(sciezka).constData(), tryb, info);
 }

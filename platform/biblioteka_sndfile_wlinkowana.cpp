@@ -1,5 +1,12 @@
+// sf_wchar_open, which libsndfile declares on Windows only when asked.
+#ifdef _WIN32
+#define ENABLE_SNDFILE_WINDOWS_PROTOTYPES 1
+#include <windows.h>
+#endif
+
 #include "platform/biblioteka_sndfile.h"
 
+#include <QFile>
 #include <QString>
 
 // Systems without an on-demand load: libsndfile is linked, the table names its functions.
@@ -8,4 +15,14 @@ const TBibliotekaSndfile *BibliotekaSndfile(QString *)
     static const TBibliotekaSndfile tablica{&::sf_open,     &::sf_close,   &::sf_readf_float, &::sf_strerror,
                                             &::sf_open_fd,  &::sf_command, &::sf_writef_float};
     return &tablica;
+}
+
+SNDFILE *OtworzSndfile(const TBibliotekaSndfile &biblioteka, const QString &sciezka, int tryb, SF_INFO *info)
+{
+#ifdef _WIN32
+    Q_UNUSED(biblioteka);
+    return ::sf_wchar_open(reinterpret_cast<const wchar_t *>(sciezka.utf16()), tryb, info);
+#else
+    return biblioteka.sf_open(QFile::encodeName(sciezka).constData(), tryb, info);
+#endif
 }

@@ -67,7 +67,7 @@ std::unique_ptr<TPlikDzwiekowy> TPlikDzwiekowy::Otworz(const QString &sciezka, Q
         return niepowodzenie(bladBiblioteki);
 
     SF_INFO info{};
-    SNDFILE *sf = biblioteka->sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info);
+    SNDFILE *sf = OtworzSndfile(*biblioteka, sciezka, SFM_READ, &info);
     if (!sf)
         return niepowodzenie(QString::fromLocal8Bit(biblioteka->sf_strerror(nullptr)));
 

@@ -19,6 +19,13 @@
 #include "catalogue/tfilelistbox.h"
 #include "main_window/uoperacje.h"
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 QByteArray Tresc(const QString &sciezka)
 {
     QFile plik(sciezka);
@@ -196,4 +203,15 @@ bool ZerujSzczyt()
 {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && PamiecKb("VmHWM") > 0;
+}
+
+bool PodWine()
+{
+#ifdef Q_OS_WIN
+    // Wine's ntdll names its version; Windows' has no such export.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
 }

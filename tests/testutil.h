@@ -16,6 +16,10 @@ QByteArray Tresc(const QString &sciezka);
 // Writes the content as the whole file, made or truncated; false when that failed.
 bool Zapisz(const QString &sciezka, const QByteArray &tresc);
 
+// True for a Windows build running under Wine, whose services differ from Windows' own in places
+// (the collation of punctuation); false everywhere else.
+bool PodWine();
+
 // An environment variable set (or, with ustaw false, unset) for as long as this lives, then put
 // back as it was, on every way out of the test function.
 class TZmienna

@@ -99,6 +99,10 @@ void TestKatalog::porzadek_data()
 void TestKatalog::porzadek()
 {
     QFETCH(QStringList, oczekiwany);
+    // Wine's sort keys pass over '.' and the apostrophe, which Windows' own weigh: this order is
+    // Windows', and Wine cannot show it.
+    if (PodWine() && (oczekiwany.contains(QStringLiteral("kot.jpg")) || oczekiwany.contains(QStringLiteral("d'or.jpg"))))
+        QSKIP("Wine's collation of punctuation is not Windows'");
     QTemporaryDir tmp;
     // Written in reverse so that neither the file system's order nor the input's can pass.
     for (auto it = oczekiwany.crbegin(); it != oczekiwany.crend(); ++it)

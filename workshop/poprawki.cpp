@@ -310,7 +310,7 @@ bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QS
     if (!sf)
         return Nie(blad, Pracownia::tr("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, bladBiblioteki));
     SF_INFO we{};
-    SNDFILE *wejscie = sf->sf_open(QFile::encodeName(dir.filePath(zrodlo)).constData(), SFM_READ, &we);
+    SNDFILE *wejscie = OtworzSndfile(*sf, dir.filePath(zrodlo), SFM_READ, &we);
     if (!wejscie)
         return Nie(blad, Pracownia::tr("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, QString::fromLocal8Bit(sf->sf_strerror(nullptr))));
     QTemporaryFile plik(dir.filePath(WzorTymczasowego + QStringLiteral("wav")));

@@ -454,7 +454,7 @@ TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly)
     SF_INFO info{};
     // The same loaded library the viewer's player reads through; none loaded, nothing is read.
     const TBibliotekaSndfile *biblioteka = BibliotekaSndfile();
-    SNDFILE *sf = biblioteka ? biblioteka->sf_open(QFile::encodeName(sciezka).constData(), SFM_READ, &info) : nullptr;
+    SNDFILE *sf = biblioteka ? OtworzSndfile(*biblioteka, sciezka, SFM_READ, &info) : nullptr;
     if (sf && info.samplerate > 0 && info.frames > 0)
         stan.milisekundy = qint64(info.frames) * 1000 / info.samplerate;
     if (!wav) {

@@ -108,6 +108,20 @@ add_deb_src() {
 fetch_qt_sources() {
     fetch qt6-base
 }
+# QRegularExpression keeps its JIT stack in a thread_local with a destructor. With mingw-w64's
+# emulated TLS that destructor can run after the thread's TLS block is freed: under Wine every
+# thread that matched a pattern then crashes as it ends (in pcre2_jit_stack_free_16). A plain
+# pointer has no destructor; the stack it rarely holds (a pattern past 32 KiB of JIT stack) is
+# left to the thread's end.
+patch_qt() {
+    local f
+    f=$(source_dir qt6-base)/src/corelib/text/qregularexpression.cpp
+    sed -i -e 's/^static thread_local std::unique_ptr<pcre2_jit_stack_16, PcreJitStackFree> jitStacks;/static thread_local pcre2_jit_stack_16 *jitStacks = nullptr;/' \
+        -e 's/return jitStacks\.get();/return jitStacks;/' \
+        -e 's/jitStacks\.reset(\(.*\));$/jitStacks = \1;/' "$f"
+    grep -q 'static thread_local pcre2_jit_stack_16 \*jitStacks = nullptr;' "$f"
+    ! grep -q 'jitStacks\.' "$f"
+}
 fetch_sources() {
     fetch libsndfile libogg libvorbis flac opus zlib libjpeg-turbo
 }
@@ -250,6 +264,7 @@ main() {
     step packages install_packages
     step deb-src add_deb_src
     step qt-sources fetch_qt_sources
+    step qt-patch patch_qt
     step qt-configure qt_configure
     step qt-build qt_build
     step qt-install qt_install
