@@ -80,23 +80,24 @@ struct TKlucz
     std::function<bool(TProfil &, const QString &)> czytaj;
 };
 
-// A yes/no field of the profile itself or of its viewer options: `czesc` picks the struct.
-template <typename T>
-std::function<bool(TProfil &, const QString &)> CzytajTak(T &(*czesc)(TProfil &), bool T::*pole)
+// "tak" or "nie" into `cel`; anything else is refused and leaves it as it was.
+bool UstawTak(bool &cel, const QString &w)
 {
-    return [czesc, pole](TProfil &p, const QString &w) {
-        if (w != QLatin1String("tak") && w != QLatin1String("nie"))
-            return false;
-        czesc(p).*pole = w == QLatin1String("tak");
-        return true;
-    };
+    if (w != QLatin1String("tak") && w != QLatin1String("nie"))
+        return false;
+    cel = w == QLatin1String("tak");
+    return true;
 }
 
-TProfil &Calosc(TProfil &p) { return p; }
-TWartosciOpcji &Opcje(TProfil &p) { return p.opcje; }
+std::function<bool(TProfil &, const QString &)> CzytajTak(bool TProfil::*pole)
+{
+    return [pole](TProfil &p, const QString &w) { return UstawTak(p.*pole, w); };
+}
 
-std::function<bool(TProfil &, const QString &)> CzytajTak(bool TProfil::*pole) { return CzytajTak(&Calosc, pole); }
-std::function<bool(TProfil &, const QString &)> CzytajTakOpcji(bool TWartosciOpcji::*pole) { return CzytajTak(&Opcje, pole); }
+std::function<bool(TProfil &, const QString &)> CzytajTakOpcji(bool TWartosciOpcji::*pole)
+{
+    return [pole](TProfil &p, const QString &w) { return UstawTak(p.opcje.*pole, w); };
+}
 
 // Puts the reason where the caller asked for it and says the operation failed.
 bool Blad(QString *blad, const QString &tekst)
