@@ -42,10 +42,10 @@ bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad)
         return niepowodzenie(powodOtwarcia);
 
     const QFileInfo docelowy(cel);
-    QTemporaryFile tymczasowy(docelowy.absolutePath() + QStringLiteral("/.") + docelowy.fileName()
-                              + QStringLiteral(".XXXXXX"));
-    if (!tymczasowy.open())
-        return niepowodzenie(tymczasowy.errorString());
+    auto tymczasowy = std::make_unique<QTemporaryFile>(docelowy.absolutePath() + QStringLiteral("/.") + docelowy.fileName()
+                                                       + QStringLiteral(".XXXXXX"));
+    if (!tymczasowy->open())
+        return niepowodzenie(tymczasowy->errorString());
 
     char bufor[64 * 1024];
     for (;;) {
@@ -54,20 +54,27 @@ bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad)
             return niepowodzenie(wejscie.errorString());
         if (przeczytane == 0)
             break;
-        if (tymczasowy.write(bufor, przeczytane) != przeczytane)
-            return niepowodzenie(tymczasowy.errorString());
+        if (tymczasowy->write(bufor, przeczytane) != przeczytane)
+            return niepowodzenie(tymczasowy->errorString());
     }
-    if (!tymczasowy.flush())
-        return niepowodzenie(tymczasowy.errorString());
+    if (!tymczasowy->flush())
+        return niepowodzenie(tymczasowy->errorString());
     // A temporary file is private to its owner; the copy is readable as its original was.
-    tymczasowy.setPermissions(uprawnienia);
-    // Windows renames no file that is still open.
-    tymczasowy.close();
+    tymczasowy->setPermissions(uprawnienia);
 
+    const QString nazwa = ZwolnijTymczasowy(std::move(tymczasowy));
     QString powod;
-    if (!ZamienNazwe(tymczasowy.fileName(), cel, &powod))
+    if (!ZamienNazwe(nazwa, cel, &powod)) {
+        QFile::remove(nazwa);
         return niepowodzenie(powod);
-    // The file now lives under the destination's name; nothing is left to remove.
-    tymczasowy.setAutoRemove(false);
+    }
     return true;
+}
+
+QString ZwolnijTymczasowy(std::unique_ptr<QTemporaryFile> plik)
+{
+    const QString nazwa = plik->fileName();
+    plik->setAutoRemove(false);
+    plik.reset();
+    return nazwa;
 }

@@ -3,8 +3,11 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <memory>
+
 class QByteArray;
 class QFile;
+class QTemporaryFile;
 
 // File names are kept as their bytes. A name that is not valid UTF-8 (a base unzipped from an
 // archive made on Windows keeps its CP1250 bytes) becomes a text in which each byte that does not
@@ -38,6 +41,11 @@ bool StanZwyklegoPliku(const QString &sciezka, qint64 *rozmiar, qint64 *zmianaNs
 // whole, and a copy that fails leaves the destination as it was and no stray file behind. The
 // destination's directory is not created. On failure returns false and says why in *blad.
 bool KopiujPlik(const QString &zrodlo, const QString &cel, QString *blad = nullptr);
+
+// QTemporaryFile::close() keeps the file's handle for a later open(), and Windows renames no
+// file that is still open: a finished temporary file is let go of with this before its rename.
+// The file stays, under the name returned, the caller's to rename or remove.
+QString ZwolnijTymczasowy(std::unique_ptr<QTemporaryFile> plik);
 
 // The system's rename that replaces a file already at `na` (QFile::rename() refuses to). On
 // failure returns false and says why in *blad. One implementation per system: pliki_posix.cpp,

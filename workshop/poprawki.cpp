@@ -9,9 +9,11 @@
 #include <QTemporaryFile>
 
 
+#include <memory>
 #include <vector>
 
 #include "platform/biblioteka_sndfile.h"
+#include "platform/pliki.h"
 #include "platform/wpisy_katalogu.h"
 #include "podstawa/nazwy_obrazkow.h"
 #include "workshop/nazwy.h"
@@ -58,14 +60,14 @@ QString Po(const QString &nazwa)
 }
 
 // Gives the finished temporary file its name, which must be free.
-bool NadajNazwe(const QString &katalog, QTemporaryFile &plik, const QString &cel, QString *blad)
+bool NadajNazwe(const QString &katalog, std::unique_ptr<QTemporaryFile> plik, const QString &cel, QString *blad)
 {
-    const QString nazwa = QFileInfo(plik.fileName()).fileName();
-    plik.close();
+    const QString sciezka = ZwolnijTymczasowy(std::move(plik));
     QString powod;
-    if (!ZmienNazweWpisu(katalog, nazwa.toUtf8(), cel.toUtf8(), &powod))
+    if (!ZmienNazweWpisu(katalog, QFileInfo(sciezka).fileName().toUtf8(), cel.toUtf8(), &powod)) {
+        QFile::remove(sciezka);
         return Nie(blad, Pracownia::tr("Nie udało się zapisać „%1”: %2").arg(cel, powod));
-    plik.setAutoRemove(false);
+    }
     return true;
 }
 
@@ -290,14 +292,14 @@ bool PrzeksztalcObrazek(const QString &katalog, const QString &zrodlo, const QSt
         malarz.end();
         obraz = std::move(tlo);
     }
-    QTemporaryFile plik(dir.filePath(WzorTymczasowego + QStringLiteral("jpg")));
-    if (!plik.open())
-        return Nie(blad, Pracownia::tr("Nie da się zapisać w katalogu: %1").arg(plik.errorString()));
-    QImageWriter pisarz(&plik, "jpeg");
+    auto plik = std::make_unique<QTemporaryFile>(dir.filePath(WzorTymczasowego + QStringLiteral("jpg")));
+    if (!plik->open())
+        return Nie(blad, Pracownia::tr("Nie da się zapisać w katalogu: %1").arg(plik->errorString()));
+    QImageWriter pisarz(plik.get(), "jpeg");
     pisarz.setQuality(90);
-    if (!pisarz.write(obraz) || !plik.flush())
+    if (!pisarz.write(obraz) || !plik->flush())
         return Nie(blad, Pracownia::tr("Nie udało się zapisać „%1”: %2").arg(cel, pisarz.errorString()));
-    return NadajNazwe(katalog, plik, cel, blad);
+    return NadajNazwe(katalog, std::move(plik), cel, blad);
 }
 
 bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QString &cel, QString *blad)
@@ -313,16 +315,16 @@ bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QS
     SNDFILE *wejscie = OtworzSndfile(*sf, dir.filePath(zrodlo), SFM_READ, &we);
     if (!wejscie)
         return Nie(blad, Pracownia::tr("Nie da się odczytać nagrania „%1”: %2").arg(zrodlo, QString::fromLocal8Bit(sf->sf_strerror(nullptr))));
-    QTemporaryFile plik(dir.filePath(WzorTymczasowego + QStringLiteral("wav")));
-    if (!plik.open()) {
+    auto plik = std::make_unique<QTemporaryFile>(dir.filePath(WzorTymczasowego + QStringLiteral("wav")));
+    if (!plik->open()) {
         sf->sf_close(wejscie);
-        return Nie(blad, Pracownia::tr("Nie da się zapisać w katalogu: %1").arg(plik.errorString()));
+        return Nie(blad, Pracownia::tr("Nie da się zapisać w katalogu: %1").arg(plik->errorString()));
     }
     SF_INFO wy{};
     wy.samplerate = we.samplerate;
     wy.channels = we.channels;
     wy.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE *wyjscie = sf->sf_open_fd(plik.handle(), SFM_WRITE, &wy, SF_FALSE);
+    SNDFILE *wyjscie = sf->sf_open_fd(plik->handle(), SFM_WRITE, &wy, SF_FALSE);
     if (!wyjscie) {
         sf->sf_close(wejscie);
         return Nie(blad, Pracownia::tr("Nie da się zapisać „%1”: %2").arg(cel, QString::fromLocal8Bit(sf->sf_strerror(nullptr))));
@@ -347,7 +349,7 @@ bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QS
     if (!dobrze || !zamkniety || razem == 0)
         return Nie(blad, Pracownia::tr("Nie udało się przekształcić „%1”: %2")
                              .arg(zrodlo, razem == 0 && dobrze ? Pracownia::tr("brak próbek") : bladZapisu));
-    return NadajNazwe(katalog, plik, cel, blad);
+    return NadajNazwe(katalog, std::move(plik), cel, blad);
 }
 
 bool ZmienSlowo(const QString &katalog, const TSlowo &slowo, const QString &nowe, QString *blad)
