@@ -197,7 +197,9 @@ if [ -x "$linux" ]; then
     sox -n -r 44100 -c 1 -b 16 "$f/zepsuty.wav" synth 0.3 sine 800
     printf 'RIFF....WAVEfmt ' >"$f/cisza.wav"
     convert -size 64x48 xc:gray "$f/cisza.jpg"
-    "$linux" --check "$f" >"$tmp/linux.txt" || true
+    # Findings come in the order of the system's language (ż after z in Polish, beside z in
+    # English). Wine, started from a C locale, runs in US English; the Linux run gets the same.
+    LC_ALL=en_US.UTF-8 "$linux" --check "$f" >"$tmp/linux.txt" || true
     (cd "$tmp" && wine "$tmp/zip/Zobrilo/zobrilo-pracownia.exe" --check "$(sciezka_wine "$f")" >"$tmp/windows.txt" 2>"$tmp/windows.err") || true
     tr -d '\r' <"$tmp/windows.txt" >"$tmp/windows-lf.txt"
     if [ -s "$tmp/linux.txt" ] && cmp -s "$tmp/linux.txt" "$tmp/windows-lf.txt"; then
