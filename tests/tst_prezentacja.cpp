@@ -973,6 +973,8 @@ void TestPrezentacja::spoznioneZegary()
 // test's own: every word is the word of the picture on screen, and none comes unasked.
 void TestPrezentacja::pracaPodObciazeniem()
 {
+    if (qEnvironmentVariableIsSet("ZOBRILO_OBCIAZENIE_OSOBNO"))
+        QSKIP("run alone, as the test prezentacja_obciazenie");
     QStringList obrazki, nagrania;
     for (int i = 0; i < 10; ++i) {
         obrazki << QStringLiteral("p%1.jpg").arg(i);

@@ -61,7 +61,8 @@ wynik() { # NAME ok|FAIL [detail]
 
 # The unit tests, under Wine through ctest.
 nazwy=$(echo "$testy" | sed 's/tst_//g; s/ /|/g')
-if ctest --test-dir "$build" --output-on-failure -R "^($nazwy)\$"; then
+# prezentacja_obciazenie is the presentation program's stress case, run alone.
+if ctest --test-dir "$build" --output-on-failure -R "^($nazwy|prezentacja_obciazenie)\$"; then
     wynik "unit tests ($nazwy)" ok
 else
     wynik "unit tests ($nazwy)" FAIL
