@@ -8,7 +8,7 @@
 #               every test that runs code of ours (not those labelled `bez_naszego_kodu`) and the
 #               fuzz targets' replays of their seeds and regressions. ZOBRILO_SANITIZERS=0 leaves
 #               it out.
-# Tests run side by side (ctest -j, cores + 1: most of them wait on timers); each runs in
+# Tests run side by side (ctest -j, three per core: most of them wait on timers); each runs in
 # surroundings of its own, with its own sound server when it needs one (tests/osobno.sh).
 # The end of the output lists each step's time, the compiler cache's hits and the slowest tests.
 set -eu
@@ -18,7 +18,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 # folders: paths are taken relative to the tree, and the build folder (which -g writes into the
 # debug information) is left out of the hash.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
-rownolegle=$(($(nproc) + 1))
+# Three at a time on two cores, the plain suite kept 22% of the machine busy: the tests wait on
+# the word's and the lock's timers and on sound servers far more than they compute.
+rownolegle=$(($(nproc) * 3))
 podsumowanie=$(mktemp)
 trap 'koniec' EXIT
 
