@@ -64,15 +64,28 @@ test_pid=
 # stopped first, as it too was started here.
 [ -z "$skrypt" ] || sh "$skrypt" stop "$serwer_katalog" "$serwer_katalog/socket" >/dev/null 2>&1
 skrypt=
-pozostale=$(
+# A process told to end in the test's own clean-up may still be on its way out: it is given
+# twenty more looks, a tenth of a second apart. One that has ended and waits only for its
+# parent to collect it (a zombie) takes nothing from the machine and is not counted.
+pozostale_procesy() {
     # Unset here, so that the processes doing the search are not among those found.
     unset TMPDIR TEMP TMP
     for e in /proc/[0-9]*/environ; do
         tr '\0' '\n' 2>/dev/null <"$e" | grep -qxF "TMPDIR=$tmp/tmp" || continue
         pid=${e#/proc/}
-        echo "${pid%/environ}"
+        pid=${pid%/environ}
+        # The state follows the name in parentheses, which may hold blanks.
+        stan=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1)
+        [ -n "$stan" ] && [ "$stan" != Z ] && echo "$pid"
     done
-)
+}
+proby=0
+pozostale=$(pozostale_procesy)
+while [ -n "$pozostale" ] && [ $proby -lt 20 ]; do
+    sleep 0.1
+    proby=$((proby + 1))
+    pozostale=$(pozostale_procesy)
+done
 if [ -n "$pozostale" ]; then
     for pid in $pozostale; do
         echo "osobno.sh: the test left process $pid running: $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")" >&2

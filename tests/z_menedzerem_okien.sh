@@ -13,6 +13,9 @@ wm_pid=
 cleanup() {
     [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
+    # Waited for, so that they have ended when the test has: osobno.sh counts what is left.
+    # shellcheck disable=SC2086
+    [ -z "$wm_pid$xvfb_pid" ] || wait $wm_pid $xvfb_pid 2>/dev/null
     rm -rf "$tmp"
 }
 trap cleanup EXIT
