@@ -483,9 +483,13 @@ void TestPrezentacja::nieudanaKopia()
         QVERIFY(!QFile::exists(KopiaTemp()));
     // The lock ends on time, and Next works.
     QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 3000);
-    // Where the report's box is slow to show (Wine), the word comes late and the lock takes
-    // one more pass to give it its time; either way it then ends for good.
+#ifdef Q_OS_WIN
+    // Wine takes about 2 s to show the report's box: the word comes that late, and the lock
+    // takes one more pass to give it its time.
     QVERIFY(odblokowanie.count() >= 1);
+#else
+    QCOMPARE(odblokowanie.count(), 1);
+#endif
     QVERIFY(!FOperacje->Timer1->isActive());
     QVERIFY(FOperacje->BGrajAgain->isEnabled());
     // No temporary file is left behind, and what was there stays.
