@@ -2,7 +2,7 @@
 # (pulse_server.sh) or PipeWire (pipewire_server.sh: pipewire, pipewire-pulse and wireplumber,
 # Debian's desktop default) with a null sink for each test and stops it when the test ends. No
 # two tests share a server or a sink, so they run side by side and none hears another. None
-# takes a lock: beside the rest of the suite (ctest -j, cores + 1) their timings (start within
+# takes a lock: beside the rest of the suite (ctest -j, three per core) their timings (start within
 # 100 ms, no gap in a word) held. A machine loaded far beyond its cores by other work (a load
 # average of 15-18 on two cores) did make the PipeWire variants miss them now and then.
 find_package(Threads REQUIRED)
