@@ -7,24 +7,31 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
+#include "podstawa/jezyk.h"
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
 #include "profil/tprofil.h"
 #include "testutil.h"
+#include "workshop/eksport_dziennika.h"
 #include "workshop/udzieci.h"
 #include "workshop/upracownia.h"
 #include "workshop/uruchomienie.h"
@@ -62,6 +69,51 @@ QStringList Wiersze(const QTableWidget *t, int kolumny)
     return w;
 }
 
+// A page that keeps the texts painted on it and nothing else: what a report or a plot says.
+class TZebraneTeksty : public QPaintDevice
+{
+public:
+    QStringList teksty;
+
+    TZebraneTeksty() : m_silnik(&teksty) {}
+    QPaintEngine *paintEngine() const override { return &m_silnik; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 794;   // A4 at 96 dpi
+        case PdmHeight: return 1123;
+        case PdmWidthMM: return 210;
+        case PdmHeightMM: return 297;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class TSilnik : public QPaintEngine
+    {
+    public:
+        explicit TSilnik(QStringList *teksty) : m_teksty(teksty) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &tekst) override { *m_teksty << tekst.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList *m_teksty;
+    };
+    mutable TSilnik m_silnik;
+};
+
 } // namespace
 
 class TestProfilePracowni : public QObject
@@ -84,6 +136,7 @@ private Q_SLOTS:
     void eksportPdf();
     void uruchomienie_data();
     void uruchomienie();
+    void poAngielsku();
 
 private:
     void OtworzOkno();
@@ -506,6 +559,68 @@ void TestProfilePracowni::uruchomienie()
     QCOMPARE(QString::fromUtf8(Tresc(program + QStringLiteral(".argumenty"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              argumenty);
     QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("x"))));
+}
+
+// On an English desktop the children's window is English throughout: its controls, the tables'
+// headings, and what the plot and the report paint. A Polish letter in any of them is a text the
+// translation cannot reach. The children's names and their words stay as written: the words here
+// have none.
+void TestProfilePracowni::poAngielsku()
+{
+    QVERIFY(ZainstalujTlumaczenia(QStringLiteral("en")));
+    const auto poPolsku = qScopeGuard([] { ZainstalujTlumaczenia(QStringLiteral("pl")); });
+    // The window was made in Polish: it follows the change of language, which Qt posts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    DziennikOli();
+    static const QRegularExpression polskie(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    QStringList zostaly;
+    const auto sprawdz = [&](const QString &gdzie, const QString &tekst) {
+        if (tekst.contains(polskie))
+            zostaly << gdzie + QStringLiteral(": ") + tekst;
+    };
+
+    sprawdz(QStringLiteral("title"), m_dzieci->windowTitle());
+    for (const QWidget *w : m_dzieci->findChildren<QWidget *>()) {
+        const QString gdzie = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        sprawdz(gdzie, w->toolTip());
+        sprawdz(gdzie, w->accessibleName());
+        sprawdz(gdzie, w->accessibleDescription());
+        if (const auto *e = qobject_cast<const QLabel *>(w))
+            sprawdz(gdzie, e->text());
+        if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+            sprawdz(gdzie, b->text());
+        if (const auto *g = qobject_cast<const QGroupBox *>(w))
+            sprawdz(gdzie, g->title());
+        if (const auto *l = qobject_cast<const QLineEdit *>(w))
+            sprawdz(gdzie, l->placeholderText());
+        if (const auto *z = qobject_cast<const QTabWidget *>(w))
+            for (int i = 0; i < z->count(); ++i)
+                sprawdz(gdzie, z->tabText(i));
+        if (const auto *t = qobject_cast<const QTableWidget *>(w))
+            for (int k = 0; k < t->columnCount(); ++k)
+                sprawdz(gdzie, t->horizontalHeaderItem(k) ? t->horizontalHeaderItem(k)->text() : QString());
+    }
+    QVERIFY(!m_dzieci->findChildren<QTableWidget *>().isEmpty());
+
+    // The report, whole and empty: the plot with its legend or its "no sittings", the table
+    // with the count of the rows that did not fit, or the word that none was shown.
+    TRaportDziennika raport;
+    raport.dziecko = QStringLiteral("Ola");
+    raport.od = QDate(2026, 3, 2);
+    raport.do_ = QDate(2026, 3, 3);
+    raport.sesje = W<TWykresSesji>("Wykres")->Sesje();
+    for (int i = 0; i < 200; ++i)
+        raport.slowa << TWierszSlowa{QStringLiteral("kot%1").arg(i), 1, 0, 2.0, 0, 0, 0};
+    for (const TRaportDziennika &r : {raport, TRaportDziennika{QStringLiteral("Ola"), raport.od, raport.do_, {}, {}}}) {
+        TZebraneTeksty strona;
+        QPainter p(&strona);
+        RysujRaport(p, QRectF(0, 0, strona.width(), strona.height()), r);
+        p.end();
+        QVERIFY(strona.teksty.size() > 3);
+        for (const QString &tekst : std::as_const(strona.teksty))
+            sprawdz(QStringLiteral("report"), tekst);
+    }
+    QVERIFY2(zostaly.isEmpty(), qPrintable(zostaly.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestProfilePracowni)

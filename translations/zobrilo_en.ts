@@ -647,7 +647,7 @@ You can choose another picture folder for “%2” in the Zobrilo workshop.</tra
     </message>
     <message>
         <source>Imię dziecka</source>
-        <translation>Child's name</translation>
+        <translation>Child&apos;s name</translation>
     </message>
     <message>
         <source>Dodaj</source>
@@ -667,7 +667,7 @@ You can choose another picture folder for “%2” in the Zobrilo workshop.</tra
     </message>
     <message>
         <source>Otwiera przeglądarkę obrazków z ustawieniami dziecka.</source>
-        <translation>Opens the picture viewer with this child's settings.</translation>
+        <translation>Opens the picture viewer with this child&apos;s settings.</translation>
     </message>
     <message>
         <source>Pokaż mi</source>
@@ -675,7 +675,7 @@ You can choose another picture folder for “%2” in the Zobrilo workshop.</tra
     </message>
     <message>
         <source>Otwiera grę „Pokaż mi” z ustawieniami dziecka.</source>
-        <translation>Opens the “Show me” game with this child's settings.</translation>
+        <translation>Opens the “Show me” game with this child&apos;s settings.</translation>
     </message>
     <message>
         <source>Ustawienia</source>
@@ -791,7 +791,7 @@ You can choose another picture folder for “%2” in the Zobrilo workshop.</tra
     </message>
     <message>
         <source>Tylko klawisze i kliknięcia dziecka działają; dorosły wychodzi, przytrzymując Escape przez 3 sekundy.</source>
-        <translation>Only the child's keys and clicks work; an adult leaves by holding Escape for 3 seconds.</translation>
+        <translation>Only the child&apos;s keys and clicks work; an adult leaves by holding Escape for 3 seconds.</translation>
     </message>
     <message>
         <source>Gra „Pokaż mi”</source>
@@ -871,7 +871,7 @@ You can choose another picture folder for “%2” in the Zobrilo workshop.</tra
     </message>
     <message>
         <source>Katalog obrazków dziecka</source>
-        <translation>The child's picture folder</translation>
+        <translation>The child&apos;s picture folder</translation>
     </message>
     <message>
         <source>Zapisz jako</source>
@@ -879,7 +879,7 @@ You can choose another picture folder for “%2” in the Zobrilo workshop.</tra
     </message>
     <message>
         <source>Wpisz imię dziecka i kliknij „Dodaj”.</source>
-        <translation>Type the child's name and click “Add”.</translation>
+        <translation>Type the child&apos;s name and click “Add”.</translation>
     </message>
     <message>
         <source>Części ustawień z pliku %1 nie dało się odczytać; pokazano w ich miejsce domyślne. Plik zostanie zapisany przy pierwszej zmianie.</source>
@@ -948,6 +948,66 @@ You can restore it from there.</translation>
     <message>
         <source>Nie udało się uruchomić %1: %2</source>
         <translation>Could not start %1: %2</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>Cannot save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Słowo</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Pokazania</source>
+        <translation>Times shown</translation>
+    </message>
+    <message>
+        <source>Sekundy na ekranie</source>
+        <translation>Seconds on screen</translation>
+    </message>
+    <message>
+        <source>Pytania „Pokaż mi”</source>
+        <translation>“Show me” questions</translation>
+    </message>
+    <message>
+        <source>Wybory</source>
+        <translation>Picks</translation>
+    </message>
+    <message>
+        <source>Dziennik: %1</source>
+        <translation>Log: %1</translation>
+    </message>
+    <message>
+        <source>Okres: %1</source>
+        <translation>Period: %1</translation>
+    </message>
+    <message>
+        <source>Sesje: %1 (razem %2 min); obrazki pokazane: %3; powtórzenia: %4; rundy „Pokaż mi”: %5, od razu dobrze: %6.</source>
+        <translation>Sessions: %1 (%2 min in all); pictures shown: %3; replays: %4; “Show me” rounds: %5, right first time: %6.</translation>
+    </message>
+    <message>
+        <source>Żadne słowo nie było pokazane w tym okresie.</source>
+        <translation>No word was shown in this period.</translation>
+    </message>
+    <message>
+        <source>Pokazano %1 z %2 słów; całą tabelę zapisuje „Tabela do CSV…”.</source>
+        <translation>%1 of %2 words shown here; “Table to CSV…” saves the whole table.</translation>
+    </message>
+    <message>
+        <source>Zobrilo, %1</source>
+        <translation>Zobrilo, %1</translation>
+    </message>
+    <message>
+        <source>Zobrilo: dziennik – %1</source>
+        <translation>Zobrilo: log – %1</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć raportu PDF %1.</source>
+        <translation>Cannot create the PDF report %1.</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1604,21 @@ name not in UTF-8</translation>
     <message>
         <source>Nie znaleziono mikrofonu.</source>
         <translation>No microphone was found.</translation>
+    </message>
+</context>
+<context>
+    <name>TWykresSesji</name>
+    <message>
+        <source>Brak sesji w wybranym okresie.</source>
+        <translation>No sessions in the chosen period.</translation>
+    </message>
+    <message>
+        <source>obrazki pokazane w sesji</source>
+        <translation>pictures shown in the session</translation>
+    </message>
+    <message>
+        <source>„Pokaż mi”: rundy dobrze od razu (%)</source>
+        <translation>“Show me”: rounds right first time (%)</translation>
     </message>
 </context>
 </TS>

@@ -919,6 +919,66 @@ Można go stamtąd przywrócić.</source>
         <source>Nie udało się uruchomić %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokazania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekundy na ekranie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pytania „Pokaż mi”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wybory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dziennik: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Okres: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sesje: %1 (razem %2 min); obrazki pokazane: %3; powtórzenia: %4; rundy „Pokaż mi”: %5, od razu dobrze: %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Żadne słowo nie było pokazane w tym okresie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokazano %1 z %2 słów; całą tabelę zapisuje „Tabela do CSV…”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrilo, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrilo: dziennik – %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć raportu PDF %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -1462,6 +1522,21 @@ nazwa nie w UTF-8</source>
     <name>TWejscieDzwieku</name>
     <message>
         <source>Nie znaleziono mikrofonu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWykresSesji</name>
+    <message>
+        <source>Brak sesji w wybranym okresie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obrazki pokazane w sesji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„Pokaż mi”: rundy dobrze od razu (%)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

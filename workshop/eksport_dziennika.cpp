@@ -11,10 +11,11 @@
 
 namespace {
 
-QString Tr(const char *tekst)
+// The exports' texts belong to the children's window in the translations: it is what makes them.
+struct TekstyEksportu
 {
-    return QCoreApplication::translate("TFDzieci", tekst);
-}
+    Q_DECLARE_TR_FUNCTIONS(TFDzieci)
+};
 
 QByteArray PoleCsv(const QString &tekst)
 {
@@ -42,21 +43,21 @@ bool Zapisz(QSaveFile &plik, QString *blad)
     if (plik.commit())
         return true;
     if (blad)
-        *blad = Tr("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik.fileName()), plik.errorString());
+        *blad = TekstyEksportu::tr("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik.fileName()), plik.errorString());
     return false;
 }
 
 QString Okres(const QDate &od, const QDate &do_)
 {
-    return Tr("%1 – %2").arg(od.toString(Qt::ISODate), do_.toString(Qt::ISODate));
+    return TekstyEksportu::tr("%1 – %2").arg(od.toString(Qt::ISODate), do_.toString(Qt::ISODate));
 }
 
 } // namespace
 
 QStringList NaglowkiTabeliSlow()
 {
-    return {Tr("Słowo"),          Tr("Pokazania"),        Tr("Powtórzenia"), Tr("Sekundy na ekranie"),
-            Tr("Pytania „Pokaż mi”"), Tr("Od razu dobrze"), Tr("Wybory")};
+    return {TekstyEksportu::tr("Słowo"),          TekstyEksportu::tr("Pokazania"),        TekstyEksportu::tr("Powtórzenia"), TekstyEksportu::tr("Sekundy na ekranie"),
+            TekstyEksportu::tr("Pytania „Pokaż mi”"), TekstyEksportu::tr("Od razu dobrze"), TekstyEksportu::tr("Wybory")};
 }
 
 QByteArray TabelaSlowCsv(const QList<TWierszSlowa> &tabela)
@@ -98,8 +99,8 @@ void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &rapo
         p.drawText(miejsce, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);
         y += zajete.height();
     };
-    tekst(Tr("Dziennik: %1").arg(raport.dziecko), 16, true);
-    tekst(Tr("Okres: %1").arg(Okres(raport.od, raport.do_)), 11, false);
+    tekst(TekstyEksportu::tr("Dziennik: %1").arg(raport.dziecko), 16, true);
+    tekst(TekstyEksportu::tr("Okres: %1").arg(Okres(raport.od, raport.do_)), 11, false);
     int obrazki = 0, powtorzenia = 0, rundy = 0, odRazu = 0;
     qint64 sekundy = 0;
     for (const TPodsumowanieSesji &s : raport.sesje) {
@@ -109,7 +110,7 @@ void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &rapo
         odRazu += s.rundyOdRazu;
         sekundy += s.sekundy;
     }
-    tekst(Tr("Sesje: %1 (razem %2 min); obrazki pokazane: %3; powtórzenia: %4; rundy „Pokaż mi”: %5, "
+    tekst(TekstyEksportu::tr("Sesje: %1 (razem %2 min); obrazki pokazane: %3; powtórzenia: %4; rundy „Pokaż mi”: %5, "
              "od razu dobrze: %6.")
               .arg(raport.sesje.size())
               .arg((sekundy + 30) / 60)
@@ -162,11 +163,11 @@ void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &rapo
     for (int i = 0; i < pokazane; ++i)
         rysujWiersz(Komorki(raport.slowa.at(i)), false);
     if (raport.slowa.isEmpty())
-        tekst(Tr("Żadne słowo nie było pokazane w tym okresie."), 9, false);
+        tekst(TekstyEksportu::tr("Żadne słowo nie było pokazane w tym okresie."), 9, false);
     else if (pokazane < raport.slowa.size())
-        tekst(Tr("Pokazano %1 z %2 słów; całą tabelę zapisuje „Tabela do CSV…”.").arg(pokazane).arg(raport.slowa.size()), 9, false);
+        tekst(TekstyEksportu::tr("Pokazano %1 z %2 słów; całą tabelę zapisuje „Tabela do CSV…”.").arg(pokazane).arg(raport.slowa.size()), 9, false);
     y = strona.height() - wiersz;
-    tekst(Tr("Zobrilo, %1").arg(QDate::currentDate().toString(Qt::ISODate)), 8, false);
+    tekst(TekstyEksportu::tr("Zobrilo, %1").arg(QDate::currentDate().toString(Qt::ISODate)), 8, false);
     p.restore();
 }
 
@@ -180,20 +181,20 @@ bool ZapiszRaportPdf(const QString &plik, const TRaportDziennika &raport, QStrin
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                       QPageLayout::Millimeter));
         pdf.setResolution(300);
-        pdf.setTitle(Tr("Zobrilo: dziennik – %1").arg(raport.dziecko));
+        pdf.setTitle(TekstyEksportu::tr("Zobrilo: dziennik – %1").arg(raport.dziecko));
         pdf.setCreator(QStringLiteral("Zobrilo"));
         QPainter p;
         if (!p.begin(&pdf)) {
             f.cancelWriting();
             if (blad)
-                *blad = Tr("Nie można utworzyć raportu PDF %1.").arg(QDir::toNativeSeparators(plik));
+                *blad = TekstyEksportu::tr("Nie można utworzyć raportu PDF %1.").arg(QDir::toNativeSeparators(plik));
             return false;
         }
         RysujRaport(p, QRectF(0, 0, pdf.width(), pdf.height()), raport);
         if (!p.end()) {
             f.cancelWriting();
             if (blad)
-                *blad = Tr("Nie można utworzyć raportu PDF %1.").arg(QDir::toNativeSeparators(plik));
+                *blad = TekstyEksportu::tr("Nie można utworzyć raportu PDF %1.").arg(QDir::toNativeSeparators(plik));
             return false;
         }
     }

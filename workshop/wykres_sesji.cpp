@@ -10,11 +10,6 @@
 
 namespace {
 
-QString Tr(const char *tekst)
-{
-    return QCoreApplication::translate("TWykresSesji", tekst);
-}
-
 // The top of the left scale: 1, 2 or 5 times a power of ten, at least the largest value.
 int Okragla(int maks)
 {
@@ -41,7 +36,7 @@ void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSes
     const double linia = qMax(1.0, obszar.height() / 300);
     if (sesje.isEmpty()) {
         p.setPen(Qt::darkGray);
-        p.drawText(obszar, Qt::AlignCenter, Tr("Brak sesji w wybranym okresie."));
+        p.drawText(obszar, Qt::AlignCenter, TWykresSesji::tr("Brak sesji w wybranym okresie."));
         p.restore();
         return;
     }
@@ -65,7 +60,7 @@ void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSes
     p.fillRect(QRectF(x, yLegendy + h * 0.25, h * 0.5, h * 0.5), KolorObrazkow);
     x += h * 0.8;
     p.setPen(Qt::black);
-    const QString opisObrazkow = Tr("obrazki pokazane w sesji");
+    const QString opisObrazkow = TWykresSesji::tr("obrazki pokazane w sesji");
     p.drawText(QRectF(x, yLegendy, fm.horizontalAdvance(opisObrazkow) + 2, h), Qt::AlignLeft | Qt::AlignVCenter, opisObrazkow);
     x += fm.horizontalAdvance(opisObrazkow) + h * 1.5;
     p.setPen(QPen(KolorRund, linia * 2));
@@ -73,7 +68,7 @@ void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSes
     x += h * 1.3;
     p.setPen(Qt::black);
     p.drawText(QRectF(x, yLegendy, pole.right() + prawy - x, h), Qt::AlignLeft | Qt::AlignVCenter,
-               Tr("„Pokaż mi”: rundy dobrze od razu (%)"));
+               TWykresSesji::tr("„Pokaż mi”: rundy dobrze od razu (%)"));
 
     // The scales and their grid: five steps on both.
     for (int i = 0; i <= 5; ++i) {
