@@ -47,10 +47,7 @@ TFOprogramie::TFOprogramie(QWidget *parent)
         logo = logo.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     Image1->setPixmap(logo);
 
-    // What a screen reader says of the parts that have no text of their own.
-    Image1->setAccessibleName(tr("Logo Zobrilo"));
-    Memo1->setAccessibleName(tr("O programie"));
-    Memo2->setAccessibleName(tr("Rozbudowa bazy obrazków"));
+    NazwijDlaCzytnika();
     connect(ui->LWebLink1, &TOdnosnik::Aktywowany, this, Chroniony([this] { Image1Click(LWebLink1); }));
 
     Image1->installEventFilter(this);
@@ -95,8 +92,16 @@ void TFOprogramie::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        NazwijDlaCzytnika();
         FormCreate(this);
     }
+}
+
+void TFOprogramie::NazwijDlaCzytnika()
+{
+    Image1->setAccessibleName(tr("Logo Zobrilo"));
+    Memo1->setAccessibleName(tr("O programie"));
+    Memo2->setAccessibleName(tr("Rozbudowa bazy obrazków"));
 }
 
 void TFOprogramie::showEvent(QShowEvent *event)

@@ -57,6 +57,9 @@ protected:
 
 private:
     static QPixmap WczytajLogo();
+    // What a screen reader says of the parts that have no text of their own, in the language
+    // of the moment.
+    void NazwijDlaCzytnika();
     // Sizes the link to its caption, once, at the first show.
     void DopasujOdnosnik();
 

@@ -14,12 +14,20 @@ void TFOperacje::KatalogZwiazany(const QString &katalog, qint32 liczba)
     // A new folder may fail the copy for a reason of its own, which the user should hear of.
     BladKopiiZgloszony = false;
     LLiczba->setText(QString::number(liczba));
-    setWindowTitle(tr("Zobrilo - liczba obrazków w katalogu  ") + OstatniCzlonSciezki(katalog)
-                   + QStringLiteral(" : ") + QString::number(liczba));
+    m_katalogTytulu = katalog;
+    m_liczbaTytulu = liczba;
+    m_tytulUstawiony = true;
+    UstawTytul();
     BDalej->setEnabled(liczba > 0);
     BWstecz->setEnabled(BDalej->isEnabled());
     BGrajAgain->setEnabled(BDalej->isEnabled());
     FileListBox1->setEnabled(BDalej->isEnabled());
+}
+
+void TFOperacje::UstawTytul()
+{
+    setWindowTitle(tr("Zobrilo - liczba obrazków w katalogu  ") + OstatniCzlonSciezki(m_katalogTytulu)
+                   + QStringLiteral(" : ") + QString::number(m_liczbaTytulu));
 }
 
 void TFOperacje::BDalejClick(QObject *Sender)

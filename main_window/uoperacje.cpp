@@ -75,11 +75,7 @@ TFOperacje::TFOperacje(QWidget *parent)
     centralWidget()->installEventFilter(this);
     installEventFilter(this);
 
-    // What a screen reader says: the captions are arrows and a sign.
-    BDalej->setAccessibleName(tr("Następny obrazek"));
-    BWstecz->setAccessibleName(tr("Poprzedni obrazek"));
-    BGrajAgain->setAccessibleName(tr("Powtórz słowo"));
-    FileListBox1->setAccessibleName(tr("Lista obrazków"));
+    NazwijDlaCzytnika();
     Label5->setBuddy(LLiczba);
     // The gap is no command: it takes no focus and offers nothing to press.
     MenuItem6->setEnabled(false);
@@ -319,6 +315,14 @@ void TFOperacje::StanPotwierdzony()
     WyslijStan();
 }
 
+void TFOperacje::NazwijDlaCzytnika()
+{
+    BDalej->setAccessibleName(tr("Następny obrazek"));
+    BWstecz->setAccessibleName(tr("Poprzedni obrazek"));
+    BGrajAgain->setAccessibleName(tr("Powtórz słowo"));
+    FileListBox1->setAccessibleName(tr("Lista obrazków"));
+}
+
 void TFOperacje::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
@@ -327,6 +331,9 @@ void TFOperacje::changeEvent(QEvent *event)
         const QString tytul = windowTitle();
         ui->retranslateUi(this);
         setWindowTitle(tytul);
+        if (m_tytulUstawiony)
+            UstawTytul();
+        NazwijDlaCzytnika();
     }
     // The window manager's own full-screen request comes this way as well as ours; while one of
     // ours is unanswered, what comes is its answers to older ones.

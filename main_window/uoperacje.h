@@ -143,6 +143,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What a screen reader says of the controls whose captions are arrows and a sign, in the
+    // language of the moment.
+    void NazwijDlaCzytnika();
+    // The caption: the folder and its count, in the language of the moment.
+    void UstawTytul();
+    // The folder and count that the caption names, kept for a change of language.
+    QString m_katalogTytulu;
+    qint32 m_liczbaTytulu = 0;
+    bool m_tytulUstawiony = false;
     // The other windows, as this one reaches them.
     static TFParametry *Ustawienia();
     static TFOprogramie *OknoOProgramie();

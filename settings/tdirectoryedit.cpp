@@ -1,6 +1,7 @@
 #include "settings/tdirectoryedit.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -25,8 +26,7 @@ TDirectoryEdit::TDirectoryEdit(QWidget *parent)
     m_przycisk->setFixedWidth(23);
     // The button is a stop of its own, right after the field, so the keyboard reaches it too.
     m_przycisk->setFocusPolicy(Qt::StrongFocus);
-    m_przycisk->setAccessibleName(tr("Wybierz katalog"));
-    m_przycisk->setToolTip(tr("Wybierz katalog"));
+    NazwijPrzycisk();
     setFocusProxy(m_pole);
     // textChanged, not textEdited: the program's own settings of the path must bind too.
     connect(m_pole, &QLineEdit::textChanged, this, &TDirectoryEdit::Change);
@@ -58,4 +58,17 @@ QString TDirectoryEdit::WyborSystemowy(QWidget *rodzic, const QString &poczatek)
     // Hidden directories are left out: QFileDialog shows them only when asked to.
     return QFileDialog::getExistingDirectory(rodzic, tr("Wybierz katalog z obrazkami"), poczatek,
                                              QFileDialog::ShowDirsOnly);
+}
+
+void TDirectoryEdit::NazwijPrzycisk()
+{
+    m_przycisk->setAccessibleName(tr("Wybierz katalog"));
+    m_przycisk->setToolTip(tr("Wybierz katalog"));
+}
+
+void TDirectoryEdit::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        NazwijPrzycisk();
 }

@@ -39,7 +39,13 @@ Q_SIGNALS:
     // Once for every change of the text, whoever made it.
     void Change();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The button's name and tip, in the language of the moment.
+    void NazwijPrzycisk();
+
     QLineEdit *m_pole;
     QToolButton *m_przycisk;
 };

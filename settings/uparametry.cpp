@@ -171,8 +171,10 @@ void TFParametry::DopasujDoTekstow()
 void TFParametry::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        DEKatalog->Pole()->setAccessibleName(LKatalog->text());
+    }
 }
 
 void TFParametry::showEvent(QShowEvent *event)

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QtEndian>
 
 #include <cmath>
@@ -214,4 +219,42 @@ bool PodWine()
 #else
     return false;
 #endif
+}
+
+QStringList TekstyOkna(const QWidget *okno)
+{
+    QStringList teksty;
+    const auto dodaj = [&](const QWidget *w, const QString &tekst) {
+        if (tekst.isEmpty())
+            return;
+        const QString gdzie = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        teksty << gdzie + QStringLiteral(": ") + tekst;
+    };
+    QList<const QWidget *> widzety{okno};
+    for (const QWidget *w : okno->findChildren<QWidget *>())
+        widzety << w;
+    dodaj(okno, okno->windowTitle());
+    for (const QWidget *w : std::as_const(widzety)) {
+        dodaj(w, w->toolTip());
+        dodaj(w, w->accessibleName());
+        dodaj(w, w->accessibleDescription());
+        if (const auto *e = qobject_cast<const QLabel *>(w))
+            dodaj(w, e->text());
+        if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+            dodaj(w, b->text());
+        if (const auto *g = qobject_cast<const QGroupBox *>(w))
+            dodaj(w, g->title());
+        if (const auto *l = qobject_cast<const QLineEdit *>(w))
+            dodaj(w, l->placeholderText());
+        if (const auto *z = qobject_cast<const QTabWidget *>(w))
+            for (int i = 0; i < z->count(); ++i)
+                dodaj(w, z->tabText(i));
+        if (const auto *t = qobject_cast<const QTableWidget *>(w))
+            for (int k = 0; k < t->columnCount(); ++k)
+                if (const QTableWidgetItem *naglowek = t->horizontalHeaderItem(k))
+                    dodaj(w, naglowek->text());
+        for (const QAction *a : w->actions())
+            dodaj(w, a->text());
+    }
+    return teksty;
 }

@@ -107,3 +107,8 @@ private:
 // What navigation does in the program's main window: select the picture in the catalogue, then
 // present it.
 void Pokaz(const QString &nazwa);
+
+// The texts a person reads in a window and its children, each as "object: text": the title,
+// labels, buttons, group titles, tabs, table headings, placeholders, tips and accessible names
+// and descriptions. Not what the user typed or what the tables hold.
+QStringList TekstyOkna(const QWidget *okno);

@@ -7,8 +7,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -574,32 +572,12 @@ void TestProfilePracowni::poAngielsku()
     DziennikOli();
     static const QRegularExpression polskie(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
     QStringList zostaly;
-    const auto sprawdz = [&](const QString &gdzie, const QString &tekst) {
+    const auto sprawdz = [&](const QString &tekst) {
         if (tekst.contains(polskie))
-            zostaly << gdzie + QStringLiteral(": ") + tekst;
+            zostaly << tekst;
     };
-
-    sprawdz(QStringLiteral("title"), m_dzieci->windowTitle());
-    for (const QWidget *w : m_dzieci->findChildren<QWidget *>()) {
-        const QString gdzie = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-        sprawdz(gdzie, w->toolTip());
-        sprawdz(gdzie, w->accessibleName());
-        sprawdz(gdzie, w->accessibleDescription());
-        if (const auto *e = qobject_cast<const QLabel *>(w))
-            sprawdz(gdzie, e->text());
-        if (const auto *b = qobject_cast<const QAbstractButton *>(w))
-            sprawdz(gdzie, b->text());
-        if (const auto *g = qobject_cast<const QGroupBox *>(w))
-            sprawdz(gdzie, g->title());
-        if (const auto *l = qobject_cast<const QLineEdit *>(w))
-            sprawdz(gdzie, l->placeholderText());
-        if (const auto *z = qobject_cast<const QTabWidget *>(w))
-            for (int i = 0; i < z->count(); ++i)
-                sprawdz(gdzie, z->tabText(i));
-        if (const auto *t = qobject_cast<const QTableWidget *>(w))
-            for (int k = 0; k < t->columnCount(); ++k)
-                sprawdz(gdzie, t->horizontalHeaderItem(k) ? t->horizontalHeaderItem(k)->text() : QString());
-    }
+    for (const QString &tekst : TekstyOkna(m_dzieci))
+        sprawdz(tekst);
     QVERIFY(!m_dzieci->findChildren<QTableWidget *>().isEmpty());
 
     // The report, whole and empty: the plot with its legend or its "no sittings", the table
@@ -618,7 +596,7 @@ void TestProfilePracowni::poAngielsku()
         p.end();
         QVERIFY(strona.teksty.size() > 3);
         for (const QString &tekst : std::as_const(strona.teksty))
-            sprawdz(QStringLiteral("report"), tekst);
+            sprawdz(QStringLiteral("report: ") + tekst);
     }
     QVERIFY2(zostaly.isEmpty(), qPrintable(zostaly.join(QLatin1Char('\n'))));
 }

@@ -300,6 +300,29 @@ private Q_SLOTS:
         QTRY_COMPARE(FParametry->windowTitle(), ustawienia);
     }
 
+    // On an English desktop no window of either program keeps a Polish text: a Polish letter in
+    // what a person reads is a text that the translation cannot reach (the pictures' names here
+    // have none).
+    void oknaPoAngielsku()
+    {
+        TProgram program;
+        QVERIFY(ZainstalujTlumaczenia(QStringLiteral("en")));
+        // The viewer's windows were made in Polish: they follow the change, which Qt posts.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        TFPracownia pracownia;
+        static const QRegularExpression polskie(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+        QStringList zostaly;
+        for (const QWidget *okno : {static_cast<const QWidget *>(FOperacje), static_cast<const QWidget *>(FParametry),
+                                    static_cast<const QWidget *>(FOprogramie), static_cast<const QWidget *>(&pracownia)}) {
+            const QStringList teksty = TekstyOkna(okno);
+            QVERIFY(teksty.size() > 3);
+            for (const QString &tekst : teksty)
+                if (tekst.contains(polskie))
+                    zostaly << QString::fromLatin1(okno->metaObject()->className()) + QStringLiteral(" ") + tekst;
+        }
+        QVERIFY2(zostaly.isEmpty(), qPrintable(zostaly.join(QLatin1Char('\n'))));
+    }
+
     // A translation that is missing or is no translation file: the texts stay as written, one
     // warning says so, and the program's windows are made as always.
     void brakTlumaczen()
