@@ -2,7 +2,7 @@
 
 // Listening to what the program plays, for the tests that play through the test server.
 
-#include <QtTest>
+#include <QTest>
 
 #include <QStandardPaths>
 

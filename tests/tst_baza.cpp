@@ -1,6 +1,6 @@
 // The picture base that ships with the program: every pair must work in a first run, so it is
 // checked file by file, with the program's own catalogue and with the decoders a user has.
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QImage>

@@ -1,7 +1,8 @@
 // The system sound without a sound server, and when the server comes and goes. The test runs a
 // server of its own (not the shared one of the other sound tests), since it stops it: PulseAudio,
 // or PipeWire with pipewire-pulse, as the script that ctest names says.
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QProcess>
 #include <QTemporaryDir>

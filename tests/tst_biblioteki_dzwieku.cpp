@@ -3,7 +3,7 @@
 // in a process of its own with a picture and its word; no sound server is reachable (PULSE_SERVER
 // names a socket that does not exist), which is enough: the libraries are loaded by the start of
 // the word, before any server is looked for.
-#include <QtTest>
+#include <QTest>
 
 #include <QFile>
 #include <QProcess>

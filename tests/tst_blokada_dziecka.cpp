@@ -4,7 +4,8 @@
 // Under a window manager on X11 (QT_QPA_PLATFORM=xcb, see tests/CMakeLists.txt) the window
 // manager's own Alt+F4 is pressed as well; elsewhere that row is skipped.
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,9 +1,10 @@
 // Cleaning a take and writing it: the cleaning on takes made by the test (a word-like sound
 // amid noise, at several levels, with DC offset, clipped; noise, hum, clicks and silence that
 // hold no word), and the WAV written beside and renamed, on a full disk and a read-only folder.
-#include <QtTest>
+#include <QTest>
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cmath>
 #include <csignal>

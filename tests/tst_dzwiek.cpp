@@ -1,6 +1,7 @@
 // The system sound layer played for real through the test run's own PulseAudio server: what the
 // null sink's monitor records is what a child would have heard.
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QDir>
 #include <QFile>

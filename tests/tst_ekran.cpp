@@ -5,7 +5,8 @@
 // that CTest runs the full-screen cases on several screens. Under a window manager on X11
 // (QT_QPA_PLATFORM=xcb) the frame cases run as well; elsewhere they are skipped.
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // Errors thrown by event handlers end at the program's own boundary, inside the handler's call,
 // and show the application's error report; they never unwind through Qt's frames.
 
-#include <QtTest>
+#include <QTest>
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // plays a word spoken by espeak-ng into the server's null sink, whose monitor is the default
 // source, and checks what the workshop saved. The shared test server serves the takes; servers
 // of the test's own serve a machine without any input and an input that goes away.
-#include <QtTest>
+#include <QTest>
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // Mouse events go through the window system, as the user's do, so that moving the mouse from
 // control to control sends the enter and leave events the hand cursor depends on.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QtTest>
+#include <QTest>
 
 #include <QAccessible>
 #include <QAction>
@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QtEndian>
 #include <QTextBlock>
 #include <QUrl>
 

@@ -1,7 +1,8 @@
 // The workshop window's recording and photo bar, with the real widgets: a word recorded from
 // the test server's monitor while espeak-ng's word plays into its sink, the keys, "Cofnij",
 // photos added through the dialogs' stand-ins and dropped on the window.
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QImageReader>
 #include <QMimeData>

@@ -1,7 +1,7 @@
 // The "show me" game: its rules apart from the window, and the window itself on a folder made
 // here, its words heard through the test run's sound server, its picks by mouse and keys, its
 // bad inputs and the lines of the child's log.
-#include <QtTest>
+#include <QTest>
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <sndfile.h>

@@ -1,6 +1,6 @@
 // The sound player `Pudlo` in a whole program: its delay timer, its temporary copy and what comes
 // out of the test run's PulseAudio server.
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,10 @@
 // The pairing report: a table of folders made at run time, each with the lines that
 // `zobrilo-pracownia --check` prints for it, and the command's exit codes.
 
+#include <QtEndian>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "catalogue/tfilelistbox.h"
 #include "folder_pracowni.h"

@@ -1,6 +1,6 @@
 // The program-wide variables: after ZniszczOkna() each is back at its start value, whatever the
 // program did before, so that the next test starts like a fresh program.
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QPushButton>

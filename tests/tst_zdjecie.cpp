@@ -1,7 +1,7 @@
 // Bringing photos into the picture folder, and the rules of the word that names them. Every
 // photo is made by the test: small JPEGs with an EXIF segment written byte by byte (orientation,
 // GPS position), a 24 MP photo, PNGs, and the broken files a parent's folder may hold.
-#include <QtTest>
+#include <QTest>
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,13 +1,14 @@
-#include <QtTest>
+#include <QTest>
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <optional>
 #include <random>

@@ -2,7 +2,7 @@
 // coding libjpeg reads. The files are written here with libjpeg itself, which can write the
 // codings (progressive, arithmetic, CMYK, one scan per component) that Qt's writer cannot.
 
-#include <QtTest>
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QImage>
