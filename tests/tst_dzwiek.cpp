@@ -17,6 +17,14 @@
 #include "sluchanie.h"
 #include "testutil.h"
 
+// The portable build plays through Qt's own sound output (platform/wyjscie_dzwieku_qt.cpp), which
+// passes the rest of these cases; what it cannot do is why Linux has a client of its own.
+#ifdef ZOBRILO_WYJSCIE_QT
+#define NIE_DLA_WYJSCIA_QT(powod) QSKIP(powod)
+#else
+#define NIE_DLA_WYJSCIA_QT(powod)
+#endif
+
 namespace {
 
 // Makes a sound file with sox; `efekty` after the output name, e.g. {"synth", "0.4", "sine", "440"}.
@@ -490,6 +498,7 @@ private Q_SLOTS:
     // pgrep -x, top and a desktop's task list show, and each thread of ours is told apart.
     void nazwyWatkow()
     {
+        NIE_DLA_WYJSCIA_QT("Qt's output starts no thread of ours: it is fed from the GUI thread");
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
         // Long enough that the rest is decoded while it plays.
         const QString sciezka = Sox(Plik(QStringLiteral("dlugi.wav")), {}, Ton(8, 440));
@@ -514,6 +523,7 @@ private Q_SLOTS:
     // decoding) leaves no gap in it: the samples are written from the output's own thread.
     void zajetyWatekGui()
     {
+        NIE_DLA_WYJSCIA_QT("Qt's output is fed from a timer of the GUI thread, which a stall holds up");
         const QString sciezka = Sox(Plik(QStringLiteral("trzy.wav")), {QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-b"), QStringLiteral("16")}, Ton(3, 523));
         SLUCHAJ(m_nasluch, u, [&] {
             TDzwiekSystemowy::Instancja().Graj(sciezka);
@@ -537,6 +547,7 @@ private Q_SLOTS:
     // default of its moment (headphones plugged in, a Bluetooth speaker paired).
     void domyslneWyjscie()
     {
+        NIE_DLA_WYJSCIA_QT("Qt 6.4 does not see the server's new default output: its next word goes to the old one");
         auto pactl = [](const QStringList &argumenty, QString *wynik = nullptr) {
             QProcess p;
             p.start(QStringLiteral("pactl"), argumenty);
