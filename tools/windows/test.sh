@@ -61,8 +61,9 @@ wynik() { # NAME ok|FAIL [detail]
 
 # The unit tests, under Wine through ctest.
 nazwy=$(echo "$testy" | sed 's/tst_//g; s/ /|/g')
-# prezentacja_obciazenie is the presentation program's stress case, run alone.
-if ctest --test-dir "$build" --output-on-failure -R "^($nazwy|prezentacja_obciazenie)\$"; then
+# prezentacja_obciazenie is the presentation program's stress case, run alone (RUN_SERIAL); the
+# others side by side, as on Linux: under Wine they wait on timers even more than they compute.
+if ctest --test-dir "$build" --output-on-failure -j3 -R "^($nazwy|prezentacja_obciazenie)\$"; then
     wynik "unit tests ($nazwy)" ok
 else
     wynik "unit tests ($nazwy)" FAIL
