@@ -43,7 +43,9 @@ bool TWejscieDzwieku::Start(QString *blad)
             *blad = BrakMikrofonu();
         return false;
     }
-    m_stan->zrodlo = new QAudioSource(mikrofon, format, this);
+    // No parent: Qt gives the source's platform half the same parent, so our end would delete
+    // that half under a source whose deletion is still to come, which then deletes it again.
+    m_stan->zrodlo = new QAudioSource(mikrofon, format);
     m_stan->urzadzenie = m_stan->zrodlo->start();
     if (!m_stan->urzadzenie) {
         Zatrzymaj();
@@ -74,6 +76,7 @@ void TWejscieDzwieku::Zatrzymaj()
     if (m_stan->zrodlo) {
         m_stan->zrodlo->disconnect(this);
         m_stan->zrodlo->stop();
+        // Possibly inside its own signal.
         m_stan->zrodlo->deleteLater();
         m_stan->zrodlo = nullptr;
         m_stan->urzadzenie = nullptr;

@@ -133,7 +133,9 @@ TWyjscieDzwieku::TWynik TWyjscieDzwieku::Graj(std::unique_ptr<TZrodloDzwieku> zr
     const QAudioFormat formatQt = FormatQt(format);
     d->konwersja = std::make_unique<TKonwersja>(std::move(zrodlo), format);
 
-    d->wyjscie = new QAudioSink(urzadzenie, formatQt, this);
+    // No parent: Qt gives the sink's platform half the same parent, so our end would delete that
+    // half under a sink whose deletion is still to come, which then deletes it again.
+    d->wyjscie = new QAudioSink(urzadzenie, formatQt);
     d->wyjscie->setBufferSize(formatQt.bytesForDuration(BuforMs * 1000));
     d->odStartu.start();
     d->urzadzenie = d->wyjscie->start();
