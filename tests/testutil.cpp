@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -257,4 +258,18 @@ QStringList TekstyOkna(const QWidget *okno)
             dodaj(w, a->text());
     }
     return teksty;
+}
+
+bool MonitorJakoMikrofon(bool zastepcze)
+{
+    const auto pactl = [](const QStringList &argumenty) {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), argumenty);
+        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    if (!zastepcze)
+        return pactl({QStringLiteral("set-default-source"), QStringLiteral("zobrilo_test.monitor")});
+    return pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"), QStringLiteral("master=zobrilo_test.monitor"),
+                  QStringLiteral("source_name=zobrilo_mikrofon")})
+           && pactl({QStringLiteral("set-default-source"), QStringLiteral("zobrilo_mikrofon")});
 }

@@ -112,3 +112,25 @@ void Pokaz(const QString &nazwa);
 // labels, buttons, group titles, tabs, table headings, placeholders, tips and accessible names
 // and descriptions. Not what the user typed or what the tables hold.
 QStringList TekstyOkna(const QWidget *okno);
+
+// The portable build (ZOBRILO_PLATFORMA_QT) plays and records through Qt's own sound
+// (platform/*_qt.cpp); its sound tests define ZOBRILO_WYJSCIE_QT or ZOBRILO_WEJSCIE_QT there. Qt's
+// sound passes most of their cases; a case it cannot pass skips there and says why, and runs in
+// full everywhere else. What it cannot do is why Linux has a sound client of its own.
+#ifdef ZOBRILO_WYJSCIE_QT
+#define NIE_DLA_WYJSCIA_QT(powod) QSKIP(powod)
+#else
+#define NIE_DLA_WYJSCIA_QT(powod)
+#endif
+#ifdef ZOBRILO_WEJSCIE_QT
+#define NIE_DLA_WEJSCIA_QT(powod) QSKIP(powod)
+#define WEJSCIE_QT true
+#else
+#define NIE_DLA_WEJSCIA_QT(powod)
+#define WEJSCIE_QT false
+#endif
+
+// Makes the test server's sink monitor the default input, as a microphone would be: what plays
+// into the sink is what a take records. Qt's own input lists no monitor among its inputs, so for
+// it (`zastepcze`) the same sound comes through a source of its own that stands for a microphone.
+bool MonitorJakoMikrofon(bool zastepcze);

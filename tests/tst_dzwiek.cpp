@@ -17,14 +17,6 @@
 #include "sluchanie.h"
 #include "testutil.h"
 
-// The portable build plays through Qt's own sound output (platform/wyjscie_dzwieku_qt.cpp), which
-// passes the rest of these cases; what it cannot do is why Linux has a client of its own.
-#ifdef ZOBRILO_WYJSCIE_QT
-#define NIE_DLA_WYJSCIA_QT(powod) QSKIP(powod)
-#else
-#define NIE_DLA_WYJSCIA_QT(powod)
-#endif
-
 namespace {
 
 // Makes a sound file with sox; `efekty` after the output name, e.g. {"synth", "0.4", "sine", "440"}.

@@ -139,7 +139,7 @@ private Q_SLOTS:
         while (do_ > od && std::fabs(p[do_ - 1]) < 0.01 * szczyt)
             --do_;
         m_wzor.assign(p.begin() + qsizetype(od), p.begin() + qsizetype(do_));
-        QVERIFY(Uruchom(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("zobrilo_test.monitor")}));
+        QVERIFY(MonitorJakoMikrofon(WEJSCIE_QT));
     }
 
     void slowo_data()
@@ -245,6 +245,7 @@ private Q_SLOTS:
     // A sound server without any input, and no server at all: the message, nothing written.
     void bezMikrofonu()
     {
+        NIE_DLA_WEJSCIA_QT("Qt's sound keeps the one server it met first for the life of the process: a server of the case's own is never asked");
         QTemporaryDir serwer;
         QVERIFY(WlasnySerwer(QStringLiteral("start"), serwer.path(), QStringLiteral("bez-urzadzen")));
         QTemporaryDir baza;
@@ -265,6 +266,7 @@ private Q_SLOTS:
     // The input goes away in the middle of a take: nothing of it is kept, and the take says so.
     void mikrofonZnika()
     {
+        NIE_DLA_WEJSCIA_QT("Qt's sound keeps the one server it met first for the life of the process: a server of the case's own is never asked");
         QTemporaryDir serwer;
         QVERIFY(WlasnySerwer(QStringLiteral("start"), serwer.path()));
         const QByteArray adres = "unix:" + QFile::encodeName(serwer.filePath(QStringLiteral("socket")));

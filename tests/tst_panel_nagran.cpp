@@ -59,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(Uruchom(QStringLiteral("sox"), {surowe, QStringLiteral("-r"), QStringLiteral("44100"), m_slowo,
                                                 QStringLiteral("gain"), QStringLiteral("-n"), QStringLiteral("-6"),
                                                 QStringLiteral("pad"), QStringLiteral("0.5"), QStringLiteral("2")}));
-        QVERIFY(Uruchom(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("zobrilo_test.monitor")}));
+        QVERIFY(MonitorJakoMikrofon(WEJSCIE_QT));
     }
 
     // "Nagraj" on a row records its word; the meter moves; the row gets its recording; "Cofnij"
@@ -127,6 +127,7 @@ private Q_SLOTS:
     // No input: the message, nothing recorded.
     void bezMikrofonu()
     {
+        NIE_DLA_WEJSCIA_QT("Qt's sound keeps the one server it met first for the life of the process: a server that is not there is never asked");
         TOkno o({QStringLiteral("kot.jpg")});
         QTRY_COMPARE(o.okno.Model()->rowCount(), 1);
         o.okno.WybierzWiersz(0);
