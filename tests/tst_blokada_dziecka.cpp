@@ -265,7 +265,10 @@ void TestBlokadaDziecka::wBlokadzie()
         QCOMPARE(straznik.Zamkniecia, 1);
     } else if (wejscie == QStringLiteral("Alt+F4 menedżera")) {
         // The window manager's own key binding, pressed on the X server: it asks the window to
-        // close, which the lock refuses.
+        // close, which the lock refuses. The binding closes the active window, and a window is
+        // active only once the window manager has given it the focus, which can come after it
+        // has been shown.
+        QVERIFY(QTest::qWaitForWindowActive(okno));
         QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
         QTRY_COMPARE(straznik.Zamkniecia, 1);
     } else if (wejscie == QStringLiteral("zwykły rozmiar")) {

@@ -30,13 +30,15 @@ while [ ! -s "$tmp/display" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((trie
 DISPLAY=:$(cat "$tmp/display")
 export DISPLAY
 
-HOME=$tmp openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+# openbox runs its startup command once it has started whole, its key bindings grabbed: owning
+# the screen's selection comes earlier, and a key pressed in between (Alt+F4) goes by it.
+HOME=$tmp openbox --sm-disable --startup "touch $tmp/gotowy" >"$tmp/openbox.log" 2>&1 &
 wm_pid=$!
-# The window manager is there once it owns the screen's selection.
 tries=0
-while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && [ $tries -lt 100 ]; do
+while ! { [ -e "$tmp/gotowy" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; } && [ $tries -lt 200 ]; do
     sleep 0.1
     tries=$((tries + 1))
 done
+[ -e "$tmp/gotowy" ] || { cat "$tmp/openbox.log"; echo "FAIL: openbox did not start"; exit 1; }
 
 QT_QPA_PLATFORM=xcb "$@"
