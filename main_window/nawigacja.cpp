@@ -16,7 +16,7 @@ void TFOperacje::KatalogZwiazany(const QString &katalog, qint32 liczba)
     LLiczba->setText(QString::number(liczba));
     m_katalogTytulu = katalog;
     m_liczbaTytulu = liczba;
-    m_tytulUstawiony = true;
+    m_tytulZLiczba = true;
     UstawTytul();
     BDalej->setEnabled(liczba > 0);
     BWstecz->setEnabled(BDalej->isEnabled());

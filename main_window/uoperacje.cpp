@@ -165,6 +165,7 @@ void TFOperacje::FormShow(QObject *Sender)
     setWindowIcon(ikona);
     OknoOProgramie()->setWindowIcon(ikona);
     Ustawienia()->setWindowIcon(ikona);
+    m_tytulZLiczba = false;
     setWindowTitle(m_imieDziecka.isEmpty() ? QStringLiteral("Zobrilo") : QStringLiteral("Zobrilo - ") + m_imieDziecka);
 }
 
@@ -327,12 +328,14 @@ void TFOperacje::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        // The caption is the folder's count, set by the binding, not the form's.
+        // The caption is the binding's (the folder's count, said again in the new language) or
+        // the show's (the program's or the child's name, said in no language), not the form's.
         const QString tytul = windowTitle();
         ui->retranslateUi(this);
-        setWindowTitle(tytul);
-        if (m_tytulUstawiony)
+        if (m_tytulZLiczba)
             UstawTytul();
+        else
+            setWindowTitle(tytul);
         NazwijDlaCzytnika();
     }
     // The window manager's own full-screen request comes this way as well as ours; while one of

@@ -148,10 +148,11 @@ private:
     void NazwijDlaCzytnika();
     // The caption: the folder and its count, in the language of the moment.
     void UstawTytul();
-    // The folder and count that the caption names, kept for a change of language.
+    // The folder and count that the caption names, kept for a change of language, and whether
+    // the caption names them still (the show puts the program's or the child's name there).
     QString m_katalogTytulu;
     qint32 m_liczbaTytulu = 0;
-    bool m_tytulUstawiony = false;
+    bool m_tytulZLiczba = false;
     // The other windows, as this one reaches them.
     static TFParametry *Ustawienia();
     static TFOprogramie *OknoOProgramie();

@@ -321,6 +321,14 @@ private Q_SLOTS:
                     zostaly << QString::fromLatin1(okno->metaObject()->className()) + QStringLiteral(" ") + tekst;
         }
         QVERIFY2(zostaly.isEmpty(), qPrintable(zostaly.join(QLatin1Char('\n'))));
+
+        // Once shown, the viewer's caption is the program's name, which a change of language
+        // leaves as it is: only the caption with the folder's count is said again.
+        FOperacje->show();
+        QTRY_COMPARE(FOperacje->windowTitle(), QStringLiteral("Zobrilo"));
+        QVERIFY(ZainstalujTlumaczenia(QStringLiteral("pl")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(FOperacje->windowTitle(), QStringLiteral("Zobrilo"));
     }
 
     // A translation that is missing or is no translation file: the texts stay as written, one

@@ -56,8 +56,13 @@ QString Okres(const QDate &od, const QDate &do_)
 
 QStringList NaglowkiTabeliSlow()
 {
-    return {TekstyEksportu::tr("Słowo"),          TekstyEksportu::tr("Pokazania"),        TekstyEksportu::tr("Powtórzenia"), TekstyEksportu::tr("Sekundy na ekranie"),
-            TekstyEksportu::tr("Pytania „Pokaż mi”"), TekstyEksportu::tr("Od razu dobrze"), TekstyEksportu::tr("Wybory")};
+    return {TekstyEksportu::tr("Słowo"),
+            TekstyEksportu::tr("Pokazania"),
+            TekstyEksportu::tr("Powtórzenia"),
+            TekstyEksportu::tr("Sekundy na ekranie"),
+            TekstyEksportu::tr("Pytania „Pokaż mi”"),
+            TekstyEksportu::tr("Od razu dobrze"),
+            TekstyEksportu::tr("Wybory")};
 }
 
 QByteArray TabelaSlowCsv(const QList<TWierszSlowa> &tabela)
@@ -111,7 +116,7 @@ void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &rapo
         sekundy += s.sekundy;
     }
     tekst(TekstyEksportu::tr("Sesje: %1 (razem %2 min); obrazki pokazane: %3; powtórzenia: %4; rundy „Pokaż mi”: %5, "
-             "od razu dobrze: %6.")
+                             "od razu dobrze: %6.")
               .arg(raport.sesje.size())
               .arg((sekundy + 30) / 60)
               .arg(obrazki)

@@ -1,6 +1,5 @@
 #include "workshop/wykres_sesji.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
