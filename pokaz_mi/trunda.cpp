@@ -61,8 +61,20 @@ TSklad TLosowanie::Sklad(int pytane, int n)
             reszta.append(i);
     Tasuj(reszta, m_los);
     sklad.obrazki = reszta.mid(0, std::max(0, n - 1));
-    sklad.obrazki.append(pytane);
-    Tasuj(sklad.obrazki, m_los);
+    // The right picture goes where it has stood least often in rounds of this size, so that
+    // over a sitting every place is right about equally often: a child who learns that "it is
+    // mostly on the left" learns the place, not the word.
+    const int miejsc = int(sklad.obrazki.size()) + 1;
+    QList<int> &ile = m_miejsca[miejsc];
+    ile.resize(miejsc, 0);
+    const int najmniej = *std::min_element(ile.cbegin(), ile.cend());
+    QList<int> wolne;
+    for (int i = 0; i < miejsc; ++i)
+        if (ile.at(i) == najmniej)
+            wolne.append(i);
+    const int miejsce = wolne.at(qsizetype(m_los.bounded(quint32(wolne.size()))));
+    ++ile[miejsce];
+    sklad.obrazki.insert(miejsce, pytane);
     return sklad;
 }
 

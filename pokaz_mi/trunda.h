@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QRandomGenerator>
 
@@ -28,8 +29,9 @@ public:
     int Podejrzyj();
     // Takes the word Podejrzyj() names.
     int Wez();
-    // The round for the word `pytane`: it and up to n-1 others drawn from the rest, in shuffled
-    // positions; empty when the word is out of the game or it would stand alone.
+    // The round for the word `pytane`: it and up to n-1 others drawn from the rest, the others
+    // in shuffled positions and the word asked where it has stood least often in rounds of this
+    // size (a tie drawn); empty when the word is out of the game or it would stand alone.
     TSklad Sklad(int pytane, int n);
     // Puts a word taken by Wez() back to be asked next (its round was not played).
     void Zwroc(int para);
@@ -42,6 +44,7 @@ private:
     QList<bool> m_wGrze;
     QList<int> m_kolejka; // the rest of the current shuffle, next first
     int m_ostatnie = -1;
+    QHash<int, QList<int>> m_miejsca; // by the round's size: how often the word asked stood at each place
     QRandomGenerator m_los;
 };
 

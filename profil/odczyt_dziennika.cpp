@@ -189,3 +189,12 @@ QByteArray TabelaSlowTsv(const QList<TWierszSlowa> &tabela)
     }
     return tsv;
 }
+
+QList<TRundaGry> RundyGry(const TSesja &sesja)
+{
+    QList<TRundaGry> rundy;
+    ZakonczoneRundy(sesja, [&](const QString &obrazek, bool odRazu, int proby) {
+        rundy.append({obrazek, odRazu, proby});
+    });
+    return rundy;
+}

@@ -61,3 +61,14 @@ struct TWierszSlowa
 QList<TWierszSlowa> TabelaSlow(const QList<TSesja> &sesje);
 // The table as TSV with a header naming its columns, in UTF-8.
 QByteArray TabelaSlowTsv(const QList<TWierszSlowa> &tabela);
+
+// One finished "show me" round of a sitting: the word asked, whether the first pick was right,
+// and how many picks it took. A round that another question or the sitting's end cut short is
+// no finished round.
+struct TRundaGry
+{
+    QString obrazek;
+    bool odRazu = false;
+    int proby = 0;
+};
+QList<TRundaGry> RundyGry(const TSesja &sesja);

@@ -3,6 +3,8 @@
 // bad inputs and the lines of the child's log.
 #include <QTest>
 
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -138,6 +140,28 @@ private Q_SLOTS:
                     QVERIFY(s.obrazki.contains(p));
                     QCOMPARE(QSet<int>(s.obrazki.cbegin(), s.obrazki.cend()).size(), s.obrazki.size());
                 }
+            }
+        }
+    }
+
+    // Over a sitting the right picture stands at every place equally often, within one, for
+    // each size of round, whatever the seed; the pictures around it still change.
+    void miejscaWyrownane()
+    {
+        for (int obrazki : {2, 3, 4}) {
+            for (quint32 ziarno = 1; ziarno <= 10; ++ziarno) {
+                TLosowanie los(7, ziarno);
+                QList<int> ile(obrazki, 0);
+                QSet<QList<int>> skladyInne;
+                for (int runda = 1; runda <= 25; ++runda) {
+                    const TSklad s = los.Sklad(los.Wez(), obrazki);
+                    ++ile[s.obrazki.indexOf(s.pytane)];
+                    skladyInne.insert(s.obrazki);
+                    const auto [mn, mx] = std::minmax_element(ile.cbegin(), ile.cend());
+                    QVERIFY2(*mx - *mn <= 1, qPrintable(QStringLiteral("%1 pictures, seed %2, round %3")
+                                                            .arg(obrazki).arg(ziarno).arg(runda)));
+                }
+                QVERIFY(skladyInne.size() > obrazki);
             }
         }
     }

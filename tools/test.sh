@@ -11,8 +11,18 @@
 # Tests run side by side (ctest -j, three per core: most of them wait on timers); each runs in
 # surroundings of its own, with its own sound server when it needs one (tests/osobno.sh).
 # The end of the output lists each step's time, the compiler cache's hits and the slowest tests.
+#
+#   tools/test.sh            the whole suite, as CI runs it
+#   tools/test.sh --szybko   the quick leg for a developer's own loop: the plain build and its
+#                            tests that need no sound server and no X server of their own
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
+szybko=
+case "${1:-}" in
+'') ;;
+--szybko) szybko=1 ;;
+*) echo "usage: tools/test.sh [--szybko]" >&2; exit 2 ;;
+esac
 
 # The three builds share most of their objects through ccache, also across checkouts in other
 # folders: paths are taken relative to the tree, and the build folder (which -g writes into the
@@ -103,6 +113,10 @@ mkdir -p "$here/build"
 rm -f "$here/build/ccache.log"
 etap "plain: set-up and build" env ZOBRILO_TESTY=1 CCACHE_STATSLOG="$here/build/ccache.log" "$here/tools/setup.sh" -DZOBRILO_WERROR=ON
 pamiec_podreczna "$here/build"
+if [ -n "$szybko" ]; then
+    etap "quick: tests" testy "$here/build" -LE serwer
+    exit 0
+fi
 etap "plain: tests" testy "$here/build"
 
 # Portable: the same tests that go through the portable platform/ files; the rest runs the same
