@@ -58,6 +58,12 @@ QString WybierzJezyk(const QStringList &jezykiUzytkownika)
     return nasze.first();
 }
 
+QLocale LokalJezyka()
+{
+    const QString jezyk = t_nasz ? t_nasz->language() : QString();
+    return QLocale(jezyk.isEmpty() ? JezykiProgramu().first() : jezyk);
+}
+
 QString KatalogNaszychTlumaczen()
 {
     return QStringLiteral(":/i18n");
