@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QPointer>
 #include <QTranslator>
 
@@ -14,6 +15,10 @@ Q_LOGGING_CATEGORY(lcJezyk, "zobrilo.jezyk", QtWarningMsg)
 // language takes them out first.
 QPointer<QTranslator> t_nasz;
 QPointer<QTranslator> t_qt;
+// The language of our translation in use, empty for none: read by the report's worker threads
+// (the lengths they write), so kept apart from the translator objects, under a lock.
+QBasicMutex zamekJezyka;
+QString jezykTlumaczenia;
 
 // Loads a file into a new translator owned by the application; nullptr when it is missing or
 // cannot be read.
@@ -58,6 +63,16 @@ QString WybierzJezyk(const QStringList &jezykiUzytkownika)
     return nasze.first();
 }
 
+QLocale LokalJezyka()
+{
+    QString jezyk;
+    {
+        const QMutexLocker zamek(&zamekJezyka);
+        jezyk = jezykTlumaczenia;
+    }
+    return QLocale(jezyk.isEmpty() ? JezykiProgramu().first() : jezyk);
+}
+
 QString KatalogNaszychTlumaczen()
 {
     return QStringLiteral(":/i18n");
@@ -79,6 +94,11 @@ bool ZainstalujTlumaczenia(const QString &jezyk, const QString &katalogNaszych, 
     QTranslator *tlumaczQt = Wczytaj(qt, katalogQt);
     Zastap(t_nasz, tlumaczNasz);
     Zastap(t_qt, tlumaczQt);
+    {
+        // Numbers follow the texts: Polish ones when ours did not load.
+        const QMutexLocker zamek(&zamekJezyka);
+        jezykTlumaczenia = tlumaczNasz ? jezyk : QString();
+    }
     QStringList brak;
     if (!tlumaczNasz)
         brak << katalogNaszych + QLatin1Char('/') + nasz + QStringLiteral(".qm");

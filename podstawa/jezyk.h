@@ -14,6 +14,11 @@ QStringList JezykiProgramu();
 // "C") that we ship; Polish for any other and for the C/POSIX locale.
 QString WybierzJezyk(const QStringList &jezykiUzytkownika = QLocale::system().uiLanguages());
 
+// The locale of the language installed last (Polish when none is): numbers and durations on
+// screen are written in it, "0,6 s" in Polish and "0.6 s" in English, whatever the system's
+// locale says. Files read by programs (CSV, TSV) keep the dot and do not use it.
+QLocale LokalJezyka();
+
 // Where our own translations (zobrilo_XX.qm, built into the program) and Qt's translations of its
 // own texts (qtbase_XX.qm, from the system's Qt) are looked for.
 QString KatalogNaszychTlumaczen();

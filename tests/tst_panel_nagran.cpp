@@ -5,6 +5,9 @@
 #include <QTest>
 
 #include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
@@ -31,15 +34,37 @@ private:
         return p.waitForFinished(30000) && p.exitCode() == 0;
     }
 
+    // Selects the report's line about the file and presses "Popraw".
+    static bool Popraw(TFPracownia &okno, const QString &plik)
+    {
+        auto *lista = okno.findChild<QListWidget *>(QStringLiteral("ListaUwag"));
+        for (int i = 0; i < lista->count(); ++i) {
+            if (lista->item(i)->text().contains(plik)) {
+                lista->setCurrentRow(i);
+                okno.findChild<QPushButton *>(QStringLiteral("BPopraw"))->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static QByteArray Zawartosc(const QString &sciezka)
+    {
+        QFile f(sciezka);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     struct TOkno
     {
         QTemporaryDir baza;
         TFPracownia okno;
         TPanelNagran *panel = nullptr;
-        explicit TOkno(const QStringList &obrazki)
+        explicit TOkno(const QStringList &obrazki, const QStringList &nagrania = {})
         {
             for (const QString &o : obrazki)
                 ZapiszJpeg(baza.path(), o);
+            for (const QString &n : nagrania)
+                ZapiszWav(baza.path(), n);
             okno.OtworzKatalog(baza.path());
             okno.show();
             panel = okno.findChild<TPanelNagran *>();
@@ -122,6 +147,80 @@ private Q_SLOTS:
         // The row says so.
         const QModelIndex komorka = o.okno.Model()->index(0, TModelSlow::KNagranie);
         QVERIFY(komorka.data().toString().contains(QStringLiteral("Nic nie nagrano")));
+    }
+
+    // "Popraw" on a picture without a recording records that word, whatever row was selected:
+    // the row is selected for it, the bar names it and says it replaces nothing, and the good
+    // recording of the row selected before stays as it was.
+    void poprawNagrywaSlowoUwagi()
+    {
+        TOkno o({QStringLiteral("auto.jpg"), QStringLiteral("pies.jpg")}, {QStringLiteral("auto.wav")});
+        QTRY_COMPARE(o.okno.Model()->rowCount(), 2);
+        QTRY_COMPARE(o.okno.Uwagi().size(), 1);
+        const QString autoWav = QDir(o.baza.path()).filePath(QStringLiteral("auto.wav"));
+        const QByteArray autoPrzedtem = Zawartosc(autoWav);
+        o.okno.WybierzWiersz(o.okno.Model()->WierszSlowa(QStringLiteral("auto")));
+        // The bar names the selected word and says that a take would replace its recording.
+        QCOMPARE(o.panel->SlowoDoNagrania(), QStringLiteral("Słowo „auto” – ma nagranie, nowe je zastąpi"));
+        // Nothing there looks like a field: no text box, and the level only during a take.
+        auto *poziom = o.okno.findChild<QProgressBar *>(QStringLiteral("PoziomNagrania"));
+        QVERIFY(!poziom->isVisible());
+        QVERIFY(o.panel->findChildren<QLineEdit *>().isEmpty());
+        auto *slowo = o.okno.findChild<QLabel *>(QStringLiteral("LSlowoNagrania"));
+        QVERIFY(slowo->isVisible());
+        QVERIFY(slowo->font().bold());
+
+        QSignalSpy koniec(o.panel, &TPanelNagran::Zakonczone);
+        QVERIFY(Popraw(o.okno, QStringLiteral("pies.jpg")));
+        QVERIFY2(o.panel->Nagrywa(), qPrintable(o.panel->Stan()));
+        QCOMPARE(o.okno.BiezaceSlowo(), QStringLiteral("pies"));
+        QCOMPARE(o.panel->Stan(), QStringLiteral("Nagrywanie „pies”…"));
+        QCOMPARE(o.panel->SlowoDoNagrania(), QStringLiteral("Nagrywam „pies”"));
+        QTRY_VERIFY(poziom->isVisible()); // the bar lays itself out after the event
+        // The selection moved during a take does not change the word being recorded.
+        o.okno.WybierzWiersz(o.okno.Model()->WierszSlowa(QStringLiteral("auto")));
+        QCOMPARE(o.panel->SlowoDoNagrania(), QStringLiteral("Nagrywam „pies”"));
+        QProcess odtwarzacz;
+        odtwarzacz.start(QStringLiteral("paplay"), {m_slowo});
+        QVERIFY(koniec.wait(15000));
+        odtwarzacz.waitForFinished(10000);
+        QCOMPARE(o.panel->Stan(), QStringLiteral("Nagrano „pies”."));
+        QVERIFY(QFileInfo(QDir(o.baza.path()).filePath(QStringLiteral("pies.wav"))).size() > 44 + 2 * 4410);
+        QCOMPARE(Zawartosc(autoWav), autoPrzedtem);
+        QTRY_VERIFY(!poziom->isVisible());
+        QTRY_COMPARE(o.okno.Uwagi().size(), 0);
+
+        // A take over an existing recording says so while it runs.
+        o.okno.WybierzWiersz(o.okno.Model()->WierszSlowa(QStringLiteral("auto")));
+        o.okno.findChild<QPushButton *>(QStringLiteral("BNagraj"))->click();
+        QVERIFY2(o.panel->Nagrywa(), qPrintable(o.panel->Stan()));
+        QCOMPARE(o.panel->SlowoDoNagrania(), QStringLiteral("Nagrywam „auto” – zastąpi dotychczasowe nagranie"));
+        o.okno.findChild<QPushButton *>(QStringLiteral("BNagraj"))->click();
+        QTRY_VERIFY(!o.panel->Nagrywa());
+        QCOMPARE(Zawartosc(autoWav), autoPrzedtem); // nothing said: nothing replaced
+    }
+
+    // "Popraw" on a recording without a picture opens the photo import for that word.
+    void poprawDodajeZdjecieSlowa()
+    {
+        TOkno o({QStringLiteral("kot.jpg")}, {QStringLiteral("kot.wav"), QStringLiteral("drzewo.wav")});
+        QTRY_COMPARE(o.okno.Model()->rowCount(), 2);
+        QTRY_COMPARE(o.okno.Uwagi().size(), 1);
+        o.okno.WybierzWiersz(o.okno.Model()->WierszSlowa(QStringLiteral("kot")));
+        const QString zdjecie = ZapiszJpeg(m_tmp.path(), QStringLiteral("IMG_0001.jpg"), QSize(64, 48), Qt::darkGreen);
+        o.panel->WyborZdjec = [&] { return QStringList{zdjecie}; };
+        QStringList proponowane;
+        o.panel->PytanieOSlowo = [&](const QString &, const QString &p, QString *slowo) {
+            proponowane << p;
+            *slowo = p;
+            return true;
+        };
+        o.panel->PytanieONagranie = [](const QString &) { return false; };
+        QVERIFY(Popraw(o.okno, QStringLiteral("drzewo.wav")));
+        QCOMPARE(proponowane, QStringList{QStringLiteral("drzewo")});
+        QVERIFY(QFile::exists(QDir(o.baza.path()).filePath(QStringLiteral("drzewo.jpg"))));
+        QTRY_COMPARE(o.okno.Uwagi().size(), 0);
+        QCOMPARE(o.okno.BiezaceSlowo(), QStringLiteral("drzewo"));
     }
 
     // No input: the message, nothing recorded.

@@ -84,6 +84,15 @@ bool Zakoduj(const QString &katalog, const QString &nazwa)
     return kod == 0 && QFileInfo(cel).size() > 0;
 }
 
+// The file a name holds, by its inode: a rename keeps it, a new file has another.
+ino_t Wezel(const QString &katalog, const QString &nazwa)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(QDir(katalog).filePath(nazwa)).constData(), &st) != 0)
+        return 0;
+    return st.st_ino;
+}
+
 TUwaga Uwaga(const QString &katalog, const QString &znacznik)
 {
     for (const TUwaga &u : SprawdzKatalog(katalog).uwagi)
@@ -102,6 +111,8 @@ private Q_SLOTS:
     void initTestCase();
     void poprawka_data();
     void poprawka();
+    void kierunek_data();
+    void kierunek();
     void przeksztalconeNagraniePrzechodziPrzezOdtwarzacz();
     void bezPoprawki_data();
     void bezPoprawki();
@@ -215,6 +226,113 @@ void TestPoprawki::poprawka()
             QCOMPARE(info.format & SF_FORMAT_SUBMASK, SF_FORMAT_PCM_16);
         }
     }
+}
+
+// Which way each fix goes: the misnamed file moves to the name its partner has, or to the
+// name the word should have; the well-named file keeps its name and stays the same file.
+void TestPoprawki::kierunek_data()
+{
+    QTest::addColumn<QStringList>("pliki");
+    QTest::addColumn<QStringList>("zakodowane");
+    QTest::addColumn<QString>("znacznik");
+    QTest::addColumn<QStringList>("ruchy");    // "from>to": renamed, or converted with the original in the trash
+    QTest::addColumn<QStringList>("zostaja");  // untouched: the same name, the same file
+
+    const QString nfc = QStringLiteral("żaba").normalized(QString::NormalizationForm_C);
+    const QString nfd = QStringLiteral("żaba").normalized(QString::NormalizationForm_D);
+    using L = QStringList;
+    QTest::newRow("spacja w nazwie obrazka") << L{"zegar .jpg=jpg", "zegar.wav=wav"} << L{} << "spacje"
+                                            << L{"zegar .jpg>zegar.jpg"} << L{"zegar.wav"};
+    QTest::newRow("spacja w nazwie nagrania") << L{"zegar.jpg=jpg", "zegar .wav=wav"} << L{} << "spacje"
+                                             << L{"zegar .wav>zegar.wav"} << L{"zegar.jpg"};
+    QTest::newRow("spacja na początku obrazka") << L{" zegar.jpg=jpg", "zegar.wav=wav"} << L{} << "spacje"
+                                               << L{" zegar.jpg>zegar.jpg"} << L{"zegar.wav"};
+    QTest::newRow("spacje w obu") << L{"zegar .jpg=jpg", " zegar.wav=wav"} << L{} << "spacje"
+                                  << L{"zegar .jpg>zegar.jpg", " zegar.wav>zegar.wav"} << L{};
+    QTest::newRow("wielkość liter: nagranie za obrazkiem") << L{"Kot.jpg=jpg", "kot.wav=wav"} << L{} << "wielkosc-liter"
+                                                          << L{"kot.wav>Kot.wav"} << L{"Kot.jpg"};
+    QTest::newRow("spacja i wielkość liter") << L{"Zegar .jpg=jpg", "zegar.wav=wav"} << L{} << "spacje"
+                                             << L{"Zegar .jpg>Zegar.jpg", "zegar.wav>Zegar.wav"} << L{};
+    QTest::newRow("rozszerzenie .WAV") << L{"kot.jpg=jpg", "kot.WAV=wav"} << L{} << "wielkosc-liter"
+                                       << L{"kot.WAV>kot.wav"} << L{"kot.jpg"};
+    QTest::newRow("rozszerzenia .JPG i .WAV") << L{"kot.JPG=jpg", "kot.WAV=wav"} << L{} << "wielkosc-liter"
+                                              << L{"kot.WAV>kot.wav"} << L{"kot.JPG"};
+    QTest::newRow("unicode: obrazek NFD") << L{nfd + ".jpg=jpg", nfc + ".wav=wav"} << L{} << "unicode"
+                                          << L{nfd + ".jpg>" + nfc + ".jpg"} << L{nfc + ".wav"};
+    QTest::newRow("unicode: nagranie NFD") << L{nfc + ".jpg=jpg", nfd + ".wav=wav"} << L{} << "unicode"
+                                           << L{nfd + ".wav>" + nfc + ".wav"} << L{nfc + ".jpg"};
+    QTest::newRow("podwójne rozszerzenie obrazka") << L{"kot.jpg.jpg=jpg", "kot.wav=wav"} << L{} << "podwojne-rozszerzenie"
+                                                  << L{"kot.jpg.jpg>kot.jpg"} << L{"kot.wav"};
+    QTest::newRow("podwójne rozszerzenie nagrania") << L{"kot.jpg=jpg", "kot.wav.wav=wav"} << L{} << "podwojne-rozszerzenie"
+                                                   << L{"kot.wav.wav>kot.wav"} << L{"kot.jpg"};
+    QTest::newRow("jpeg") << L{"kot.jpeg=jpg", "kot.wav=wav"} << L{} << "inny-format-obrazka"
+                          << L{"kot.jpeg>kot.jpg"} << L{"kot.wav"};
+    QTest::newRow("jpeg ze spacją") << L{"zegar .jpeg=jpg", "zegar.wav=wav"} << L{} << "inny-format-obrazka"
+                                    << L{"zegar .jpeg>zegar.jpg"} << L{"zegar.wav"};
+    QTest::newRow("png") << L{"kot.png=png", "kot.wav=wav"} << L{} << "inny-format-obrazka"
+                         << L{"kot.png>kot.jpg"} << L{"kot.wav"};
+    QTest::newRow("png ze spacją") << L{"zegar .png=png", "zegar.wav=wav"} << L{} << "inny-format-obrazka"
+                                   << L{"zegar .png>zegar.jpg"} << L{"zegar.wav"};
+    QTest::newRow("mp3") << L{"kot.jpg=jpg"} << L{"kot.mp3"} << "inny-format-nagrania"
+                         << L{"kot.mp3>kot.wav"} << L{"kot.jpg"};
+    QTest::newRow("mp3 przy obrazku ze spacją") << L{"zegar .jpg=jpg"} << L{"zegar.mp3"} << "inny-format-nagrania"
+                                               << L{"zegar .jpg>zegar.jpg", "zegar.mp3>zegar.wav"} << L{};
+    QTest::newRow("samo nagranie z podwójnym rozszerzeniem") << L{"kot.wav.wav=wav"} << L{} << "podwojne-rozszerzenie"
+                                                            << L{"kot.wav.wav>kot.wav"} << L{};
+}
+
+void TestPoprawki::kierunek()
+{
+    QFETCH(QStringList, pliki);
+    QFETCH(QStringList, zakodowane);
+    QFETCH(QString, znacznik);
+    QFETCH(QStringList, ruchy);
+    QFETCH(QStringList, zostaja);
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), pliki));
+    for (const QString &z : zakodowane)
+        QVERIFY2(Zakoduj(tmp.path(), z), qPrintable(z));
+    // The whole trash: an older entry of the same name would give the original another one.
+    QDir(m_dom.path() + QStringLiteral("/dane/Trash")).removeRecursively();
+    // Names as the folder lists them (escaped), each with its file.
+    auto E = [](const QString &n) { return Zakodowane({n}).constFirst(); };
+    QHash<QString, ino_t> przedtem;
+    for (const QString &n : Zawartosc(tmp.path())) {
+        const QString nazwa = QString::fromUtf8(QByteArray::fromPercentEncoding(n.toLatin1()));
+        przedtem.insert(n, Wezel(tmp.path(), nazwa));
+        QVERIFY(przedtem.value(n) != 0);
+    }
+
+    const TUwaga uwaga = Uwaga(tmp.path(), znacznik);
+    QVERIFY(!uwaga.pliki.isEmpty());
+    const TPoprawka plan = PlanujPoprawke(tmp.path(), uwaga);
+    QVERIFY2(plan.Mozliwa(), qPrintable(plan.odmowa));
+    QString blad;
+    QVERIFY2(WykonajPoprawke(tmp.path(), plan, &blad), qPrintable(blad));
+
+    const QStringList potem = Zawartosc(tmp.path());
+    for (const QString &n : zostaja) {
+        QVERIFY2(potem.contains(E(n)), qPrintable(n));
+        QCOMPARE(Wezel(tmp.path(), n), przedtem.value(E(n)));
+    }
+    QStringList oczekiwane = zostaja;
+    for (const QString &ruch : ruchy) {
+        const QString z = ruch.section(QLatin1Char('>'), 0, 0);
+        const QString na = ruch.section(QLatin1Char('>'), 1);
+        QVERIFY2(przedtem.contains(E(z)), qPrintable(z));
+        QVERIFY2(!potem.contains(E(z)), qPrintable(z));
+        QVERIFY2(potem.contains(E(na)), qPrintable(na));
+        const bool konwersja = Rozszerzenie(z) != Rozszerzenie(na) && Rozszerzenie(z) != QLatin1String("jpeg");
+        if (konwersja)
+            QVERIFY2(QFile::exists(QDir(Kosz()).filePath(z)), qPrintable(QDir(Kosz()).entryList().join(","))); // the original, kept
+        else
+            QCOMPARE(Wezel(tmp.path(), na), przedtem.value(E(z)));             // the same file, renamed
+        oczekiwane << na;
+    }
+    // Nothing else came or went, and the names now pair (a lone file stays lone).
+    QCOMPARE(Zawartosc(tmp.path()), Zakodowane(oczekiwane));
+    for (const TUwaga &u : SprawdzKatalog(tmp.path()).uwagi)
+        QVERIFY2(pliki.size() + zakodowane.size() == 1 && u.rodzaj == TRodzajUwagi::BrakObrazka, qPrintable(Znacznik(u.rodzaj)));
 }
 
 void TestPoprawki::przeksztalconeNagraniePrzechodziPrzezOdtwarzacz()

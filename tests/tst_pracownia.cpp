@@ -16,6 +16,7 @@
 #include "sluchanie.h"
 #include "sound/dzwiek_systemowy.h"
 #include "platform/wyjscie_dzwieku.h"
+#include "podstawa/jezyk.h"
 #include "workshop/raport.h"
 #include "workshop/tmodelslow.h"
 #include "workshop/upracownia.h"
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void tabelaJakRaport();
     void miniaturyIDlugosci();
     void katalogNieczytelny();
+    void raportSlowami_data();
+    void raportSlowami();
     void otworzKatalog();
     void domyslnyKatalog();
     void poprawkaZOkna();
@@ -89,6 +92,8 @@ void TestPracownia::cleanup()
 {
     m_okno.reset();
     m_tmp.reset();
+    // A case that speaks English leaves the program's own language behind it.
+    ZainstalujTlumaczenia(QStringLiteral("pl"));
 }
 
 bool TestPracownia::Czekaj()
@@ -170,6 +175,71 @@ void TestPracownia::katalogNieczytelny()
     QCOMPARE(m_okno->Model()->rowCount(), 0);
     auto *opis = m_okno->findChild<QLabel *>(QStringLiteral("LRaport"));
     QVERIFY2(opis->text().startsWith(QStringLiteral("Nie da się odczytać katalogu")), qPrintable(opis->text()));
+}
+
+// The report in the window speaks to the adult: each finding's files, then its sentence, in the
+// program's language; the codes that --check prints for scripts are nowhere on screen, and a
+// recording's length is written the language's way.
+void TestPracownia::raportSlowami_data()
+{
+    QTest::addColumn<QString>("jezyk");
+    QTest::addColumn<QStringList>("linie");
+    QTest::addColumn<QString>("dlugosc");
+    QTest::addColumn<QString>("bezNagrania"); // the "Uwagi" cell of the word without a recording
+
+    QTest::newRow("polski") << "pl"
+                            << QStringList{"„drzewo.wav” – Nagranie bez obrazka: przeglądarka go nie użyje.",
+                                           "„Kot.jpg” + „kot.wav” – Nazwy różnią się tylko wielkością liter.",
+                                           "„pies.jpg” – Obrazek bez nagrania: pokaże się bez dźwięku.",
+                                           "„zegar .jpg” + „zegar.wav” – Nazwy różnią się tylko odstępami na końcach."}
+                            << "0,3 s" << "bez nagrania";
+    QTest::newRow("angielski") << "en"
+                               << QStringList{"\"drzewo.wav\" – A recording without a picture: the viewer will not use it.",
+                                              "\"Kot.jpg\" + \"kot.wav\" – The names differ only in upper and lower case.",
+                                              "\"pies.jpg\" – A picture without a recording: it will be shown without sound.",
+                                              "\"zegar .jpg\" + \"zegar.wav\" – The names differ only in spaces at their ends."}
+                               << "0.3 s" << "no recording";
+}
+
+void TestPracownia::raportSlowami()
+{
+    QFETCH(QString, jezyk);
+    QFETCH(QStringList, linie);
+    QFETCH(QString, dlugosc);
+    QFETCH(QString, bezNagrania);
+    // Qt's own translations may be missing here; ours are built in, and the texts below tell.
+    ZainstalujTlumaczenia(jezyk);
+    QVERIFY(ZrobFolder(m_tmp->path(), {"auto.jpg=jpg", "auto.wav=wav", "drzewo.wav=wav", "Kot.jpg=jpg", "kot.wav=wav",
+                                       "pies.jpg=jpg", "zegar .jpg=jpg", "zegar.wav=wav"}));
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(Czekaj());
+    QTRY_COMPARE(m_okno->Uwagi().size(), 4);
+
+    auto *lista = m_okno->findChild<QListWidget *>(QStringLiteral("ListaUwag"));
+    QStringList widoczne;
+    for (int i = 0; i < lista->count(); ++i)
+        widoczne << lista->item(i)->text();
+    widoczne.sort();
+    linie.sort();
+    QCOMPARE(widoczne, linie);
+
+    // Everything the window writes about the folder: the report and every cell of the table.
+    const TModelSlow *m = m_okno->Model();
+    QStringList teksty = widoczne;
+    teksty << m_okno->findChild<QLabel *>(QStringLiteral("LRaport"))->text();
+    for (int i = 0; i < m->rowCount(); ++i)
+        for (int k = 0; k < TModelSlow::LiczbaKolumn; ++k)
+            for (int rola : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
+                teksty << m->data(m->index(i, k), rola).toString();
+    for (int r = int(TRodzajUwagi::BrakNagrania); r <= int(TRodzajUwagi::NazwaNieUtf8); ++r) {
+        const QString kod = Znacznik(TRodzajUwagi(r));
+        for (const QString &t : std::as_const(teksty))
+            QVERIFY2(!t.contains(kod), qPrintable(kod + QStringLiteral(" in: ") + t));
+    }
+    const int pies = m->WierszSlowa(QStringLiteral("pies"));
+    QCOMPARE(Tekst(m, pies, TModelSlow::KUwagi), bezNagrania);
+    const int auto_ = m->WierszSlowa(QStringLiteral("auto"));
+    QVERIFY2(Tekst(m, auto_, TModelSlow::KNagranie).endsWith(QLatin1Char('\n') + dlugosc), qPrintable(Tekst(m, auto_, TModelSlow::KNagranie)));
 }
 
 void TestPracownia::otworzKatalog()

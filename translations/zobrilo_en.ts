@@ -554,6 +554,58 @@ Without options it opens the workshop&apos;s window on the picture folder.
         <source>Nie można zapisać JPEG: %1</source>
         <translation>Cannot save the JPEG: %1</translation>
     </message>
+    <message>
+        <source>W nazwie „%1” nie ma słowa: zmień ją ręcznie.</source>
+        <translation>There is no word in the name &quot;%1&quot;: rename it by hand.</translation>
+    </message>
+    <message>
+        <source>bez nagrania</source>
+        <translation>no recording</translation>
+    </message>
+    <message>
+        <source>bez obrazka</source>
+        <translation>no picture</translation>
+    </message>
+    <message>
+        <source>wielkość liter w nazwach</source>
+        <translation>letter case of the names</translation>
+    </message>
+    <message>
+        <source>zapis polskich liter w nazwach</source>
+        <translation>accented letters written differently</translation>
+    </message>
+    <message>
+        <source>odstęp na końcu nazwy</source>
+        <translation>space at the end of a name</translation>
+    </message>
+    <message>
+        <source>podwójne rozszerzenie</source>
+        <translation>double extension</translation>
+    </message>
+    <message>
+        <source>obrazek nie w JPEG</source>
+        <translation>picture not in JPEG</translation>
+    </message>
+    <message>
+        <source>nagranie nie w WAV</source>
+        <translation>recording not in WAV</translation>
+    </message>
+    <message>
+        <source>uszkodzony obrazek</source>
+        <translation>damaged picture</translation>
+    </message>
+    <message>
+        <source>uszkodzone nagranie</source>
+        <translation>damaged recording</translation>
+    </message>
+    <message>
+        <source>ciche nagranie</source>
+        <translation>silent recording</translation>
+    </message>
+    <message>
+        <source>nazwa w starym kodowaniu</source>
+        <translation>name in an old encoding</translation>
+    </message>
 </context>
 <context>
     <name>Profil</name>
@@ -1437,6 +1489,15 @@ The licence terms of the program and of its pictures are on the program&apos;s w
         <source>&amp;Profile i dzienniki…</source>
         <translation>&amp;Profiles and logs…</translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>the files of a finding – its sentence</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Tego słowa już nie ma w katalogu.</source>
+        <translation>This word is no longer in the folder.</translation>
+    </message>
 </context>
 <context>
     <name>TModelSlow</name>
@@ -1583,6 +1644,30 @@ name not in UTF-8</translation>
     <message>
         <source>Dodano: %1.</source>
         <translation>Added: %1.</translation>
+    </message>
+    <message>
+        <source>Nagrywam „%1” – zastąpi dotychczasowe nagranie</source>
+        <translation>Recording &quot;%1&quot; – it will replace the existing recording</translation>
+    </message>
+    <message>
+        <source>Nagrywam „%1”</source>
+        <translation>Recording &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Zaznacz słowo w tabeli</source>
+        <translation>Select a word in the table</translation>
+    </message>
+    <message>
+        <source>Słowo „%1” – ma nagranie, nowe je zastąpi</source>
+        <translation>Word &quot;%1&quot; – has a recording, a new one will replace it</translation>
+    </message>
+    <message>
+        <source>Słowo „%1” – bez nagrania</source>
+        <translation>Word &quot;%1&quot; – no recording yet</translation>
+    </message>
+    <message>
+        <source>Najpierw zatrzymaj nagrywanie „%1”.</source>
+        <translation>First stop recording &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -527,6 +527,58 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
         <source>Nie można zapisać JPEG: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>W nazwie „%1” nie ma słowa: zmień ją ręcznie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bez nagrania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bez obrazka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wielkość liter w nazwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zapis polskich liter w nazwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odstęp na końcu nazwy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>podwójne rozszerzenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obrazek nie w JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nagranie nie w WAV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uszkodzony obrazek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uszkodzone nagranie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ciche nagranie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nazwa w starym kodowaniu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Profil</name>
@@ -1357,6 +1409,15 @@ Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik
         <source>&amp;Profile i dzienniki…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>the files of a finding – its sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tego słowa już nie ma w katalogu.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TModelSlow</name>
@@ -1501,6 +1562,30 @@ nazwa nie w UTF-8</source>
     </message>
     <message>
         <source>Dodano: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagrywam „%1” – zastąpi dotychczasowe nagranie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagrywam „%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zaznacz słowo w tabeli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo „%1” – ma nagranie, nowe je zastąpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo „%1” – bez nagrania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najpierw zatrzymaj nagrywanie „%1”.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

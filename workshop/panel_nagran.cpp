@@ -1,5 +1,6 @@
 #include "workshop/panel_nagran.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -46,6 +47,14 @@ TPanelNagran::TPanelNagran(TFPracownia *okno)
     m_bNagraj->setAccessibleName(tr("Nagraj"));
     m_bNagraj->setToolTip(tr("Nagraj słowo zaznaczonego obrazka (R); R albo spacja zatrzymuje"));
     addWidget(m_bNagraj);
+    m_slowoNagrania = new QLabel(this);
+    m_slowoNagrania->setObjectName(QStringLiteral("LSlowoNagrania"));
+    m_slowoNagrania->setContentsMargins(6, 0, 6, 0);
+    QFont wyrazny = m_slowoNagrania->font();
+    wyrazny.setBold(true);
+    wyrazny.setPointSizeF(wyrazny.pointSizeF() * 1.2);
+    m_slowoNagrania->setFont(wyrazny);
+    addWidget(m_slowoNagrania);
     m_poziom = new QProgressBar(this);
     m_poziom->setObjectName(QStringLiteral("PoziomNagrania"));
     m_poziom->setAccessibleName(tr("Poziom nagrania"));
@@ -53,7 +62,10 @@ TPanelNagran::TPanelNagran(TFPracownia *okno)
     m_poziom->setValue(0);
     m_poziom->setTextVisible(false);
     m_poziom->setMaximumWidth(160);
-    addWidget(m_poziom);
+    // An empty sunken box beside "Nagraj" looks like a field to type the word into: the level
+    // is there only while it moves.
+    m_akcjaPoziomu = addWidget(m_poziom);
+    m_akcjaPoziomu->setVisible(false);
     m_bOdsluchaj = new QPushButton(tr("Odsłuchaj"), this);
     m_bOdsluchaj->setObjectName(QStringLiteral("BOdsluchaj"));
     addWidget(m_bOdsluchaj);
@@ -87,6 +99,11 @@ TPanelNagran::TPanelNagran(TFPracownia *okno)
             }));
     connect(m_nagrywanie, &TNagrywanie::Zakonczone, this,
             Chroniony([this](bool zapisano, const QString &komunikat) { Koniec(zapisano, komunikat); }));
+
+    // The word of the next take follows the table's selection and the folder's files.
+    connect(okno, &TFPracownia::WybranoSlowo, this, Chroniony([this] { PokazSlowo(); }));
+    connect(okno, &TFPracownia::RaportPokazany, this, Chroniony([this] { PokazSlowo(); }));
+    PokazSlowo();
 
     okno->setAcceptDrops(true);
     okno->installEventFilter(this);
@@ -149,6 +166,47 @@ void TPanelNagran::Pokaz(const QString &tekst)
     m_stan->setText(tekst);
 }
 
+QString TPanelNagran::SlowoDoNagrania() const
+{
+    return m_slowoNagrania->text();
+}
+
+bool TPanelNagran::MaNagranie(const QString &slowo) const
+{
+    // The very file a take writes: a recording of a near name is not replaced by it.
+    return !m_okno->Katalog().isEmpty() && QFileInfo::exists(QDir(m_okno->Katalog()).filePath(slowo + QStringLiteral(".wav")));
+}
+
+void TPanelNagran::PokazSlowo()
+{
+    if (m_nagrywanie->Nagrywa()) {
+        m_slowoNagrania->setText(m_zastepuje ? tr("Nagrywam „%1” – zastąpi dotychczasowe nagranie").arg(m_slowo)
+                                             : tr("Nagrywam „%1”").arg(m_slowo));
+        return;
+    }
+    const QString slowo = m_okno->BiezaceSlowo();
+    if (slowo.isEmpty())
+        m_slowoNagrania->setText(tr("Zaznacz słowo w tabeli"));
+    else if (MaNagranie(slowo))
+        m_slowoNagrania->setText(tr("Słowo „%1” – ma nagranie, nowe je zastąpi").arg(slowo));
+    else
+        m_slowoNagrania->setText(tr("Słowo „%1” – bez nagrania").arg(slowo));
+}
+
+void TPanelNagran::NagrajSlowo(const QString &slowo)
+{
+    if (m_nagrywanie->Nagrywa()) {
+        Pokaz(tr("Najpierw zatrzymaj nagrywanie „%1”.").arg(m_slowo));
+        return;
+    }
+    Nagraj(slowo);
+}
+
+void TPanelNagran::DodajZdjecieSlowa(const QString &slowo)
+{
+    DodajZdjecia(WyborZdjec(), slowo);
+}
+
 void TPanelNagran::BNagrajClick()
 {
     if (m_nagrywanie->Nagrywa()) {
@@ -166,6 +224,7 @@ void TPanelNagran::BNagrajClick()
 void TPanelNagran::Nagraj(const QString &slowo)
 {
     QString blad;
+    const bool zastepuje = MaNagranie(slowo);
     // The stem as the folder has it, so that the recording pairs with its picture byte for byte.
     m_okno->Model()->UstawWynikNagrania(slowo, QString());
     if (!m_nagrywanie->Start(m_okno->Katalog(), slowo, &blad)) {
@@ -175,6 +234,9 @@ void TPanelNagran::Nagraj(const QString &slowo)
         return;
     }
     m_slowo = slowo;
+    m_zastepuje = zastepuje;
+    m_akcjaPoziomu->setVisible(true);
+    PokazSlowo();
     m_bNagraj->setText(tr("Zatrzymaj"));
     // Whatever had the keyboard, Space now stops the take.
     m_bNagraj->setFocus();
@@ -188,6 +250,7 @@ void TPanelNagran::Koniec(bool zapisano, const QString &komunikat)
     m_bNagraj->setText(tr("Nagraj"));
     m_spacja->setEnabled(false);
     m_poziom->setValue(0);
+    m_akcjaPoziomu->setVisible(false);
     if (zapisano) {
         m_cofniecie = m_nagrywanie->Cofniecie();
         m_bCofnij->setEnabled(true);
@@ -198,6 +261,7 @@ void TPanelNagran::Koniec(bool zapisano, const QString &komunikat)
         // The row says it too: the take is gone, and its word is still without a new recording.
         m_okno->Model()->UstawWynikNagrania(m_slowo, komunikat);
     }
+    PokazSlowo();
     Q_EMIT Zakonczone();
 }
 
@@ -216,12 +280,13 @@ void TPanelNagran::BDodajZdjeciaClick()
     DodajZdjecia(WyborZdjec());
 }
 
-void TPanelNagran::DodajZdjecia(const QStringList &pliki)
+void TPanelNagran::DodajZdjecia(const QStringList &pliki, const QString &slowoPierwszego)
 {
     QStringList dodane, bledy;
-    for (const QString &plik : pliki) {
+    for (qsizetype i = 0; i < pliki.size(); ++i) {
+        const QString &plik = pliki.at(i);
         QString slowo;
-        QString proponowane = SlowoZPliku(plik);
+        QString proponowane = i == 0 && !slowoPierwszego.isEmpty() ? slowoPierwszego : SlowoZPliku(plik);
         bool zastap = false;
         bool gotowe = false;
         while (!gotowe) {

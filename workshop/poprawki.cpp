@@ -114,6 +114,34 @@ QString TKrokPoprawki::Opis() const
 
 namespace {
 
+// The word a near pair settles on: the picture's (the word the child sees, its letter case
+// kept), less what never belongs in a word: blanks at the ends, an extension slipped into it,
+// letters in their decomposed Unicode form. Only a file whose stem differs from it moves, so a
+// well-named file never follows a misnamed one.
+QString RdzenDocelowy(const QString &rdzen)
+{
+    QString s = rdzen;
+    for (QString poprzedni; poprzedni != s;) {
+        poprzedni = s;
+        s = BezDodatkowychRozszerzen(BezSkrajnychSpacji(s));
+    }
+    return s.normalized(QString::NormalizationForm_C);
+}
+
+// The stem of a picture of the finding: less ".jpg" as the viewer takes it off, else less the
+// extension of another format.
+QString RdzenObrazka(const TPlikFolderu &o)
+{
+    return o.nazwa.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ? RdzenNazwy(o.nazwa) : Przed(o.nazwa);
+}
+
+QString RdzenPliku(const TPlikFolderu &f, bool obrazek)
+{
+    if (obrazek)
+        return RdzenObrazka(f);
+    return f.nazwa.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) ? RdzenNagrania(f.nazwa) : Przed(f.nazwa);
+}
+
 // The renames and conversions that mend a finding, or in p.odmowa the reason none can.
 void ZaplanujKroki(const QString &katalog, const TUwaga &uwaga, TPoprawka &p)
 {
@@ -122,36 +150,50 @@ void ZaplanujKroki(const QString &katalog, const TUwaga &uwaga, TPoprawka &p)
         if (z.nazwa != na || !z.utf8)
             p.kroki.append({TKrokPoprawki::ZmianaNazwy, z, na});
     };
+    // A finding of two files names the picture first; one of one file names either.
+    const bool para = pliki.size() == 2;
+    auto jestObrazkiem = [&](const TPlikFolderu &f) {
+        return para ? &f == &pliki.at(0)
+                    : !f.nazwa.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) && !InnyFormatNagrania(f.nazwa);
+    };
+    // The picture moves only when its own stem is what is wrong; the recording always takes
+    // the picture's stem, which the picture keeps or gets.
+    auto docelowy = [&](QString *rdzen) {
+        *rdzen = RdzenDocelowy(RdzenPliku(pliki.at(0), jestObrazkiem(pliki.at(0))));
+        // " .jpg" has no word left in it, and ".jpg" would be a hidden file.
+        if (rdzen->isEmpty()) {
+            p.odmowa = Pracownia::tr("W nazwie „%1” nie ma słowa: zmień ją ręcznie.").arg(pliki.at(0).nazwa);
+            return false;
+        }
+        return true;
+    };
+    // The picture's new name, its extension kept (".jpeg" becomes the ".jpg" the viewer lists).
+    auto obrazekNa = [&](const TPlikFolderu &o, const QString &rdzen) {
+        if (Rozszerzenie(o.nazwa) == QLatin1String("jpeg"))
+            zmien(o, rdzen + QStringLiteral(".jpg"));
+        else if (RdzenObrazka(o) != rdzen)
+            zmien(o, rdzen + Po(o.nazwa));
+    };
+    QString rdzen;
     switch (uwaga.rodzaj) {
     case TRodzajUwagi::WielkoscLiter:
     case TRodzajUwagi::Unicode:
     case TRodzajUwagi::Spacje:
-        // The picture's name is the word the child sees: the recording follows it.
-        if (pliki.size() == 2)
-            zmien(pliki.at(1), RdzenNazwy(pliki.at(0).nazwa) + QStringLiteral(".wav"));
-        break;
-    case TRodzajUwagi::PodwojneRozszerzenie: {
-        const bool jestObrazek = pliki.size() == 2 || !pliki.at(0).nazwa.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive);
-        QString rdzen;
-        if (jestObrazek) {
-            const TPlikFolderu &o = pliki.at(0);
-            const QString stary = RdzenNazwy(o.nazwa);
-            rdzen = BezDodatkowychRozszerzen(stary);
-            if (rdzen != stary)
-                zmien(o, rdzen + o.nazwa.right(4));
-        }
-        if (!jestObrazek || pliki.size() == 2) {
-            const TPlikFolderu &n = pliki.last();
-            if (rdzen.isEmpty())
-                rdzen = BezDodatkowychRozszerzen(RdzenNagrania(n.nazwa));
-            zmien(n, rdzen + QStringLiteral(".wav"));
+    case TRodzajUwagi::PodwojneRozszerzenie:
+        if (!docelowy(&rdzen))
+            return;
+        for (const TPlikFolderu &f : pliki) {
+            if (jestObrazkiem(f))
+                obrazekNa(f, rdzen);
+            else
+                zmien(f, rdzen + QStringLiteral(".wav"));
         }
         break;
-    }
     case TRodzajUwagi::InnyFormatObrazka: {
         const TPlikFolderu &o = pliki.at(0);
-        const QString rdzen = Przed(o.nazwa);
-        if (pliki.size() == 2)
+        if (!docelowy(&rdzen))
+            return;
+        if (para)
             zmien(pliki.at(1), rdzen + QStringLiteral(".wav"));
         if (Rozszerzenie(o.nazwa) == QLatin1String("jpeg")) {
             zmien(o, rdzen + QStringLiteral(".jpg"));
@@ -173,7 +215,10 @@ void ZaplanujKroki(const QString &katalog, const TUwaga &uwaga, TPoprawka &p)
                            .arg(Rozszerzenie(n.nazwa).toUpper(), n.nazwa);
             return;
         }
-        const QString rdzen = pliki.size() == 2 ? RdzenNazwy(pliki.at(0).nazwa) : Przed(n.nazwa);
+        if (!docelowy(&rdzen))
+            return;
+        if (para)
+            obrazekNa(pliki.at(0), rdzen);
         p.kroki.append({TKrokPoprawki::KonwersjaNagrania, n, rdzen + QStringLiteral(".wav")});
         break;
     }

@@ -17,6 +17,7 @@
 #include "platform/watek.h"
 #include "platform/wpisy_katalogu.h"
 #include "platform/wyliczanie.h"
+#include "podstawa/jezyk.h"
 #include "podstawa/nazwy_obrazkow.h"
 #include "sound/zrodlo_dzwieku.h"
 #include "workshop/nazwy.h"
@@ -72,7 +73,7 @@ bool ToJpg(const QByteArray &bajty)
 
 QString Sekundy(qint64 ms)
 {
-    return QLocale(QLocale::Polish).toString(double(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
+    return LokalJezyka().toString(double(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
 }
 
 } // namespace
@@ -111,6 +112,25 @@ QString OpisUwagi(TRodzajUwagi rodzaj)
     case TRodzajUwagi::UszkodzoneNagranie: return Pracownia::tr("Nagrania nie da się odtworzyć.");
     case TRodzajUwagi::CicheNagranie: return Pracownia::tr("Nagranie jest ciche albo puste.");
     case TRodzajUwagi::NazwaNieUtf8: return Pracownia::tr("Nazwa zapisana w starym kodowaniu (nie UTF-8).");
+    }
+    return QString();
+}
+
+QString NazwaUwagi(TRodzajUwagi rodzaj)
+{
+    switch (rodzaj) {
+    case TRodzajUwagi::BrakNagrania: return Pracownia::tr("bez nagrania");
+    case TRodzajUwagi::BrakObrazka: return Pracownia::tr("bez obrazka");
+    case TRodzajUwagi::WielkoscLiter: return Pracownia::tr("wielkość liter w nazwach");
+    case TRodzajUwagi::Unicode: return Pracownia::tr("zapis polskich liter w nazwach");
+    case TRodzajUwagi::Spacje: return Pracownia::tr("odstęp na końcu nazwy");
+    case TRodzajUwagi::PodwojneRozszerzenie: return Pracownia::tr("podwójne rozszerzenie");
+    case TRodzajUwagi::InnyFormatObrazka: return Pracownia::tr("obrazek nie w JPEG");
+    case TRodzajUwagi::InnyFormatNagrania: return Pracownia::tr("nagranie nie w WAV");
+    case TRodzajUwagi::UszkodzonyObrazek: return Pracownia::tr("uszkodzony obrazek");
+    case TRodzajUwagi::UszkodzoneNagranie: return Pracownia::tr("uszkodzone nagranie");
+    case TRodzajUwagi::CicheNagranie: return Pracownia::tr("ciche nagranie");
+    case TRodzajUwagi::NazwaNieUtf8: return Pracownia::tr("nazwa w starym kodowaniu");
     }
     return QString();
 }

@@ -26,10 +26,13 @@ enum class TRodzajUwagi {
     NazwaNieUtf8,
 };
 
-// The token of a finding as the command line prints it ("brak-nagrania", ...).
+// The token of a finding as the command line prints it ("brak-nagrania", ...), for scripts:
+// never translated, never shown in the window.
 QString Znacznik(TRodzajUwagi rodzaj);
-// One sentence for the adult.
+// One sentence for the adult, translated: the report in the window.
 QString OpisUwagi(TRodzajUwagi rodzaj);
+// A few translated words for a table cell ("bez nagrania"), with no comma: a cell lists several.
+QString NazwaUwagi(TRodzajUwagi rodzaj);
 
 // A file of the folder by its name: the text, and the bytes as stored (they differ only for a
 // name that is not valid UTF-8).

@@ -260,11 +260,13 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
             return tr("Odtwórz nagranie");
         break;
     case KUwagi:
-        if (rola == Qt::DisplayRole) {
-            QStringList znaczniki;
+        // The words of the findings in the cell, their sentences when the pointer rests on it;
+        // the codes are for scripts (--check), never for the adult.
+        if (rola == Qt::DisplayRole || rola == Qt::ToolTipRole) {
+            QStringList teksty;
             for (const TUwaga &u : ::Raport(s, StanObrazka(wiersz), StanNagrania(wiersz)))
-                znaczniki << ::Znacznik(u.rodzaj);
-            return znaczniki.join(QStringLiteral(", "));
+                teksty << (rola == Qt::DisplayRole ? NazwaUwagi(u.rodzaj) : OpisUwagi(u.rodzaj));
+            return rola == Qt::DisplayRole ? teksty.join(QStringLiteral(", ")) : teksty.join(QLatin1Char('\n'));
         }
         break;
     default:

@@ -23,11 +23,12 @@ QString Tytul()
     return QCoreApplication::translate("TFPracownia", "Zobrilo - pracownia");
 }
 
+// Quoted, so that a name with a blank at its end shows where it ends.
 QString Pliki(const TUwaga &u)
 {
     QStringList nazwy;
     for (const TPlikFolderu &p : u.pliki)
-        nazwy << p.nazwa;
+        nazwy << TFPracownia::tr("„%1”").arg(p.nazwa);
     return nazwy.join(QStringLiteral(" + "));
 }
 
@@ -74,6 +75,8 @@ TFPracownia::TFPracownia(QWidget *rodzic)
                     Odtworz(indeks.row());
             }));
     connect(m_model, &TModelSlow::RaportZmieniony, this, Chroniony([this] { PokazRaport(); }));
+    connect(ui->TabelaSlow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            Chroniony([this] { Q_EMIT WybranoSlowo(); }));
 
     // Changes come in bursts (a copy of many files, a rename in two steps): one reading after
     // the burst, well within the second a user waits.
@@ -83,7 +86,7 @@ TFPracownia::TFPracownia(QWidget *rodzic)
     connect(&m_zegarZmian, &QTimer::timeout, this, Chroniony([this] { Zmiany(); }));
 
     // Recording the words and bringing in photos.
-    new TPanelNagran(this);
+    m_panel = new TPanelNagran(this);
 
     // The therapist's way from the pictures to the children who see them.
     QAction *dzieci = menuBar()->addMenu(tr("&Dzieci"))->addAction(tr("&Profile i dzienniki…"));
@@ -199,7 +202,9 @@ void TFPracownia::PokazRaport()
     ui->LRaport->setText(tekst);
     for (int i = 0; i < m_uwagi.size(); ++i) {
         const TUwaga &u = m_uwagi.at(i);
-        auto *pozycja = new QListWidgetItem(QStringLiteral("%1\t%2 – %3").arg(Znacznik(u.rodzaj), Pliki(u), OpisUwagi(u.rodzaj)),
+        // The files, then what is wrong with them in a sentence: a tab would show as nothing
+        // here and run the two together.
+        auto *pozycja = new QListWidgetItem(tr("%1 – %2", "the files of a finding – its sentence").arg(Pliki(u), OpisUwagi(u.rodzaj)),
                                             ui->ListaUwag);
         pozycja->setData(Qt::UserRole, i);
     }
@@ -247,6 +252,8 @@ void TFPracownia::BPoprawClick()
         return;
     }
     const TUwaga uwaga = m_uwagi.value(pozycja->data(Qt::UserRole).toInt());
+    if (PoprawNagraniemLubZdjeciem(uwaga))
+        return;
     const TPoprawka plan = PlanujPoprawke(Katalog(), uwaga);
     if (!plan.Mozliwa()) {
         Blad(plan.odmowa);
@@ -262,6 +269,43 @@ void TFPracownia::BPoprawClick()
     m_model->Odswiez();
     if (!udana)
         Blad(blad);
+}
+
+int TFPracownia::WierszUwagi(const TUwaga &uwaga) const
+{
+    if (uwaga.pliki.isEmpty())
+        return -1;
+    const QByteArray &plik = uwaga.pliki.first().bajty;
+    for (int i = 0; i < m_model->rowCount(); ++i) {
+        const TSlowo &s = m_model->Slowo(i);
+        if (s.obrazek.bajty == plik || s.nagranie.bajty == plik)
+            return i;
+    }
+    return -1;
+}
+
+bool TFPracownia::PoprawNagraniemLubZdjeciem(const TUwaga &uwaga)
+{
+    const bool nagranie = uwaga.rodzaj == TRodzajUwagi::BrakNagrania || uwaga.rodzaj == TRodzajUwagi::UszkodzoneNagranie
+                          || uwaga.rodzaj == TRodzajUwagi::CicheNagranie;
+    const bool zdjecie = uwaga.rodzaj == TRodzajUwagi::BrakObrazka || uwaga.rodzaj == TRodzajUwagi::UszkodzonyObrazek;
+    if (!nagranie && !zdjecie)
+        return false;
+    const int wiersz = WierszUwagi(uwaga);
+    if (wiersz < 0) {
+        Blad(tr("Tego słowa już nie ma w katalogu."));
+        return true;
+    }
+    // The word in the table is the one the bar names and the take is for: the finding's, not
+    // whichever row was selected before.
+    WybierzWiersz(wiersz);
+    ui->TabelaSlow->scrollTo(m_model->index(wiersz, 0));
+    const QString slowo = m_model->Slowo(wiersz).slowo;
+    if (nagranie)
+        m_panel->NagrajSlowo(slowo);
+    else
+        m_panel->DodajZdjecieSlowa(slowo);
+    return true;
 }
 
 void TFPracownia::BPoprawWszystkieClick()

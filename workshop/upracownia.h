@@ -14,6 +14,7 @@ class TFPracownia;
 }
 class TFDzieci;
 class TModelSlow;
+class TPanelNagran;
 struct TPoprawka;
 
 // The workshop's window: the words of a picture folder in a table, the pairing report above it
@@ -63,6 +64,8 @@ public:
 Q_SIGNALS:
     // The report above the table has been drawn anew.
     void RaportPokazany();
+    // Another word (or none) is selected in the table.
+    void WybranoSlowo();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -74,9 +77,15 @@ private:
     void Blad(const QString &tekst);
     // Shows the steps and asks; true after OK.
     bool Potwierdz(const QString &naglowek, const QStringList &kroki);
+    // The row of the word a finding is about: the one that holds its first file; -1 when gone.
+    int WierszUwagi(const TUwaga &uwaga) const;
+    // A finding that a take or a photo mends: its word selected, and the take or the photos
+    // begun. False for the others.
+    bool PoprawNagraniemLubZdjeciem(const TUwaga &uwaga);
 
     std::unique_ptr<Ui::TFPracownia> ui;
     TModelSlow *m_model;
+    TPanelNagran *m_panel = nullptr;
     QFileSystemWatcher m_straznik;
     QTimer m_zegarZmian;
     QList<TUwaga> m_uwagi;
