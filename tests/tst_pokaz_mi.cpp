@@ -716,6 +716,16 @@ private Q_SLOTS:
         QCOMPARE(BajtyNazwy(para->sciezka), bajty + rdzen + ".jpg");
         QCOMPARE(BajtyNazwy(para->nagranie), bajty + rdzen + ".wav");
         QVERIFY(TPlikDzwiekowy::Otworz(para->nagranie));
+        // Cut short under such a name, the recording is told damaged as under any other.
+        const QByteArray urwany = bajty + rdzen + "-urwany.wav";
+        auto sprzatanieUrwanego = qScopeGuard([&] { ::unlink(urwany.constData()); });
+        const QString kopia = katalog.filePath(QStringLiteral("kopia.wav"));
+        QVERIFY(Zapisz(kopia, Tresc(ZapiszWav(katalog.path(), QStringLiteral("cala.wav"), 990, 150)).chopped(100)));
+        QVERIFY(QFile::remove(katalog.filePath(QStringLiteral("cala.wav"))));
+        QCOMPARE(::rename(QFile::encodeName(kopia).constData(), urwany.constData()), 0);
+        QString blad;
+        QVERIFY(!TPlikDzwiekowy::Otworz(NazwaZBajtow(urwany), &blad));
+        QVERIFY2(blad.contains(QStringLiteral("urwane")), qPrintable(blad));
 
         // Two pairs, two pictures a round: it is in every round, decoded, and said when asked.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("leaves the game")));
