@@ -466,6 +466,8 @@ private Q_SLOTS:
         QTest::newRow("okres") << QStringList{QStringLiteral("Staś"), QStringLiteral("--od"), QStringLiteral("2026-03-03"),
                                               QStringLiteral("--do"), QStringLiteral("2026-03-03")}
                                << 0 << naglowek;
+        // The child under another case and form, as the viewer opens it.
+        QTest::newRow("inna-postac") << QStringList{QStringLiteral("STAS\u0301")} << 0 << naglowek + "kot\t2\t0\t7.0\t0\t0\t0\n";
         QTest::newRow("bez-profilu") << QStringList{QStringLiteral("Nikt")} << 2 << QByteArray();
         QTest::newRow("zla-nazwa") << QStringList{QStringLiteral("../Staś")} << 2 << QByteArray();
         QTest::newRow("zla-data") << QStringList{QStringLiteral("Staś"), QStringLiteral("--od"), QStringLiteral("2.3.2026")}
