@@ -70,8 +70,8 @@ const QList<TOpcjaPrzegladarki> &OpcjePrzegladarki()
          QStringLiteral(QT_TRANSLATE_NOOP("Argumenty", "obrazki i ustawienia dziecka o tej nazwie; OK w ustawieniach je zapisuje,\n"
                         "              a przebieg zajęć trafia do dziennika")),
          [](TArgumenty &a, const QString &nazwa) {
-             a.Profil = nazwa;
-             return BladNazwyProfilu(nazwa);
+             a.Profil = NazwaProfiluNfc(nazwa);
+             return BladNazwyProfilu(a.Profil);
          }},
         {QStringLiteral("--pokaz-mi"), {},
          QStringLiteral(QT_TRANSLATE_NOOP("Argumenty", "zabawa „Pokaż mi”: dziecko słyszy słowo i wskazuje jego obrazek")),
@@ -94,9 +94,11 @@ const QList<TOpcjaPrzegladarki> &OpcjePrzegladarki()
     return opcje;
 }
 
-TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt)
+TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt, QList<int> *dlaQt)
 {
     TArgumenty wynik;
+    if (dlaQt)
+        dlaQt->clear();
     for (qsizetype i = 1; i < argumenty.size(); ++i) {
         const QString &arg = argumenty.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
@@ -121,8 +123,13 @@ TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt)
             nasza = true;
             break;
         }
-        if (nasza || (przedQt && !arg.startsWith(QLatin1String("--"))))
+        if (nasza)
             continue;
+        if (przedQt && !arg.startsWith(QLatin1String("--"))) {
+            if (dlaQt)
+                dlaQt->append(int(i));
+            continue;
+        }
         const QString co = arg.startsWith(QLatin1Char('-')) ? Argumenty::tr("nieznana opcja „%1”\nWięcej: zobrilo --help\n")
                                                              : Argumenty::tr("nieoczekiwany argument „%1”\nWięcej: zobrilo --help\n");
         return Koniec(2, {}, "zobrilo: " + co.arg(arg).toUtf8());

@@ -42,8 +42,11 @@ const QList<TOpcjaPrzegladarki> &OpcjePrzegladarki();
 // Reads the arguments (the program's name first, as QCoreApplication::arguments() gives them).
 // Before the application object exists (`przedQt`), arguments with a single dash and plain words
 // are left for Qt, so that help, the version and a wrong "--" option are answered without a
-// display; afterwards whatever Qt did not take is an error (exit code 2).
-TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt = false);
+// display; their places in `argumenty` go to `dlaQt`. Our options are taken with their values
+// there, before Qt sees them: the application object is given the program's name and `dlaQt`
+// only, so that a child named "-reverse" stays a child's name and is never one of Qt's options.
+// Afterwards (on what Qt did not take) anything left is an error (exit code 2).
+TArgumenty CzytajArgumenty(const QStringList &argumenty, bool przedQt = false, QList<int> *dlaQt = nullptr);
 
 // The arguments as main() received them.
 QStringList ArgumentyProgramu(int argc, char **argv);

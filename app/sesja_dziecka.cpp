@@ -6,6 +6,7 @@
 
 #include "main_window/uoperacje.h"
 #include "opcje/topcje.h"
+#include "platform/pliki.h"
 #include "platform/wyjscie_dzwieku.h"
 #include "platform/wyliczanie.h"
 #include "podstawa/komunikaty.h"
@@ -30,22 +31,19 @@ TSesjaDziecka::~TSesjaDziecka()
     Zapisz(Zdarzenie::Koniec);
 }
 
-std::unique_ptr<TSesjaDziecka> TSesjaDziecka::Otworz(const QString &nazwa)
+std::unique_ptr<TSesjaDziecka> TSesjaDziecka::Otworz(const QString &podana)
 {
+    // A child seen for the first time gets a profile the workshop can list and change, the one
+    // place where a folder without pictures is mended.
+    QString nazwa = podana;
     TProfil profil;
-    const TOdczytProfilu odczyt = CzytajProfil(nazwa, profil);
+    OtworzProfilDziecka(nazwa, profil);
     if (PlikiJpg(profil.opcje.katalog).isEmpty()) {
         PokazBlad(QCoreApplication::translate("Profil",
                                               "W katalogu %1 nie ma obrazków (albo nie ma już tego katalogu).\n"
                                               "Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.")
-                      .arg(QDir::toNativeSeparators(profil.opcje.katalog), nazwa));
+                      .arg(QDir::toNativeSeparators(NazwaDoPokazania(profil.opcje.katalog)), nazwa));
         return nullptr;
-    }
-    // A child seen for the first time gets a profile the workshop can list and change.
-    if (odczyt == TOdczytProfilu::Brak) {
-        QString blad;
-        if (!ZapiszProfil(nazwa, profil, &blad))
-            qCWarning(lcSesja).noquote() << blad;
     }
     return std::unique_ptr<TSesjaDziecka>(new TSesjaDziecka(nazwa, profil));
 }

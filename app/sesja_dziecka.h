@@ -17,9 +17,11 @@ class TSesjaDziecka : public QObject
     Q_OBJECT
 
 public:
-    // Reads the profile, making it from the defaults when it does not exist yet. Null when its
-    // folder is gone or holds no pictures: the adult has been told which folder was looked in
-    // and where to change it, the profile's file is as it was, and the program ends with 1.
+    // Reads the profile the name means (OtworzProfilDziecka: the stored one equal to it but for
+    // letter case and Unicode form), making it from the defaults when it does not exist yet,
+    // before its folder is checked. Null when its folder is gone or holds no pictures: the adult
+    // has been told which folder was looked in and where to change it, a profile that was there
+    // is as it was, and the program ends with 1.
     static std::unique_ptr<TSesjaDziecka> Otworz(const QString &nazwa);
     ~TSesjaDziecka() override;
 

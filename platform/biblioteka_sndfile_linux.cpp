@@ -1,6 +1,6 @@
 #include "platform/biblioteka_sndfile.h"
+#include "platform/pliki.h"
 
-#include <QFile>
 #include <QString>
 
 #include "platform/biblioteka_linux.h"
@@ -17,5 +17,6 @@ const TBibliotekaSndfile *BibliotekaSndfile(QString *blad)
 
 SNDFILE *OtworzSndfile(const TBibliotekaSndfile &biblioteka, const QString &sciezka, int tryb, SF_INFO *info)
 {
-    return biblioteka.sf_open(QFile::encodeName(sciezka).constData(), tryb, info);
+    // By the name's bytes: a recording whose name is no UTF-8 opens as its picture does.
+    return biblioteka.sf_open(BajtyNazwy(sciezka).constData(), tryb, info);
 }

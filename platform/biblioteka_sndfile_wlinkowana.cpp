@@ -5,8 +5,8 @@
 #endif
 
 #include "platform/biblioteka_sndfile.h"
+#include "platform/pliki.h"
 
-#include <QFile>
 #include <QString>
 
 // Systems without an on-demand load: libsndfile is linked, the table names its functions.
@@ -23,6 +23,7 @@ SNDFILE *OtworzSndfile(const TBibliotekaSndfile &biblioteka, const QString &scie
     Q_UNUSED(biblioteka);
     return ::sf_wchar_open(reinterpret_cast<const wchar_t *>(sciezka.utf16()), tryb, info);
 #else
-    return biblioteka.sf_open(QFile::encodeName(sciezka).constData(), tryb, info);
+    // By the name's bytes: a recording whose name is no UTF-8 opens as its picture does.
+    return biblioteka.sf_open(BajtyNazwy(sciezka).constData(), tryb, info);
 #endif
 }

@@ -1,7 +1,9 @@
 #include "pokaz_mi/upokazmi.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <algorithm>
 
 #include "obrazy/tdekoderobrazow.h"
+#include "platform/pliki.h"
 #include "platform/wyjscie_dzwieku.h"
 #include "platform/wyliczanie.h"
 #include "podstawa/granica.h"
@@ -37,6 +40,15 @@ constexpr int PulsMs = 400;
 TWyjscieDzwieku *Wyjscie()
 {
     return TDzwiekSystemowy::Instancja().Wyjscie();
+}
+
+// Qt describes a plain widget as a part of a window ("filler" to a screen reader), the game's own
+// window too: it is a window, named by its caption (QAccessibleWidget names a window so).
+QAccessibleInterface *DostepneOkno(const QString &klasa, QObject *obiekt)
+{
+    if (klasa != QLatin1String("TFPokazMi") || !obiekt || !obiekt->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(obiekt), QAccessible::Window);
 }
 
 } // namespace
@@ -64,8 +76,14 @@ QList<TParaPokazMi> ParyPokazMi(const QString &katalog)
     QList<TParaPokazMi> pary;
     for (const QString &nazwa : qAsConst(nazwy)) {
         TParaPokazMi para{nazwa, przedrostek + nazwa, przedrostek + RdzenNazwy(nazwa) + QStringLiteral(".wav")};
-        // The header only: a picture that fails in the full decoding leaves the game then.
-        QImageReader czytnik(para.sciezka);
+        // The header only: a picture that fails in the full decoding leaves the game then. Opened
+        // by its name's bytes, as the decoder opens it: a name that is no UTF-8 is a name too.
+        QFile plik;
+        if (!OtworzZwyklyDoOdczytu(plik, para.sciezka))
+            continue;
+        // As the decoder reads it: a JPEG, whatever the data would make of itself.
+        QImageReader czytnik(&plik, "jpeg");
+        czytnik.setAutoDetectImageFormat(false);
         if (!czytnik.size().isValid())
             continue;
         if (!TPlikDzwiekowy::Otworz(para.nagranie))
@@ -194,6 +212,11 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
     , m_pary(pary)
     , m_los(int(pary.size()), ziarno)
 {
+    static const bool dostepnosc = [] {
+        QAccessible::installFactory(DostepneOkno);
+        return true;
+    }();
+    Q_UNUSED(dostepnosc);
     m_ust.obrazki = std::clamp(m_ust.obrazki, 2, 4);
     QString tytul = tr("Zobrilo - pokaż mi");
     if (!m_ust.profil.isEmpty())
@@ -669,8 +692,15 @@ void TFPokazMi::closeEvent(QCloseEvent *zdarzenie)
     QWidget::closeEvent(zdarzenie);
 }
 
-int UruchomPokazMi(const QString &profil, int obrazki)
+int UruchomPokazMi(const QString &podany, int obrazki)
 {
+    // A new child gets a profile as the viewer gives one, before the folder is looked at: the
+    // workshop lists the child then, and the folder can be changed there.
+    QString profil = podany;
+    if (!profil.isEmpty()) {
+        TProfil p;
+        OtworzProfilDziecka(profil, p);
+    }
     const TUstawieniaPokazMi ustawienia = UstawieniaPokazMi(profil, obrazki);
     const QList<TParaPokazMi> pary = ParyPokazMi(ustawienia.katalog);
     if (pary.size() < 2) {

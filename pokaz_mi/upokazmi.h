@@ -184,6 +184,8 @@ private:
     bool m_kursorUkryty = false;
 };
 
-// `zobrilo --pokaz-mi`: reads the settings, checks the folder, shows the window and runs the
-// game; returns the exit code (1 with a message when the folder holds fewer than two pairs).
+// `zobrilo --pokaz-mi`: opens the child's profile as the viewer does (OtworzProfilDziecka: the
+// stored one the name means, else a new one, made before the folder is looked at), reads the
+// settings, checks the folder, shows the window and runs the game; returns the exit code (1 with
+// a message when the folder holds fewer than two pairs).
 int UruchomPokazMi(const QString &profil, int obrazki);

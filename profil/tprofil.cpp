@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/pliki.h"
 #include "profil/nazwa_profilu.h"
 
 namespace {
@@ -23,12 +24,16 @@ QString Tr(const char *tekst)
 }
 
 // One value as the file writes it: a backslash and the line breaks escaped, so that any folder's
-// name survives and the file stays one value a line.
+// name survives and the file stays one value a line. A byte of a folder's name that is no UTF-8
+// (kept as U+DC80..U+DCFF, platform/pliki.h) is written "\xHH", so that the file stays UTF-8 and
+// the folder's bytes come back; a file written before never has "\x", its backslashes doubled.
 QString Zakoduj(const QString &wartosc)
 {
     QString wynik;
     for (const QChar c : wartosc) {
-        if (c == QLatin1Char('\\'))
+        if (BajtNiedekodowany(c.unicode()))
+            wynik += QLatin1String("\\x") + QString::number(c.unicode() - 0xDC00, 16).toUpper();
+        else if (c == QLatin1Char('\\'))
             wynik += QLatin1String("\\\\");
         else if (c == QLatin1Char('\n'))
             wynik += QLatin1String("\\n");
@@ -50,6 +55,15 @@ QString Odkoduj(const QString &wartosc)
             continue;
         }
         const QChar n = wartosc.at(++i);
+        if (n == QLatin1Char('x') && i + 2 < wartosc.size()) {
+            bool liczba = false;
+            const int bajt = QStringView(wartosc).mid(i + 1, 2).toInt(&liczba, 16);
+            if (liczba && bajt >= 0x80) {
+                wynik += QChar(char16_t(0xDC00 + bajt));
+                i += 2;
+                continue;
+            }
+        }
         wynik += n == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : n == QLatin1Char('r') ? QChar(QLatin1Char('\r')) : n;
     }
     return wynik;
@@ -295,16 +309,19 @@ QStringList NazwyProfili()
     return nazwy;
 }
 
-bool ZmienNazweProfilu(const QString &stara, const QString &nowa, QString *blad)
+bool ZmienNazweProfilu(const QString &stara, const QString &podana, QString *blad)
 {
+    const QString nowa = NazwaProfiluNfc(podana);
     if (const QString b = BladNazwyProfilu(nowa); !b.isEmpty())
         return Blad(blad, b);
     if (!QFile::exists(PlikProfilu(stara)))
         return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie ma profilu „%1”.")).arg(stara));
-    // Case-only renames are the same file on Windows and macOS: allowed, as the same profile.
-    const bool tenSam = stara.compare(nowa, Qt::CaseInsensitive) == 0;
-    if (!tenSam && (QFile::exists(PlikProfilu(nowa)) || QFileInfo::exists(KatalogDziennika(nowa))))
-        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Profil „%1” już jest.")).arg(nowa));
+    // Renames in letter case or Unicode form only are the same file on Windows and macOS: allowed,
+    // as the same profile. Another child's name in another case is that child's.
+    const bool tenSam = TeSameImiona(stara, nowa);
+    const QString inny = ImieProfilu(nowa);
+    if (!tenSam && (QFile::exists(PlikProfilu(inny)) || QFileInfo::exists(KatalogDziennika(nowa))))
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Profil „%1” już jest.")).arg(inny));
     const bool jestDziennik = QFileInfo::exists(KatalogDziennika(stara));
     if (jestDziennik && !QDir().rename(KatalogDziennika(stara), KatalogDziennika(nowa)))
         return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie można przenieść dziennika profilu „%1”.")).arg(stara));
@@ -326,4 +343,16 @@ bool UsunProfil(const QString &nazwa, QString *blad)
     if (!QFile::moveToTrash(PlikProfilu(nazwa)))
         return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Kosz nie przyjął profilu „%1”.")).arg(nazwa));
     return true;
+}
+
+TOdczytProfilu OtworzProfilDziecka(QString &nazwa, TProfil &profil)
+{
+    nazwa = ImieProfilu(nazwa);
+    const TOdczytProfilu odczyt = CzytajProfil(nazwa, profil);
+    if (odczyt == TOdczytProfilu::Brak) {
+        QString blad;
+        if (!ZapiszProfil(nazwa, profil, &blad))
+            qCWarning(lcProfil).noquote() << blad;
+    }
+    return odczyt;
 }

@@ -14,6 +14,9 @@
 //                  wielkosc-slowa (22|32|38), kroj-slowa (Times New Roman|Arial|Arial Black)
 //   [ekran]        pelny-ekran, blokada (tak|nie)
 //   [pokaz-mi]     obrazki (2-4), skanowanie (tak|nie), krok-skanowania-ms (500-10000)
+//
+// A value's backslash is written "\\", its line breaks "\n" and "\r", and a byte of the folder's
+// name that is no UTF-8 "\xHH" (80 to FF), so that the folder's bytes come back.
 struct TProfil
 {
     TWartosciOpcji opcje;
@@ -54,3 +57,9 @@ bool ZmienNazweProfilu(const QString &stara, const QString &nowa, QString *blad 
 // The profile's file and its log to the desktop's trash (a mistaken click can be undone there);
 // false with `blad` when the trash cannot take them (nothing is deleted then).
 bool UsunProfil(const QString &nazwa, QString *blad = nullptr);
+
+// The profile a program opens for the child named on its command line, before anything else
+// is checked: the stored one that `nazwa` means (ImieProfilu: `nazwa` becomes its stored name),
+// else a new one from the defaults, written at once so that the workshop lists the child (a
+// failure to write it is logged; the program goes on with the defaults).
+TOdczytProfilu OtworzProfilDziecka(QString &nazwa, TProfil &profil);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/biblioteka_sndfile.h"
+#include "platform/pliki.h"
 
 namespace {
 
@@ -20,10 +21,14 @@ constexpr qint64 RamekWBloku = 4096;
 // since every step moves forward by at least a header.
 bool DaneWavCale(const QString &sciezka, QString *blad)
 {
-    QFile plik(sciezka);
-    // Unbuffered: a buffered file would read a block at every seek.
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // By the name's bytes, as libsndfile opened it: a name that is no UTF-8 is checked too.
+    QFile otwarty;
+    if (!OtworzZwyklyDoOdczytu(otwarty, sciezka))
         return true; // libsndfile has just read it; let it decide
+    QFile plik;
+    // Unbuffered: a buffered file would read a block at every seek.
+    if (!plik.open(otwarty.handle(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        return true;
     const qint64 rozmiar = plik.size();
     char naglowek[12];
     if (plik.read(naglowek, 12) != 12 || memcmp(naglowek, "RIFF", 4) != 0 || memcmp(naglowek + 8, "WAVE", 4) != 0)

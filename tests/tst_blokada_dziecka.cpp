@@ -119,6 +119,8 @@ class TestBlokadaDziecka : public QObject
 private Q_SLOTS:
     void argumenty_data();
     void argumenty();
+    void imieJakOpcjaQt_data();
+    void imieJakOpcjaQt();
     void startWBlokadzie();
     void wBlokadzie_data();
     void wBlokadzie();
@@ -151,6 +153,50 @@ void TestBlokadaDziecka::argumenty_data()
                                            << "Imię dziecka nie może zawierać znaków /";
     QTest::newRow("--profil=..") << QStringList{"--profil=.."} << true << 2 << ""
                                  << "Imię dziecka nie może być kropką ani dwiema kropkami.";
+    QTest::newRow("--profil .ukryty") << QStringList{"--profil", ".ukryty"} << true << 2 << ""
+                                      << "Imię dziecka nie może zaczynać się kropką.";
+    QTest::newRow("--profil COM¹") << QStringList{"--profil", "COM\u00b9"} << true << 2 << ""
+                                   << "Tego imienia nie można użyć jako nazwy pliku w systemie Windows.";
+}
+
+// A child whose name looks like one of Qt's options ("-reverse", "-style" which takes a value)
+// is that child's name, given either way: the viewer and the game make the child's profile at
+// their start (its folder here holds no pictures, and the message about it waits for an answer
+// nobody gives), where Qt taking the name would have ended them with "no NAME after --profil".
+void TestBlokadaDziecka::imieJakOpcjaQt_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("imie");
+    QTest::newRow("--profil -reverse") << QStringList{"--profil", "-reverse"} << "-reverse";
+    QTest::newRow("--profil=-reverse") << QStringList{"--profil=-reverse"} << "-reverse";
+    QTest::newRow("gra: --profil -reverse") << QStringList{"--pokaz-mi", "--profil", "-reverse"} << "-reverse";
+    QTest::newRow("--profil -style --blokada") << QStringList{"--profil", "-style", "--blokada"} << "-style";
+    QTest::newRow("opcja Qt przed --profil") << QStringList{"-reverse", "--profil", "Ola"} << "Ola";
+}
+
+void TestBlokadaDziecka::imieJakOpcjaQt()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, imie);
+    QTemporaryDir tmp;
+    QProcess proces;
+    proces.setWorkingDirectory(tmp.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("konfiguracja")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), tmp.filePath(QStringLiteral("dane")));
+    proces.setProcessEnvironment(env);
+    proces.start(QStringLiteral(ZOBRILO), argumenty);
+    QVERIFY(proces.waitForStarted());
+    const QString profil = tmp.filePath(QStringLiteral("konfiguracja/zobrilo/profile/")) + imie + QStringLiteral(".ini");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(profil) || proces.state() == QProcess::NotRunning, 30000);
+    const bool dzialal = proces.state() != QProcess::NotRunning;
+    proces.kill();
+    proces.waitForFinished(10000);
+    QVERIFY2(dzialal && QFileInfo(profil).isFile(),
+             qPrintable(QString::fromUtf8(proces.readAllStandardError()) + QStringLiteral(" exit %1").arg(proces.exitCode())));
+    QCOMPARE(QDir(tmp.filePath(QStringLiteral("konfiguracja/zobrilo/profile"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{imie + QStringLiteral(".ini")});
 }
 
 void TestBlokadaDziecka::argumenty()

@@ -5,8 +5,16 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "platform/pliki.h"
+#include "platform/wyliczanie.h"
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
@@ -83,12 +91,92 @@ private Q_SLOTS:
         QTest::newRow("urzadzenie-windows") << QStringLiteral("con") << false;
         QTest::newRow("urzadzenie-z-rozszerzeniem") << QStringLiteral("NUL.txt") << false;
         QTest::newRow("kropka-na-koncu") << QStringLiteral("Ania.") << false;
+        // Hidden from a folder's listing, so from the children's list too.
+        QTest::newRow("kropka-na-poczatku") << QStringLiteral(".ukryty") << false;
+        // Control characters past ASCII, the line and paragraph separators, and format characters
+        // that show nothing or turn the text round.
+        QTest::newRow("U+0085 nastepny-wiersz") << QStringLiteral("An\u0085ia") << false;
+        QTest::newRow("U+009B CSI") << QStringLiteral("An\u009bia") << false;
+        QTest::newRow("U+2028 koniec-wiersza") << QStringLiteral("An\u2028ia") << false;
+        QTest::newRow("U+2029 koniec-akapitu") << QStringLiteral("An\u2029ia") << false;
+        QTest::newRow("U+200B odstep-zerowy") << QStringLiteral("An\u200bia") << false;
+        QTest::newRow("U+00AD miekki-lacznik") << QStringLiteral("An\u00adia") << false;
+        QTest::newRow("U+202E od-prawej") << QStringLiteral("\u202eainA") << false;
+        QTest::newRow("U+FEFF BOM") << QStringLiteral("\ufeffAnia") << false;
+        QTest::newRow("U+E0041 znacznik") << QStringLiteral("Ania") + QString::fromUcs4(U"\U000E0041") << false;
+        QTest::newRow("samotny-surogat") << QStringLiteral("Ania") + QChar(0xD800) << false;
+        QTest::newRow("bajt-niedekodowany") << QStringLiteral("Ania") + QChar(0xDCBF) << false;
+        // Windows' devices, the superscript digits and the console's two names among them.
+        QTest::newRow("CONIN$") << QStringLiteral("CONIN$") << false;
+        QTest::newRow("conout$.txt") << QStringLiteral("conout$.txt") << false;
+        QTest::newRow("COM¹") << QStringLiteral("COM\u00b9") << false;
+        QTest::newRow("com²") << QStringLiteral("com\u00b2") << false;
+        QTest::newRow("LPT³.txt") << QStringLiteral("LPT\u00b3.txt") << false;
+        QTest::newRow("COM0") << QStringLiteral("COM0") << false;
+        QTest::newRow("nul .txt") << QStringLiteral("nul .txt") << false;
+        QTest::newRow("COM10") << QStringLiteral("COM10") << true;
+        QTest::newRow("Conrad") << QStringLiteral("Conrad") << true;
+        QTest::newRow("Connie$") << QStringLiteral("Connie$") << true;
+        // Letters made of a base and combining marks, and a character beyond the first plane.
+        QTest::newRow("NFD") << QStringLiteral("Stas\u0301") << true;
+        QTest::newRow("kot-emoji") << QStringLiteral("Kot ") + QString::fromUcs4(U"\U0001F431") << true;
+        // 40 characters composed, more written decomposed: the composed form counts.
+        QTest::newRow("40-znakow-NFD") << QString(39, QLatin1Char('a')) + QStringLiteral("s\u0301") << true;
     }
     void nazwyProfilu()
     {
         QFETCH(QString, nazwa);
         QFETCH(bool, dobra);
         QCOMPARE(BladNazwyProfilu(nazwa).isEmpty(), dobra);
+    }
+
+    // A name is taken in its composed form; two names are one child's when they differ only in
+    // letter case or form, and a name given in either opens the stored profile as it is spelt.
+    void jednoDziecko()
+    {
+        QDir(KatalogProfili()).removeRecursively();
+        auto sprzatanie = qScopeGuard([] { QDir(KatalogProfili()).removeRecursively(); });
+        const QString nfc = QStringLiteral("Sta\u015b"), nfd = QStringLiteral("Stas\u0301");
+        QVERIFY(nfc != nfd);
+        QCOMPARE(NazwaProfiluNfc(nfd), nfc);
+        QVERIFY(TeSameImiona(nfc, nfd));
+        QVERIFY(TeSameImiona(QStringLiteral("ania"), QStringLiteral("ANIA")));
+        QVERIFY(TeSameImiona(QStringLiteral("\u017bANETA"), QStringLiteral("\u017caneta")));
+        QVERIFY(!TeSameImiona(QStringLiteral("Ania"), QStringLiteral("Ani")));
+        QVERIFY(!TeSameImiona(QStringLiteral("Stas"), nfc));
+
+        QVERIFY(ZapiszProfil(QStringLiteral("Ania"), TProfil::Domyslny()));
+        // A profile stored decomposed (made on macOS, or before names were composed).
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Jo\u0301zef")), "[opcje]\n"));
+        QCOMPARE(ImieProfilu(QStringLiteral("ania")), QStringLiteral("Ania"));
+        QCOMPARE(ImieProfilu(QStringLiteral("ANIA")), QStringLiteral("Ania"));
+        QCOMPARE(ImieProfilu(QStringLiteral("J\u00f3zef")), QStringLiteral("Jo\u0301zef"));
+        QCOMPARE(ImieProfilu(QStringLiteral("J\u00d3ZEF")), QStringLiteral("Jo\u0301zef"));
+        // No such child: the name composed, for the new profile.
+        QCOMPARE(ImieProfilu(nfd), nfc);
+        QCOMPARE(ImieProfilu(QStringLiteral("../Ania")), QStringLiteral("../Ania"));
+
+        // Opened under another case, the stored profile is read and no second one is made.
+        QString nazwa = QStringLiteral("aNIA");
+        TProfil p;
+        QCOMPARE(OtworzProfilDziecka(nazwa, p), TOdczytProfilu::Odczytany);
+        QCOMPARE(nazwa, QStringLiteral("Ania"));
+        // A new one is made at once, composed.
+        nazwa = nfd;
+        QCOMPARE(OtworzProfilDziecka(nazwa, p), TOdczytProfilu::Brak);
+        QCOMPARE(nazwa, nfc);
+        QVERIFY(QFileInfo(PlikProfilu(nfc)).isFile());
+        QCOMPARE(NazwyProfili(), (QStringList{QStringLiteral("Ania"), QStringLiteral("Jo\u0301zef"), nfc}));
+
+        // A rename onto another child's name in another case or form moves nothing; one in the
+        // child's own other case is allowed.
+        QString blad;
+        QVERIFY(!ZmienNazweProfilu(QStringLiteral("Ania"), QStringLiteral("STAS\u0301"), &blad));
+        QVERIFY2(blad.contains(QStringLiteral("\u201e") + nfc + QStringLiteral("\u201d")), qPrintable(blad));
+        QVERIFY(!ZmienNazweProfilu(QStringLiteral("Ania"), QStringLiteral("j\u00f3zef"), &blad));
+        QVERIFY(QFileInfo(PlikProfilu(QStringLiteral("Ania"))).isFile());
+        QVERIFY2(ZmienNazweProfilu(nfc, QStringLiteral("STA\u015a"), &blad), qPrintable(blad));
+        QCOMPARE(NazwyProfili(), (QStringList{QStringLiteral("Ania"), QStringLiteral("Jo\u0301zef"), QStringLiteral("STA\u015a")}));
     }
 
     void miejscaProfilu()
@@ -147,6 +235,48 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(KatalogDziennika(QStringLiteral("Żaneta"))));
         QCOMPARE(CzytajProfil(QStringLiteral("Zuzia"), odczytany), TOdczytProfilu::Odczytany);
         QVERIFY(odczytany == p);
+    }
+
+    // A picture folder whose name is no UTF-8 (CP1250's "żaby", kept as its bytes) comes back from
+    // the profile as those bytes, in a file that stays UTF-8; a folder written before, with its
+    // backslashes, a percent sign and what looks like an escape, reads as it always did.
+    void katalogPoBajtach()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("file names are UTF-16 here");
+#else
+        if (!PlikiJpgWidziNazwyBezKodowania)
+            QSKIP("the portable listing decodes names by Qt's rule");
+        const QByteArray bajty = QFile::encodeName(m_dom.path()) + "/obrazki \xBF" "aby %41\\x41";
+        QCOMPARE(::mkdir(bajty.constData(), 0700), 0);
+        // Qt cannot name these to remove them.
+        auto sprzatanie = qScopeGuard([&] {
+            ::unlink((bajty + "/kot.jpg").constData());
+            ::rmdir(bajty.constData());
+        });
+        const QString jpg = ZapiszJpeg(m_dom.path(), QStringLiteral("kot.jpg"));
+        QCOMPARE(::rename(QFile::encodeName(jpg).constData(), (bajty + "/kot.jpg").constData()), 0);
+        const QString katalog = NazwaZBajtow(bajty);
+        QCOMPARE(PlikiJpg(katalog), QStringList{QStringLiteral("kot.jpg")});
+
+        TProfil p = TProfil::Domyslny();
+        p.opcje.katalog = katalog;
+        QString blad;
+        QVERIFY2(ZapiszProfil(QStringLiteral("Bajty"), p, &blad), qPrintable(blad));
+        const QByteArray tresc = Tresc(PlikProfilu(QStringLiteral("Bajty")));
+        QCOMPARE(QString::fromUtf8(tresc).toUtf8(), tresc);
+        QVERIFY2(tresc.contains("katalog = " + QFile::encodeName(m_dom.path()) + "/obrazki \\xBFaby %41\\\\x41\n"), tresc.constData());
+        TProfil odczytany;
+        QCOMPARE(CzytajProfil(QStringLiteral("Bajty"), odczytany), TOdczytProfilu::Odczytany);
+        QCOMPARE(BajtyNazwy(odczytany.opcje.katalog), bajty);
+        QCOMPARE(PlikiJpg(odczytany.opcje.katalog), QStringList{QStringLiteral("kot.jpg")});
+
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Dawny")), "[opcje]\nkatalog = C:\\\\Obrazki\\\\100% \\\\xBF\\x41\n"));
+        QCOMPARE(CzytajProfil(QStringLiteral("Dawny"), odczytany), TOdczytProfilu::Odczytany);
+        QCOMPARE(odczytany.opcje.katalog, QStringLiteral("C:\\Obrazki\\100% \\xBFx41"));
+        QVERIFY(QFile::remove(PlikProfilu(QStringLiteral("Bajty"))));
+        QVERIFY(QFile::remove(PlikProfilu(QStringLiteral("Dawny"))));
+#endif
     }
 
     // A profile edited by hand: every good value is taken, each bad one leaves its default, the
@@ -336,6 +466,8 @@ private Q_SLOTS:
         QTest::newRow("okres") << QStringList{QStringLiteral("Staś"), QStringLiteral("--od"), QStringLiteral("2026-03-03"),
                                               QStringLiteral("--do"), QStringLiteral("2026-03-03")}
                                << 0 << naglowek;
+        // The child under another case and form, as the viewer opens it.
+        QTest::newRow("inna-postac") << QStringList{QStringLiteral("STAS\u0301")} << 0 << naglowek + "kot\t2\t0\t7.0\t0\t0\t0\n";
         QTest::newRow("bez-profilu") << QStringList{QStringLiteral("Nikt")} << 2 << QByteArray();
         QTest::newRow("zla-nazwa") << QStringList{QStringLiteral("../Staś")} << 2 << QByteArray();
         QTest::newRow("zla-data") << QStringList{QStringLiteral("Staś"), QStringLiteral("--od"), QStringLiteral("2.3.2026")}

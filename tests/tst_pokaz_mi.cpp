@@ -9,13 +9,22 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QAccessible>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include "app/argumenty.h"
+#include "platform/pliki.h"
 #include "pokaz_mi/pochwala.h"
 #include "pokaz_mi/trunda.h"
 #include "pokaz_mi/upokazmi.h"
@@ -23,6 +32,7 @@
 #include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
 #include "profil/tprofil.h"
+#include "sound/zrodlo_dzwieku.h"
 #include "sluchanie.h"
 #include "testutil.h"
 
@@ -645,6 +655,119 @@ private Q_SLOTS:
         }
         QVERIFY(a.PokazMi);
         QCOMPARE(a.ObrazkiPokazMi, obrazki);
+    }
+
+    // A child new to the game gets a profile as the viewer gives one, before the folder is looked
+    // at: here the default folder holds nothing, and the workshop still lists the child, whose
+    // folder can be changed there. Named again in another case, it is that child.
+    void nowyProfilPrzezGre()
+    {
+        QTemporaryDir bezObrazkow;
+        const QString dotad = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(bezObrazkow.path()));
+        auto powrot = qScopeGuard([&] { QDir::setCurrent(dotad); });
+        QVERIFY(!QFileInfo::exists(PlikProfilu(QStringLiteral("Gucio"))));
+        {
+            TOdpowiadacz odpowiadacz;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("fewer than two usable pairs")));
+            QCOMPARE(UruchomPokazMi(QStringLiteral("Gucio"), 0), 1);
+            QCOMPARE(odpowiadacz.Teksty, QStringList{TFPokazMi::ZaMaloObrazkow()});
+        }
+        QVERIFY(QFileInfo(PlikProfilu(QStringLiteral("Gucio"))).isFile());
+        QVERIFY(NazwyProfili().contains(QStringLiteral("Gucio")));
+        TProfil p;
+        QCOMPARE(CzytajProfil(QStringLiteral("Gucio"), p), TOdczytProfilu::Odczytany);
+        QCOMPARE(p.opcje.katalog, TProfil::Domyslny().opcje.katalog);
+        const qsizetype ile = NazwyProfili().size();
+        {
+            TOdpowiadacz odpowiadacz;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("fewer than two usable pairs")));
+            QCOMPARE(UruchomPokazMi(QStringLiteral("GUCIO"), 0), 1);
+        }
+        QCOMPARE(NazwyProfili().size(), ile);
+        QVERIFY(!QFileInfo::exists(PlikProfilu(QStringLiteral("GUCIO"))));
+    }
+
+    // To a screen reader the game's window is a window, named as its caption.
+    void oknoDlaCzytnikaEkranu()
+    {
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 2);
+        const auto okno = Okno(katalog.path(), 2, QStringLiteral("Ola"));
+        QAccessibleInterface *dostepne = QAccessible::queryAccessibleInterface(okno.get());
+        QVERIFY(dostepne);
+        QCOMPARE(dostepne->role(), QAccessible::Window);
+        QCOMPARE(dostepne->text(QAccessible::Name), okno->windowTitle());
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Zobrilo - poka\u017c mi - Ola"));
+        // Its pictures stay what they were.
+        QAccessibleInterface *obrazek = QAccessible::queryAccessibleInterface(okno->Obrazki().first());
+        QVERIFY(obrazek);
+        QCOMPARE(obrazek->text(QAccessible::Name), QStringLiteral("Obrazek 1"));
+    }
+
+    // A pair whose name is no UTF-8 (an archive made on Windows leaves CP1250's bytes) is in the
+    // game as the viewer has it: its picture and its recording opened by their names' bytes, shown
+    // and said.
+    void paryPoBajtach_data()
+    {
+        QTest::addColumn<QByteArray>("rdzen");
+        QTest::newRow("UTF-8 \u017caba") << QByteArray("\xC5\xBC" "aba");
+        QTest::newRow("CP1250 \u017caba") << QByteArray("\xBF" "aba");
+        QTest::newRow("CP1250 \u015bwieca \u0142uk") << QByteArray("\x9C" "wieca \xB3uk");
+    }
+    void paryPoBajtach()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("file names are UTF-16 here");
+#else
+        QFETCH(QByteArray, rdzen);
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 1);
+        const QByteArray bajty = QFile::encodeName(katalog.path()) + '/';
+        auto sprzatanie = qScopeGuard([&] {
+            ::unlink((bajty + rdzen + ".jpg").constData());
+            ::unlink((bajty + rdzen + ".wav").constData());
+        });
+        const QString jpg = ZapiszJpeg(katalog.path(), QStringLiteral("tmp.jpg"), QSize(64, 48), Qt::blue);
+        const QString wav = ZapiszWav(katalog.path(), QStringLiteral("tmp.wav"), 990, 150);
+        QCOMPARE(::rename(QFile::encodeName(jpg).constData(), (bajty + rdzen + ".jpg").constData()), 0);
+        QCOMPARE(::rename(QFile::encodeName(wav).constData(), (bajty + rdzen + ".wav").constData()), 0);
+
+        const QList<TParaPokazMi> pary = ParyPokazMi(katalog.path());
+        QCOMPARE(pary.size(), 2);
+        const auto para = std::find_if(pary.begin(), pary.end(), [](const TParaPokazMi &p) { return p.obrazek != QLatin1String("kot.jpg"); });
+        QVERIFY(para != pary.end());
+        QCOMPARE(BajtyNazwy(para->sciezka), bajty + rdzen + ".jpg");
+        QCOMPARE(BajtyNazwy(para->nagranie), bajty + rdzen + ".wav");
+        QVERIFY(TPlikDzwiekowy::Otworz(para->nagranie));
+        // Cut short under such a name, the recording is told damaged as under any other.
+        const QByteArray urwany = bajty + rdzen + "-urwany.wav";
+        auto sprzatanieUrwanego = qScopeGuard([&] { ::unlink(urwany.constData()); });
+        const QString kopia = katalog.filePath(QStringLiteral("kopia.wav"));
+        QVERIFY(Zapisz(kopia, Tresc(ZapiszWav(katalog.path(), QStringLiteral("cala.wav"), 990, 150)).chopped(100)));
+        QVERIFY(QFile::remove(katalog.filePath(QStringLiteral("cala.wav"))));
+        QCOMPARE(::rename(QFile::encodeName(kopia).constData(), urwany.constData()), 0);
+        QString blad;
+        QVERIFY(!TPlikDzwiekowy::Otworz(NazwaZBajtow(urwany), &blad));
+        QVERIFY2(blad.contains(QStringLiteral("urwane")), qPrintable(blad));
+
+        // Two pairs, two pictures a round: it is in every round, decoded, and said when asked.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("leaves the game")));
+        const auto okno = Okno(katalog.path(), 2);
+        const int indeks = int(para - pary.begin());
+        for (int runda = 0; runda < 2; ++runda) {
+            DoWyboru(*okno);
+            QCOMPARE(okno->Runda().Liczba(), 2);
+            QVERIFY(okno->Runda().Sklad().obrazki.contains(indeks));
+            QVERIFY(okno->Losowanie().WGrze(indeks));
+            okno->Obrazki().at(okno->Runda().PozycjaPytanego())->click();
+            QVERIFY(okno->Runda().Koniec());
+            if (runda == 0) {
+                QSignalSpy nastepna(okno.get(), &TFPokazMi::RundaRozpoczeta);
+                QVERIFY(nastepna.wait(10000));
+            }
+        }
+#endif
     }
 
     // The profile gives the folder, N and scanning; --obrazki overrides its N.

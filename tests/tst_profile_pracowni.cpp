@@ -124,6 +124,7 @@ private Q_SLOTS:
     void zlaNazwa_data();
     void zlaNazwa();
     void dodajZmienUsun();
+    void jednoImie();
     void opcje_data();
     void opcje();
     void katalogIZlyPlik();
@@ -217,6 +218,12 @@ void TestProfilePracowni::zlaNazwa_data()
     QTest::newRow("tabulator") << QStringLiteral("An\tia");
     QTest::newRow("41-znakow") << QString(41, QLatin1Char('a'));
     QTest::newRow("odstep-na-koncu") << QStringLiteral("Ania ");
+    QTest::newRow("kropka-na-poczatku") << QStringLiteral(".ukryty");
+    QTest::newRow("U+0085") << QStringLiteral("An\u0085ia");
+    QTest::newRow("U+2028") << QStringLiteral("An\u2028ia");
+    QTest::newRow("U+200B") << QStringLiteral("An\u200bia");
+    QTest::newRow("CONIN$") << QStringLiteral("CONIN$");
+    QTest::newRow("COM¹") << QStringLiteral("COM\u00b9");
 }
 
 // A name that cannot be a file's: the window says why, as the profile's rules word it, and makes
@@ -294,6 +301,34 @@ void TestProfilePracowni::dodajZmienUsun()
     const QString kosz = m_dom->filePath(QStringLiteral("dane/Trash/files/"));
     QVERIFY2(QFileInfo(kosz + QStringLiteral("Ola.ini")).isFile(), qPrintable(QDir(kosz).entryList().join(u',')));
     QVERIFY(QFileInfo(kosz + QStringLiteral("Ola/s.tsv")).isFile());
+}
+
+// One child, however the name is written: composed or decomposed, in any letter case. A new
+// profile is kept composed; adding or renaming onto another child's name in another form is
+// refused with that child's name; the child's own other case is a rename.
+void TestProfilePracowni::jednoImie()
+{
+    const QString nfc = QStringLiteral("Sta\u015b"), nfd = QStringLiteral("Stas\u0301");
+    Dodaj(nfd);
+    QCOMPARE(Lista(), QStringList{nfc});
+    QVERIFY(QFileInfo(PlikProfilu(nfc)).isFile());
+    QVERIFY(!QFileInfo::exists(PlikProfilu(nfd)));
+    QCOMPARE(m_dzieci->Wybrany(), nfc);
+    for (const QString &inne : {nfc, nfd, QStringLiteral("STA\u015a"), QStringLiteral("sTAS\u0301")}) {
+        Dodaj(inne);
+        QCOMPARE(Komunikat(), QStringLiteral("Profil \u201e") + nfc + QStringLiteral("\u201d ju\u017c jest."));
+        QCOMPARE(NazwyProfili(), QStringList{nfc});
+    }
+    Dodaj(QStringLiteral("Ola"));
+    m_dzieci->Wybierz(QStringLiteral("Ola"));
+    W<QLineEdit>("EImie")->setText(QStringLiteral("STAS\u0301"));
+    W<QPushButton>("BZmienImie")->click();
+    QCOMPARE(Komunikat(), QStringLiteral("Profil \u201e") + nfc + QStringLiteral("\u201d ju\u017c jest."));
+    QCOMPARE(Lista(), (QStringList{QStringLiteral("Ola"), nfc}));
+    W<QLineEdit>("EImie")->setText(QStringLiteral("OLA"));
+    W<QPushButton>("BZmienImie")->click();
+    QCOMPARE(Lista(), (QStringList{QStringLiteral("OLA"), nfc}));
+    QCOMPARE(m_dzieci->Wybrany(), QStringLiteral("OLA"));
 }
 
 void TestProfilePracowni::opcje_data()
@@ -521,18 +556,21 @@ void TestProfilePracowni::eksportPdf()
 void TestProfilePracowni::uruchomienie_data()
 {
     QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<QString>("imie");
     QTest::addColumn<QStringList>("argumenty");
     // A name a shell would read as commands: a list of arguments passes it as it is.
     const QString imie = QStringLiteral("Staś; $(touch x) `id` 'a'");
-    QTest::newRow("uruchom") << "BUruchom" << QStringList{QStringLiteral("--profil"), imie};
-    QTest::newRow("pokaz-mi") << "BPokazMi" << QStringList{QStringLiteral("--pokaz-mi"), QStringLiteral("--profil"), imie};
+    QTest::newRow("uruchom") << "BUruchom" << imie << QStringList{QStringLiteral("--profil=") + imie};
+    QTest::newRow("pokaz-mi") << "BPokazMi" << imie << QStringList{QStringLiteral("--pokaz-mi"), QStringLiteral("--profil=") + imie};
+    // A name that Qt would take for its option, were it an argument of its own.
+    QTest::newRow("jak opcja Qt") << "BUruchom" << QStringLiteral("-reverse") << QStringList{QStringLiteral("--profil=-reverse")};
 }
 
 void TestProfilePracowni::uruchomienie()
 {
     QFETCH(QString, przycisk);
+    QFETCH(QString, imie);
     QFETCH(QStringList, argumenty);
-    const QString imie = argumenty.last();
     Dodaj(imie);
     QCOMPARE(m_dzieci->Wybrany(), imie);
 

@@ -15,6 +15,7 @@
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
+#include "profil/tprofil.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
 #include "platform/wyjscie_dzwieku.h"
@@ -179,6 +180,50 @@ private Q_SLOTS:
         QCOMPARE(Czytaj(plik), tresc);
         QCOMPARE(QFileInfo(plik).lastModified(), przed.lastModified());
         QVERIFY(!QFileInfo::exists(KatalogDziennika(QStringLiteral("Staś"))));
+    }
+
+    // A child seen for the first time gets a profile before the folder is looked at: with no
+    // pictures in the default folder the adult is sent to the workshop, and the child is there.
+    void nowyBezObrazkow()
+    {
+        QTemporaryDir bezObrazkow;
+        const QString dotad = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(bezObrazkow.path()));
+        auto powrot = qScopeGuard([&] { QDir::setCurrent(dotad); });
+        QVERIFY(!QFileInfo::exists(PlikProfilu(QStringLiteral("Celina"))));
+        TOdpowiadacz odpowiadacz;
+        QVERIFY(!TSesjaDziecka::Otworz(QStringLiteral("Celina")));
+        QCOMPARE(odpowiadacz.Teksty.size(), 1);
+        QVERIFY2(odpowiadacz.Teksty.first().contains(QStringLiteral("„Celina” można zmienić w pracowni")),
+                 qPrintable(odpowiadacz.Teksty.first()));
+        QVERIFY(QFileInfo(PlikProfilu(QStringLiteral("Celina"))).isFile());
+        QVERIFY(NazwyProfili().contains(QStringLiteral("Celina")));
+        TProfil p;
+        QCOMPARE(CzytajProfil(QStringLiteral("Celina"), p), TOdczytProfilu::Odczytany);
+        QCOMPARE(p.opcje.katalog, bezObrazkow.path() + QStringLiteral("/Zasoby"));
+    }
+
+    // A name equal to a stored one but for letter case or Unicode form is that child: its
+    // profile, its caption, its log; no second profile.
+    void imieWInnejPostaci_data()
+    {
+        QTest::addColumn<QString>("zapisane");
+        QTest::addColumn<QString>("podane");
+        QTest::newRow("wielkość liter") << QStringLiteral("Ola") << QStringLiteral("oLA");
+        QTest::newRow("NFD zapisane, NFC podane") << QStringLiteral("Jo\u0301zio") << QStringLiteral("J\u00f3zio");
+        QTest::newRow("NFC zapisane, NFD podane") << QStringLiteral("Zo\u015bka") << QStringLiteral("ZOS\u0301KA");
+    }
+    void imieWInnejPostaci()
+    {
+        QFETCH(QString, zapisane);
+        QFETCH(QString, podane);
+        Pisz(PlikProfilu(zapisane), "[opcje]\nkatalog = " + m_obrazki.toUtf8() + "\nkolor-slowa = czerwony\n");
+        const QStringList przed = NazwyProfili();
+        std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(podane);
+        QVERIFY(sesja);
+        QCOMPARE(sesja->Nazwa(), zapisane);
+        QCOMPARE(sesja->Profil().opcje.kolorSlowa, QColor(255, 0, 0));
+        QCOMPARE(NazwyProfili(), przed);
     }
 };
 

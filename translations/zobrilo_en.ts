@@ -675,6 +675,14 @@ Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.</source>
         <translation>There are no pictures in %1 (or the folder is no longer there).
 You can choose another picture folder for “%2” in the Zobrilo workshop.</translation>
     </message>
+    <message>
+        <source>Imię dziecka nie może zaczynać się kropką.</source>
+        <translation>The child&apos;s name cannot begin with a dot.</translation>
+    </message>
+    <message>
+        <source>Imię dziecka nie może zawierać niewidocznych znaków sterujących, formatujących ani końca wiersza.</source>
+        <translation>The child&apos;s name cannot contain invisible control or formatting characters, nor line breaks.</translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryEdit</name>

@@ -647,6 +647,14 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
 Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Imię dziecka nie może zaczynać się kropką.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imię dziecka nie może zawierać niewidocznych znaków sterujących, formatujących ani końca wiersza.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryEdit</name>

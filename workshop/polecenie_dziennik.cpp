@@ -24,7 +24,8 @@ int PolecenieDziennik(const QStringList &argumenty)
 {
     if (argumenty.isEmpty())
         return Blad(Pracownia::tr("--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]"));
-    const QString nazwa = argumenty.first();
+    // The child as the viewer opens it: "ania" is the profile "Ania".
+    const QString nazwa = ImieProfilu(argumenty.first());
     QDate od, do_;
     for (int i = 1; i < argumenty.size(); i += 2) {
         const QString opcja = argumenty.at(i);

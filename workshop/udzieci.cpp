@@ -279,15 +279,16 @@ void TFDzieci::ZapiszZmiane()
 
 void TFDzieci::BDodajClick()
 {
-    const QString nazwa = ui->EImie->text();
+    const QString nazwa = NazwaProfiluNfc(ui->EImie->text());
     if (const QString blad = BladNazwyProfilu(nazwa); !blad.isEmpty()) {
         Komunikat(blad, true);
         return;
     }
-    // Names that differ only in letter case are one file on Windows: one child.
+    // Names that differ only in letter case are one file on Windows, in Unicode form one on
+    // macOS, and look the same everywhere: one child.
     const QStringList nazwy = NazwyProfili();
     for (const QString &n : nazwy) {
-        if (n.compare(nazwa, Qt::CaseInsensitive) == 0) {
+        if (TeSameImiona(n, nazwa)) {
             Komunikat(tr("Profil „%1” już jest.").arg(n), true);
             return;
         }
@@ -309,7 +310,7 @@ void TFDzieci::BDodajClick()
 void TFDzieci::BZmienImieClick()
 {
     const QString stara = Wybrany();
-    const QString nowa = ui->EImie->text();
+    const QString nowa = NazwaProfiluNfc(ui->EImie->text());
     if (stara.isEmpty() || nowa == stara)
         return;
     QString blad;

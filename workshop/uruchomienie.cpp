@@ -14,7 +14,9 @@ TWywolanie WywolanieZobrilo(const QString &katalogProgramu, const QString &profi
     w.program = QStandardPaths::findExecutable(QStringLiteral("zobrilo"), {katalogProgramu});
     if (pokazMi)
         w.argumenty << QStringLiteral("--pokaz-mi");
-    w.argumenty << QStringLiteral("--profil") << profil;
+    // One argument with its value: a name that looks like an option ("-reverse") is still the
+    // name, whatever reads the command line.
+    w.argumenty << QStringLiteral("--profil=") + profil;
     return w;
 }
 

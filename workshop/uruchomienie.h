@@ -13,7 +13,7 @@ struct TWywolanie
     QStringList argumenty;
 };
 
-// `zobrilo --profil NAZWA`, or `zobrilo --pokaz-mi --profil NAZWA` for the game, found in
+// `zobrilo --profil=NAZWA`, or `zobrilo --pokaz-mi --profil=NAZWA` for the game, found in
 // `katalogProgramu` (the workshop's own folder: the two programs are installed side by side).
 // The viewer reads full screen and the child lock from the profile itself.
 TWywolanie WywolanieZobrilo(const QString &katalogProgramu, const QString &profil, bool pokazMi);
