@@ -488,9 +488,9 @@ void TFDzieci::PokazOkres()
 
 QString TFDzieci::WybierzPlikEksportu(const QString &rozszerzenie, const QString &filtr)
 {
-    // The user's documents the first time (made when the desktop has none yet, as a dialog that
-    // finds no folder would open in the program's current one: the picture folder), then the
-    // folder of the last export.
+    // The user's documents the first time (made when the desktop has none yet: Qt's dialog given
+    // a folder that does not exist opens where any dialog was last, the child's picture folder),
+    // then the folder of the last export.
     if (m_katalogEksportu.isEmpty() || !QFileInfo(m_katalogEksportu).isDir()) {
         const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         m_katalogEksportu = !dokumenty.isEmpty() && QDir().mkpath(dokumenty) ? dokumenty : QDir::homePath();
@@ -507,7 +507,7 @@ QString TFDzieci::WybierzPlikEksportu(const QString &rozszerzenie, const QString
 
 void TFDzieci::BEksportCsvClick()
 {
-    if (m_dziennikDla.isEmpty())
+    if (m_dziennikDla.isEmpty() || ui->DataOd->date() > ui->DataDo->date())
         return;
     const QString plik = WybierzPlikEksportu(QStringLiteral("csv"), tr("Tabela CSV (*.csv)"));
     if (plik.isEmpty())
@@ -521,7 +521,7 @@ void TFDzieci::BEksportCsvClick()
 
 void TFDzieci::BEksportPdfClick()
 {
-    if (m_dziennikDla.isEmpty())
+    if (m_dziennikDla.isEmpty() || ui->DataOd->date() > ui->DataDo->date())
         return;
     const QString plik = WybierzPlikEksportu(QStringLiteral("pdf"), tr("Raport PDF (*.pdf)"));
     if (plik.isEmpty())
