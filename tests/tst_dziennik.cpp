@@ -473,6 +473,9 @@ private Q_SLOTS:
         // 6.850 s on screen: the same 6.9 as the window's and the PDF's.
         QTest::newRow("zaokraglenie") << QStringList{QStringLiteral("Tola")}
                                       << 0 << naglowek + "mysz\t1\t0\t6.9\t0\t0\t0\n";
+        // Two sittings with the clock set back an hour: no negative seconds, one note on stderr.
+        QTest::newRow("zegar-cofniety") << QStringList{QStringLiteral("Kuba")} << 0
+                                        << naglowek + "kot\t2\t0\t20.0\t0\t0\t0\npies\t2\t0\t0.0\t0\t0\t0\n";
     }
     void polecenieDziennik()
     {
@@ -490,14 +493,25 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(KatalogDziennika(QStringLiteral("Tola"))));
         QVERIFY(Zapisz(KatalogDziennika(QStringLiteral("Tola")) + QStringLiteral("/a.tsv"),
                        Sesja({Wiersz(0, "obrazek", "mysz.jpg", "start").replace(".000+", ".150+"), Wiersz(7, "koniec")})));
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Kuba")), "[opcje]\n"));
+        QVERIFY(QDir().mkpath(KatalogDziennika(QStringLiteral("Kuba"))));
+        for (const char *nazwa : {"/a.tsv", "/b.tsv"})
+            QVERIFY(Zapisz(KatalogDziennika(QStringLiteral("Kuba")) + QLatin1String(nazwa),
+                           Sesja({Wiersz(0, "obrazek", "kot.jpg", "start"), Wiersz(10, "obrazek", "pies.jpg", "dalej"),
+                                  Wiersz(15 - 3600, "koniec")})));
         QProcess p;
         p.start(QStringLiteral(PRACOWNIA), QStringList{QStringLiteral("--dziennik")} + argumenty);
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), kod);
         QCOMPARE(p.readAllStandardOutput(), wyjscie);
+        const QByteArray bledy = p.readAllStandardError();
         if (kod != 0)
-            QVERIFY(!p.readAllStandardError().isEmpty());
+            QVERIFY(!bledy.isEmpty());
+        else if (QByteArray(QTest::currentDataTag()) == "zegar-cofniety")
+            QCOMPARE(bledy.count("zegar komputera cofnął się"), 1);
+        else
+            QVERIFY2(!bledy.contains("zegar"), bledy.constData());
     }
 };
 
