@@ -41,6 +41,20 @@ struct TDziennik::Stan
     bool koniec = false;
     bool pisze = false;
 
+    // The whole line. A write that stops part way (the disk filled up within the line) sets no
+    // error; the next one fails with the system's reason, which is then in errorString().
+    bool Dopisz(const QByteArray &wiersz)
+    {
+        qint64 zapisane = 0;
+        while (zapisane < wiersz.size()) {
+            const qint64 n = plik.write(wiersz.constData() + zapisane, wiersz.size() - zapisane);
+            if (n <= 0)
+                return false;
+            zapisane += n;
+        }
+        return true;
+    }
+
     // Runs on the writer's thread.
     void Pisz()
     {
@@ -55,7 +69,7 @@ struct TDziennik::Stan
                 continue;
             zamek.unlock();
             QString blad;
-            const bool zapisany = plik.write(wiersz) == wiersz.size() && UtrwalNaDysku(plik, &blad);
+            const bool zapisany = Dopisz(wiersz) && UtrwalNaDysku(plik, &blad);
             if (!zapisany && blad.isEmpty())
                 blad = plik.errorString();
             zamek.lock();
@@ -74,13 +88,14 @@ TDziennik::TDziennik(const QString &katalog) : m_stan(std::make_unique<Stan>())
         return;
     }
     // Colons are no part of a name on Windows; a second sitting begun in the same millisecond
-    // gets a number, never the first one's file.
+    // gets a number, never the first one's file. Unbuffered: each line goes to the system as it
+    // is handed over, and a failed write keeps the system's reason (a buffer's flush loses it).
     const QString poczatek = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss.zzz"));
     QString blad;
     for (int numer = 1; numer <= 100 && !m_stan->plik.isOpen(); ++numer) {
         const QString nazwa = numer == 1 ? poczatek : poczatek + QLatin1Char('-') + QString::number(numer);
         m_stan->plik.setFileName(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".tsv"));
-        if (m_stan->plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, TylkoWlasciciel))
+        if (m_stan->plik.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, TylkoWlasciciel))
             break;
         blad = m_stan->plik.errorString();
         if (!m_stan->plik.exists())

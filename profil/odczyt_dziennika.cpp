@@ -6,7 +6,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/pliki.h"
 #include "profil/dziennik.h"
 
 namespace {
@@ -60,28 +62,49 @@ QDateTime TSesja::Koniec() const
 
 bool CzytajSesje(const QString &plik, TSesja *sesja)
 {
-    QFile f(plik);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!OtworzZwyklyDoOdczytu(f, plik))
         return false;
-    const QByteArray tresc = f.readAll();
-    const qsizetype koniecNaglowka = tresc.indexOf('\n');
-    if (koniecNaglowka < 0 || tresc.left(koniecNaglowka) != NaglowekDziennika)
+    qint64 przeczytane = 0;
+    bool przycieta = false;
+    // The next whole line without its '\n'; false at the end, at the limit, or for a line torn
+    // by a power cut. A line over NajdluzszyWiersz is read past and given as empty: no log line.
+    const auto nastepny = [&](QByteArray *wiersz) {
+        if (przeczytane >= NajwiekszaSesja) {
+            przycieta = !f.atEnd();
+            return false;
+        }
+        *wiersz = f.readLine(NajdluzszyWiersz);
+        przeczytane += wiersz->size();
+        if (wiersz->endsWith('\n')) {
+            wiersz->chop(1);
+            return true;
+        }
+        if (wiersz->isEmpty() || f.atEnd())
+            return false;
+        // Too long: its rest up to the next line is passed over, counted against the limit.
+        while (przeczytane < NajwiekszaSesja) {
+            const QByteArray reszta = f.readLine(NajdluzszyWiersz);
+            przeczytane += reszta.size();
+            if (reszta.isEmpty() || reszta.endsWith('\n'))
+                break;
+        }
+        wiersz->clear();
+        return true;
+    };
+    QByteArray wiersz;
+    if (!nastepny(&wiersz) || wiersz != NaglowekDziennika)
         return false;
     sesja->plik = plik;
     sesja->zdarzenia.clear();
-    qsizetype poczatek = koniecNaglowka + 1;
-    for (;;) {
-        const qsizetype koniec = tresc.indexOf('\n', poczatek);
-        if (koniec < 0)
-            break; // nothing, or a line torn by a power cut
-        const QByteArrayView wiersz = QByteArrayView(tresc).sliced(poczatek, koniec - poczatek);
-        poczatek = koniec + 1;
+    sesja->zegarCofniety = false;
+    while (nastepny(&wiersz)) {
         QByteArrayView pola[4];
         qsizetype od = 0;
         int n = 0;
         for (; n < 4; ++n) {
             const qsizetype tab = wiersz.indexOf('\t', od);
-            pola[n] = wiersz.sliced(od, (tab < 0 ? wiersz.size() : tab) - od);
+            pola[n] = QByteArrayView(wiersz).sliced(od, (tab < 0 ? wiersz.size() : tab) - od);
             if (tab < 0)
                 break;
             od = tab + 1;
@@ -95,8 +118,11 @@ bool CzytajSesje(const QString &plik, TSesja *sesja)
         z.zdarzenie = QString::fromUtf8(pola[1]);
         z.obrazek = TekstPola(QString::fromUtf8(pola[2]));
         z.wartosc = TekstPola(QString::fromUtf8(pola[3]));
+        if (!sesja->zdarzenia.isEmpty() && z.czas < sesja->zdarzenia.last().czas)
+            sesja->zegarCofniety = true;
         sesja->zdarzenia.append(std::move(z));
     }
+    sesja->przycieta = przycieta;
     return true;
 }
 
@@ -121,7 +147,11 @@ TPodsumowanieSesji Podsumuj(const TSesja &sesja)
 {
     TPodsumowanieSesji p;
     p.poczatek = sesja.Poczatek();
-    p.sekundy = sesja.Poczatek().secsTo(sesja.Koniec());
+    p.zegarCofniety = sesja.zegarCofniety;
+    qint64 ms = 0;
+    for (qsizetype i = 1; i < sesja.zdarzenia.size(); ++i)
+        ms += qMax<qint64>(0, sesja.zdarzenia.at(i - 1).czas.msecsTo(sesja.zdarzenia.at(i).czas));
+    p.sekundy = ms / 1000;
     for (const TZdarzenieDziennika &z : sesja.zdarzenia) {
         if (JestZdarzenie(z.zdarzenie, Zdarzenie::Obrazek))
             ++p.obrazki;
@@ -144,25 +174,24 @@ QList<TWierszSlowa> TabelaSlow(const QList<TSesja> &sesje)
         return w;
     };
     for (const TSesja &sesja : sesje) {
-        // A picture is on screen from its event to the next picture, question or the sitting's end.
+        // A picture is on screen from its event to the next picture, question or the sitting's
+        // end: the time between the events meanwhile, each gap that a clock set back makes
+        // negative counting as nothing.
         const TZdarzenieDziennika *naEkranie = nullptr;
-        auto zejdz = [&](const QDateTime &kiedy) {
-            if (naEkranie)
-                wiersz(naEkranie->obrazek).sekundy += naEkranie->czas.msecsTo(kiedy) / 1000.0;
-            naEkranie = nullptr;
-        };
+        const TZdarzenieDziennika *poprzednie = nullptr;
         for (const TZdarzenieDziennika &z : sesja.zdarzenia) {
+            if (naEkranie && poprzednie)
+                wiersz(naEkranie->obrazek).sekundy += qMax<qint64>(0, poprzednie->czas.msecsTo(z.czas)) / 1000.0;
+            poprzednie = &z;
             if (JestZdarzenie(z.zdarzenie, Zdarzenie::Obrazek)) {
-                zejdz(z.czas);
                 naEkranie = &z;
                 ++wiersz(z.obrazek).pokazania;
             } else if (JestZdarzenie(z.zdarzenie, Zdarzenie::Powtorz) && !z.obrazek.isEmpty()) {
                 ++wiersz(z.obrazek).powtorzenia;
             } else if (JestZdarzenie(z.zdarzenie, Zdarzenie::Pytanie) || JestZdarzenie(z.zdarzenie, Zdarzenie::Koniec)) {
-                zejdz(z.czas);
+                naEkranie = nullptr;
             }
         }
-        zejdz(sesja.Koniec());
         ZakonczoneRundy(sesja, [&](const QString &obrazek, bool odRazu, int proby) {
             TWierszSlowa &w = wiersz(obrazek);
             ++w.pytania;
@@ -183,7 +212,7 @@ QByteArray TabelaSlowTsv(const QList<TWierszSlowa> &tabela)
     QByteArray tsv = "slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\n";
     for (const TWierszSlowa &w : tabela) {
         tsv += PoleDziennika(w.slowo).toUtf8() + '\t' + QByteArray::number(w.pokazania) + '\t'
-            + QByteArray::number(w.powtorzenia) + '\t' + QByteArray::number(w.sekundy, 'f', 1) + '\t'
+            + QByteArray::number(w.powtorzenia) + '\t' + SekundyZKropka(w.sekundy) + '\t'
             + QByteArray::number(w.pytania) + '\t' + QByteArray::number(w.odRazu) + '\t'
             + QByteArray::number(w.proby) + '\n';
     }
@@ -197,4 +226,16 @@ QList<TRundaGry> RundyGry(const TSesja &sesja)
         rundy.append({obrazek, odRazu, proby});
     });
     return rundy;
+}
+
+qint64 DziesiateSekund(double sekundy)
+{
+    const qint64 ms = std::llround(sekundy * 1000);
+    return ms < 0 ? -((-ms + 50) / 100) : (ms + 50) / 100;
+}
+
+QByteArray SekundyZKropka(double sekundy)
+{
+    const qint64 dziesiate = DziesiateSekund(sekundy);
+    return (dziesiate < 0 ? "-" : "") + QByteArray::number(qAbs(dziesiate) / 10) + '.' + QByteArray::number(qAbs(dziesiate) % 10);
 }

@@ -8,7 +8,12 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 #ifdef Q_OS_UNIX
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -434,6 +439,96 @@ private Q_SLOTS:
         QCOMPARE(CzytajSesje(katalog, QDate(2026, 3, 4), {}).size(), 0);
     }
 
+    // Only plain files are sittings: a link to /dev/zero or a pipe among the logs is passed over
+    // at once, not read whole or waited on. A file is read line by line up to the limit: a line
+    // too long is passed over, what lies beyond the limit is left, and the sitting says so.
+    void tylkoZwyklePlikiDoGranicy()
+    {
+        const QString katalog = KatalogDziennika(QStringLiteral("Ewa"));
+        QVERIFY(QDir().mkpath(katalog));
+        QVERIFY(Zapisz(katalog + QStringLiteral("/a.tsv"), Sesja({Wiersz(0, "obrazek", "kot.jpg", "start"), Wiersz(4, "koniec")})));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), katalog + QStringLiteral("/zero.tsv")));
+        QCOMPARE(::mkfifo(QFile::encodeName(katalog + QStringLiteral("/potok.tsv")).constData(), 0600), 0);
+        TSesja sesja;
+        QVERIFY(!CzytajSesje(katalog + QStringLiteral("/zero.tsv"), &sesja));
+        QVERIFY(!CzytajSesje(katalog + QStringLiteral("/potok.tsv"), &sesja));
+        const QList<TSesja> sesje = CzytajSesje(katalog);
+        QCOMPARE(sesje.size(), 1);
+        QCOMPARE(sesje.first().zdarzenia.size(), 2);
+
+        QTemporaryDir tmp;
+        const QString plik = tmp.filePath(QStringLiteral("duzy.tsv"));
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Sesja({Wiersz(0, "obrazek", "kot.jpg", "start")}));
+        f.write(QByteArray(NajdluzszyWiersz * 3, 'x') + '\n');
+        f.write(Wiersz(2, "obrazek", "pies.jpg", "dalej"));
+        QVERIFY(f.pos() < NajwiekszaSesja);
+        while (f.pos() <= NajwiekszaSesja)
+            f.write(QByteArray(1024 * 1024, '\0'));
+        f.write('\n' + Wiersz(9, "obrazek", "mysz.jpg", "dalej"));
+        f.close();
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QCOMPARE(sesja.zdarzenia.size(), 2);
+        QCOMPARE(sesja.zdarzenia.last().obrazek, QStringLiteral("pies.jpg"));
+        QVERIFY(sesja.przycieta);
+        QVERIFY(CzytajSesje(katalog + QStringLiteral("/a.tsv"), &sesja));
+        QVERIFY(!sesja.przycieta);
+    }
+
+    // A clock set back an hour during a sitting (the events after it are dated before those
+    // ahead of it): that gap counts as nothing, the rest as it was, and the sitting notes it.
+    void zegarCofniety()
+    {
+        QTemporaryDir tmp;
+        const QString plik = tmp.filePath(QStringLiteral("s.tsv"));
+        QVERIFY(Zapisz(plik, Sesja({Wiersz(0, "obrazek", "kot.jpg", "start"), Wiersz(10, "powtorz", "kot.jpg"),
+                                    Wiersz(11 - 3600, "obrazek", "pies.jpg", "dalej"), Wiersz(16 - 3600, "koniec")})));
+        TSesja sesja;
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QVERIFY(sesja.zegarCofniety);
+        const TPodsumowanieSesji p = Podsumuj(sesja);
+        QCOMPARE(p.sekundy, 15);
+        QVERIFY(p.zegarCofniety);
+        QCOMPARE(TabelaSlowTsv(TabelaSlow({sesja})),
+                 QByteArray("slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\n"
+                            "kot\t1\t1\t10.0\t0\t0\t0\n"
+                            "pies\t1\t0\t5.0\t0\t0\t0\n"));
+
+        QVERIFY(Zapisz(plik, Sesja({Wiersz(0, "obrazek", "kot.jpg", "start"), Wiersz(10, "koniec")})));
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QVERIFY(!sesja.zegarCofniety);
+        QVERIFY(!Podsumuj(sesja).zegarCofniety);
+    }
+
+    // One rounding for seconds everywhere: tenths, half away from zero on whole milliseconds.
+    void zaokraglenie_data()
+    {
+        QTest::addColumn<double>("sekundy");
+        QTest::addColumn<qint64>("dziesiate");
+        QTest::addColumn<QByteArray>("tekst");
+        QTest::newRow("6.850") << 6.850 << qint64(69) << QByteArray("6.9");
+        QTest::newRow("6.849") << 6.849 << qint64(68) << QByteArray("6.8");
+        QTest::newRow("0.050") << 0.050 << qint64(1) << QByteArray("0.1");
+        QTest::newRow("0.049") << 0.049 << qint64(0) << QByteArray("0.0");
+        QTest::newRow("2.250") << 2.250 << qint64(23) << QByteArray("2.3");
+        QTest::newRow("1.0004") << 1.0004 << qint64(10) << QByteArray("1.0");
+        QTest::newRow("0") << 0.0 << qint64(0) << QByteArray("0.0");
+        QTest::newRow("91") << 91.0 << qint64(910) << QByteArray("91.0");
+        QTest::newRow("12345.65") << 12345.65 << qint64(123457) << QByteArray("12345.7");
+        QTest::newRow("-0.05") << -0.05 << qint64(-1) << QByteArray("-0.1");
+        // 3.425 s twice: the sum of two gaps is not 6.85 in binary.
+        QTest::newRow("suma") << 3.425 + 3.425 << qint64(69) << QByteArray("6.9");
+    }
+    void zaokraglenie()
+    {
+        QFETCH(double, sekundy);
+        QFETCH(qint64, dziesiate);
+        QFETCH(QByteArray, tekst);
+        QCOMPARE(DziesiateSekund(sekundy), dziesiate);
+        QCOMPARE(SekundyZKropka(sekundy), tekst);
+    }
+
     // A folder that cannot be written: one log line, then every event is dropped quietly.
     void niezapisywalnyKatalog()
     {
@@ -452,6 +547,34 @@ private Q_SLOTS:
         dziennik.Zapisz(Zdarzenie::Obrazek, QStringLiteral("kot.jpg"), QStringLiteral("start"));
         QVERIFY(QDir(katalog).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
         QFile::setPermissions(katalog, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // A disk that fills up during a sitting (a file-size limit stands for it: EFBIG without
+    // root): the log stops and says why in the system's words, never "Unknown error".
+    void pelnyDysk()
+    {
+        QTemporaryDir tmp;
+        TDziennik dziennik(tmp.path());
+        QVERIFY(dziennik.Pisze());
+        dziennik.Zapisz(Zdarzenie::Poczatek, {}, QStringLiteral("/Zasoby"));
+        QTRY_VERIFY(QFileInfo(dziennik.Plik()).size() > 0);
+        const auto poprzedniSygnal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit stary{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &stary), 0);
+        rlimit maly = stary;
+        maly.rlim_cur = 400;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
+        const auto przywroc = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &stary);
+            std::signal(SIGXFSZ, poprzedniSygnal);
+        });
+        const QString powod = QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("przestał się zapisywać: ")
+                                                              + QRegularExpression::escape(powod) + QLatin1Char('$')));
+        for (int i = 0; i < 20; ++i)
+            dziennik.Zapisz(Zdarzenie::Obrazek, QStringLiteral("kot.jpg"), QStringLiteral("dalej"));
+        QTRY_VERIFY(!dziennik.Pisze());
+        QVERIFY(QFileInfo(dziennik.Plik()).size() <= 400);
     }
 
     // The workshop's --dziennik: the table of the chosen period; 2 without such a profile or with
@@ -473,6 +596,15 @@ private Q_SLOTS:
         QTest::newRow("zla-data") << QStringList{QStringLiteral("Staś"), QStringLiteral("--od"), QStringLiteral("2.3.2026")}
                                   << 2 << QByteArray();
         QTest::newRow("bez-imienia") << QStringList{} << 2 << QByteArray();
+        QTest::newRow("odwrocony-okres") << QStringList{QStringLiteral("Staś"), QStringLiteral("--od"), QStringLiteral("2026-03-03"),
+                                                        QStringLiteral("--do"), QStringLiteral("2026-03-02")}
+                                         << 2 << QByteArray();
+        // 6.850 s on screen: the same 6.9 as the window's and the PDF's.
+        QTest::newRow("zaokraglenie") << QStringList{QStringLiteral("Tola")}
+                                      << 0 << naglowek + "mysz\t1\t0\t6.9\t0\t0\t0\n";
+        // Two sittings with the clock set back an hour: no negative seconds, one note on stderr.
+        QTest::newRow("zegar-cofniety") << QStringList{QStringLiteral("Kuba")} << 0
+                                        << naglowek + "kot\t2\t0\t20.0\t0\t0\t0\npies\t2\t0\t0.0\t0\t0\t0\n";
     }
     void polecenieDziennik()
     {
@@ -486,14 +618,29 @@ private Q_SLOTS:
         QVERIFY(Zapisz(katalog + QStringLiteral("/a.tsv"),
                        Sesja({Wiersz(0, "obrazek", "kot.jpg", "start"), Wiersz(3, "obrazek", "kot.jpg", "dalej"),
                               Wiersz(7, "koniec")})));
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Tola")), "[opcje]\n"));
+        QVERIFY(QDir().mkpath(KatalogDziennika(QStringLiteral("Tola"))));
+        QVERIFY(Zapisz(KatalogDziennika(QStringLiteral("Tola")) + QStringLiteral("/a.tsv"),
+                       Sesja({Wiersz(0, "obrazek", "mysz.jpg", "start").replace(".000+", ".150+"), Wiersz(7, "koniec")})));
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Kuba")), "[opcje]\n"));
+        QVERIFY(QDir().mkpath(KatalogDziennika(QStringLiteral("Kuba"))));
+        for (const char *nazwa : {"/a.tsv", "/b.tsv"})
+            QVERIFY(Zapisz(KatalogDziennika(QStringLiteral("Kuba")) + QLatin1String(nazwa),
+                           Sesja({Wiersz(0, "obrazek", "kot.jpg", "start"), Wiersz(10, "obrazek", "pies.jpg", "dalej"),
+                                  Wiersz(15 - 3600, "koniec")})));
         QProcess p;
         p.start(QStringLiteral(PRACOWNIA), QStringList{QStringLiteral("--dziennik")} + argumenty);
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), kod);
         QCOMPARE(p.readAllStandardOutput(), wyjscie);
+        const QByteArray bledy = p.readAllStandardError();
         if (kod != 0)
-            QVERIFY(!p.readAllStandardError().isEmpty());
+            QVERIFY(!bledy.isEmpty());
+        else if (QByteArray(QTest::currentDataTag()) == "zegar-cofniety")
+            QCOMPARE(bledy.count("zegar komputera cofnął się"), 1);
+        else
+            QVERIFY2(!bledy.contains("zegar"), bledy.constData());
     }
 };
 

@@ -20,8 +20,15 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
 
 #include "podstawa/jezyk.h"
@@ -133,9 +140,19 @@ private Q_SLOTS:
     void eksportCsv();
     void eksportPdf_data();
     void eksportPdf();
+    void eksportNaPelnyDysk_data();
+    void eksportNaPelnyDysk();
+    void csvBezFormul_data();
+    void csvBezFormul();
+    void zegarCofnietyWWidoku();
+    void wykresKazdejSesji();
+    void katalogEksportu();
     void uruchomienie_data();
     void uruchomienie();
     void poAngielsku();
+    // Last: Qt's own texts made after a translation was installed keep it.
+    void liczbyWJezyku_data();
+    void liczbyWJezyku();
 
 private:
     void OtworzOkno();
@@ -500,6 +517,16 @@ void TestProfilePracowni::widokDziennika()
     QCOMPARE(sesje->rowCount(), 0);
     QCOMPARE(slowa->rowCount(), 0);
     QVERIFY(!wykres->grab().isNull());
+    // A period that ends before it begins is said to be one, and nothing of it is exported.
+    const QString podsumowanie = W<QLabel>("LPodsumowanie")->text();
+    QVERIFY2(podsumowanie.contains(QStringLiteral("2026-03-03")) && podsumowanie.contains(QStringLiteral("2026-03-01"))
+                 && !podsumowanie.contains(QStringLiteral("Sesje:")),
+             qPrintable(podsumowanie));
+    QVERIFY(!W<QPushButton>("BEksportCsv")->isEnabled());
+    QVERIFY(!W<QPushButton>("BEksportPdf")->isEnabled());
+    W<QDateEdit>("DataDo")->setDate(QDate(2026, 3, 3));
+    QVERIFY(W<QLabel>("LPodsumowanie")->text().startsWith(QStringLiteral("Sesje: 1;")));
+    QVERIFY(W<QPushButton>("BEksportCsv")->isEnabled());
 }
 
 void TestProfilePracowni::eksportCsv()
@@ -551,6 +578,239 @@ void TestProfilePracowni::eksportPdf()
     static const QRegularExpression strona(QStringLiteral("/Type\\s*/Page[^s]"));
     QCOMPARE(QString::fromLatin1(pdf).count(strona), 1);
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("raport.pdf")});
+}
+
+void TestProfilePracowni::eksportNaPelnyDysk_data()
+{
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("csv") << "BEksportCsv" << "tabela.csv";
+    QTest::newRow("pdf") << "BEksportPdf" << "raport.pdf";
+}
+
+// A disk that fills up while an export is written over an earlier one (a file-size limit stands
+// for it: EFBIG without root): the earlier file stays whole, nothing is left beside it, and the
+// window says why instead of "saved".
+void TestProfilePracowni::eksportNaPelnyDysk()
+{
+    QFETCH(QString, przycisk);
+    QFETCH(QString, nazwa);
+    DziennikOli();
+    QTemporaryDir tmp;
+    const QString plik = tmp.filePath(nazwa);
+    const QByteArray stary = "poprzedni eksport, który ma zostać\n";
+    QVERIFY(Zapisz(plik, stary));
+    m_dzieci->WyborPliku = [&](const QString &, const QString &) { return plik; };
+
+    const auto poprzedniSygnal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit bylo = limit;
+    limit.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    {
+        const auto przywroc = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &bylo);
+            std::signal(SIGXFSZ, poprzedniSygnal);
+        });
+        W<QPushButton>(przycisk.toLatin1().constData())->click();
+    }
+    QCOMPARE(Tresc(plik), stary);
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nazwa});
+    QVERIFY2(!Komunikat().contains(QStringLiteral("Zapisano")), qPrintable(Komunikat()));
+    QVERIFY2(Komunikat().contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(Komunikat()));
+
+    // With room again the same click writes it.
+    W<QPushButton>(przycisk.toLatin1().constData())->click();
+    QVERIFY(Tresc(plik) != stary);
+    QVERIFY2(Komunikat().startsWith(QStringLiteral("Zapisano")), qPrintable(Komunikat()));
+}
+
+void TestProfilePracowni::csvBezFormul_data()
+{
+    QTest::addColumn<QString>("slowo");
+    QTest::addColumn<QByteArray>("komorka");
+    QTest::newRow("kalkulator") << QStringLiteral("=cmd|' /C calc'!A0") << QByteArray("'=cmd|' /C calc'!A0");
+    QTest::newRow("plus") << QStringLiteral("+1+1") << QByteArray("'+1+1");
+    QTest::newRow("minus") << QStringLiteral("-2+3") << QByteArray("'-2+3");
+    QTest::newRow("malpa") << QStringLiteral("@SUMA(A1)") << QByteArray("'@SUMA(A1)");
+    QTest::newRow("tabulator") << QStringLiteral("\t=1") << QByteArray("'\t=1");
+    QTest::newRow("powrot-karetki") << QStringLiteral("\r=1") << QByteArray("\"'\r=1\"");
+    QTest::newRow("z-przecinkiem") << QStringLiteral("=A1,B1") << QByteArray("\"'=A1,B1\"");
+    QTest::newRow("w-srodku") << QStringLiteral("kot=pies") << QByteArray("kot=pies");
+    QTest::newRow("zwykle") << QStringLiteral("żaba") << QByteArray("żaba");
+}
+
+// A word a spreadsheet would run as a formula is written as text in the CSV, and only there.
+void TestProfilePracowni::csvBezFormul()
+{
+    QFETCH(QString, slowo);
+    QFETCH(QByteArray, komorka);
+    const QList<TWierszSlowa> tabela{TWierszSlowa{slowo, 2, 1, 3.5, 0, 0, 0}};
+    const QByteArray csv = TabelaSlowCsv(tabela);
+    const QByteArray wiersz = csv.mid(csv.indexOf("\r\n") + 2);
+    QCOMPARE(wiersz, komorka + ",2,1,3.5,0,0,0\r\n");
+    QVERIFY(TabelaSlowTsv(tabela).contains('\n' + PoleDziennika(slowo).toUtf8() + '\t'));
+}
+
+void TestProfilePracowni::liczbyWJezyku_data()
+{
+    QTest::addColumn<QString>("jezyk");
+    QTest::addColumn<QString>("sekundy");
+    QTest::newRow("pl") << "pl" << "6,9";
+    QTest::newRow("en") << "en" << "6.9";
+}
+
+// 6.850 s on screen, in the language's form in the window and on the report's page, with a dot in
+// the CSV: one rounding for all three.
+void TestProfilePracowni::liczbyWJezyku()
+{
+    QFETCH(QString, jezyk);
+    QFETCH(QString, sekundy);
+    QVERIFY(ZainstalujTlumaczenia(jezyk));
+    const auto poPolsku = qScopeGuard([] {
+        ZainstalujTlumaczenia(QStringLiteral("pl"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    DziennikOli();
+    QVERIFY(Zapisz(KatalogDziennika(QStringLiteral("Ola")) + QStringLiteral("/2026-03-04T10-00-00.000.tsv"),
+                   Sesja({Wiersz(2 * 86400, "obrazek", QStringLiteral("mysz.jpg"), "start").replace(".000+", ".150+"),
+                          Wiersz(2 * 86400 + 7, "koniec")})));
+    W<QPushButton>("BOdswiez")->click();
+
+    const auto *slowa = W<QTableWidget>("TabelaSlowDziennika");
+    const QList<QTableWidgetItem *> mysz = slowa->findItems(QStringLiteral("mysz"), Qt::MatchExactly);
+    QCOMPARE(mysz.size(), 1);
+    const QVariant wartosc = slowa->item(mysz.first()->row(), 3)->data(Qt::DisplayRole);
+    QCOMPARE(wartosc.toDouble(), 6.9);
+    // What the table paints: its delegate's text in the table's own locale.
+    QStyledItemDelegate delegat;
+    QCOMPARE(delegat.displayText(wartosc, slowa->locale()), sekundy);
+
+    TRaportDziennika raport;
+    raport.dziecko = QStringLiteral("Ola");
+    raport.slowa = m_dzieci->Tabela();
+    TZebraneTeksty strona;
+    QPainter p(&strona);
+    RysujRaport(p, QRectF(0, 0, strona.width(), strona.height()), raport);
+    p.end();
+    QVERIFY2(strona.teksty.contains(sekundy), qPrintable(strona.teksty.join(QLatin1Char('|'))));
+    QVERIFY2(strona.teksty.contains(jezyk == QLatin1String("pl") ? QStringLiteral("91,0") : QStringLiteral("91.0")),
+             qPrintable(strona.teksty.join(QLatin1Char('|'))));
+
+    QVERIFY(TabelaSlowCsv(m_dzieci->Tabela()).contains("\r\nmysz,1,0,6.9,0,0,0\r\n"));
+}
+
+// A clock set back during sittings: no negative time in the window, and one note for all.
+void TestProfilePracowni::zegarCofnietyWWidoku()
+{
+    DziennikOli();
+    const QString katalog = KatalogDziennika(QStringLiteral("Ola"));
+    for (const char *plik : {"/2026-03-04T10-00-00.000.tsv", "/2026-03-04T12-00-00.000.tsv"})
+        QVERIFY(Zapisz(katalog + QLatin1String(plik),
+                       Sesja({Wiersz(2 * 86400, "obrazek", QStringLiteral("kot.jpg"), "start"),
+                              Wiersz(2 * 86400 + 10, "obrazek", QStringLiteral("pies.jpg"), "dalej"),
+                              Wiersz(2 * 86400 + 11 - 3600, "koniec")})));
+    W<QPushButton>("BOdswiez")->click();
+    const auto *sesje = W<QTableWidget>("TabelaSesji");
+    QCOMPARE(sesje->rowCount(), 4);
+    QCOMPARE(sesje->item(2, 1)->text(), QStringLiteral("0:10"));
+    for (const TWierszSlowa &w : m_dzieci->Tabela())
+        QVERIFY2(w.sekundy >= 0, qPrintable(w.slowo));
+    const QString podsumowanie = W<QLabel>("LPodsumowanie")->text();
+    QCOMPARE(podsumowanie.count(QStringLiteral("Zegar komputera cofnął się")), 1);
+    // A period without those sittings has no note.
+    W<QDateEdit>("DataDo")->setDate(QDate(2026, 3, 3));
+    QVERIFY(!W<QLabel>("LPodsumowanie")->text().contains(QStringLiteral("Zegar")));
+}
+
+// Every sitting shows on the plot: four of one day are four bars side by side (they were drawn
+// over each other), a day without sittings a gap, and a game's point carries its rounds. Months
+// in a small field stack a day's sittings into one bar of their sum.
+void TestProfilePracowni::wykresKazdejSesji()
+{
+    const auto sesja = [](int dzien, int godzina, int obrazki, int rundy = 0, int odRazu = 0) {
+        TPodsumowanieSesji s;
+        s.poczatek = QDateTime(QDate(2026, 3, 2).addDays(dzien), QTime(godzina, 0));
+        s.obrazki = obrazki;
+        s.rundy = rundy;
+        s.rundyOdRazu = odRazu;
+        return s;
+    };
+    const QList<TPodsumowanieSesji> sesje{sesja(0, 9, 9), sesja(0, 11, 5), sesja(0, 15, 5), sesja(0, 18, 6),
+                                          sesja(2, 10, 0, 7, 3)};
+    const TUkladWykresu u = UlozWykres(QRectF(0, 0, 600, 200), sesje, 3, 30);
+    QVERIFY(!u.stos);
+    QCOMPARE(u.skala, 10);
+    QCOMPARE(u.slupki.size(), sesje.size());
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(u.slupki.at(i).height(), 200.0 * sesje.at(i).obrazki / 10);
+        QCOMPARE(u.slupki.at(i).bottom(), 200.0);
+        QVERIFY(u.slupki.at(i).width() >= 3 * 0.85);
+        if (i > 0)
+            QVERIFY(u.slupki.at(i).left() > u.slupki.at(i - 1).right());
+    }
+    // The empty day between: a slot of 200 left free.
+    QVERIFY(u.slupki.at(4).center().x() - u.slupki.at(3).right() > 200);
+    QCOMPARE(u.punkty.at(4), QPointF(u.slupki.at(4).center().x(), 200.0 - 200.0 * 3 / 7));
+
+    QList<TPodsumowanieSesji> rok = sesje;
+    rok << sesja(365, 10, 4);
+    const TUkladWykresu s = UlozWykres(QRectF(0, 0, 300, 200), rok, 3, 30);
+    QVERIFY(s.stos);
+    QCOMPARE(s.skala, 50);
+    for (int i = 1; i < 4; ++i) {
+        QCOMPARE(s.slupki.at(i).left(), s.slupki.at(0).left());
+        QCOMPARE(s.slupki.at(i).bottom(), s.slupki.at(i - 1).top());
+    }
+    QCOMPARE(s.slupki.at(3).top(), 200.0 - 200.0 * 25 / 50);
+    QCOMPARE(s.slupki.at(0).bottom(), 200.0);
+
+    // As painted: the most bars any row of the picture crosses.
+    TWykresSesji wykres;
+    wykres.resize(640, 220);
+    wykres.UstawSesje(sesje.mid(0, 4));
+    const QImage obraz = wykres.grab().toImage();
+    int najwiecej = 0;
+    for (int y = obraz.height() / 2; y < obraz.height(); ++y) {
+        int slupki = 0;
+        bool wSlupku = false;
+        for (int x = 0; x < obraz.width(); ++x) {
+            const bool jest = obraz.pixelColor(x, y) == QColor(70, 130, 180);
+            slupki += jest && !wSlupku;
+            wSlupku = jest;
+        }
+        najwiecej = qMax(najwiecej, slupki);
+    }
+    QCOMPARE(najwiecej, 4);
+
+    // The game's point is labelled with its rounds (7: no number of the scales).
+    TZebraneTeksty strona;
+    QPainter p(&strona);
+    RysujWykres(p, QRectF(0, 0, strona.width(), 300), sesje);
+    p.end();
+    QVERIFY2(strona.teksty.contains(QStringLiteral("7")), qPrintable(strona.teksty.join(QLatin1Char('|'))));
+}
+
+// The save dialogs open in the user's documents (made when missing), then where the last export
+// went.
+void TestProfilePracowni::katalogEksportu()
+{
+    DziennikOli();
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(dokumenty.startsWith(m_dom->path()));
+    QTemporaryDir gdzieIndziej;
+    QStringList proponowane;
+    m_dzieci->WyborPliku = [&](const QString &proponowany, const QString &) {
+        proponowane << QFileInfo(proponowany).absolutePath();
+        return gdzieIndziej.filePath(QFileInfo(proponowany).fileName());
+    };
+    W<QPushButton>("BEksportCsv")->click();
+    W<QPushButton>("BEksportPdf")->click();
+    QCOMPARE(proponowane, (QStringList{dokumenty, QFileInfo(gdzieIndziej.path()).absoluteFilePath()}));
+    QVERIFY(QFileInfo(dokumenty).isDir());
+    QCOMPARE(QDir(gdzieIndziej.path()).entryList(QDir::Files).size(), 2);
 }
 
 void TestProfilePracowni::uruchomienie_data()

@@ -606,6 +606,18 @@ Without options it opens the workshop&apos;s window on the picture folder.
         <source>nazwa w starym kodowaniu</source>
         <translation>name in an old encoding</translation>
     </message>
+    <message>
+        <source>--od %1 jest po --do %2</source>
+        <translation>--od %1 is after --do %2</translation>
+    </message>
+    <message>
+        <source>uwaga: zegar komputera cofnął się w czasie sesji %1; czas przed cofnięciem liczy się jako 0 s</source>
+        <translation>note: the computer&apos;s clock was set back during session %1; the time across that step counts as 0 s</translation>
+    </message>
+    <message>
+        <source>uwaga: plik %1 jest dłuższy niż %2 MiB; przeczytano jego początek</source>
+        <translation>note: the file %1 is longer than %2 MiB; only its beginning was read</translation>
+    </message>
 </context>
 <context>
     <name>Profil</name>
@@ -1068,6 +1080,23 @@ You can restore it from there.</translation>
     <message>
         <source>Nie można utworzyć raportu PDF %1.</source>
         <translation>Cannot create the PDF report %1.</translation>
+    </message>
+    <message>
+        <source>pl</source>
+        <comment>the language code of this translation: numbers are written in its form</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Początek okresu (%1) jest po jego końcu (%2): zmień jedną z dat.</source>
+        <translation>The period&apos;s start (%1) is after its end (%2): change one of the dates.</translation>
+    </message>
+    <message>
+        <source>Zegar komputera cofnął się w czasie sesji; czas sprzed cofnięcia liczy się jako 0 s.</source>
+        <translation>The computer&apos;s clock was set back during a session; the time across that step counts as 0 s.</translation>
+    </message>
+    <message>
+        <source>Plik sesji dłuższy niż %1 MiB przeczytano tylko do tej granicy.</source>
+        <translation>A session&apos;s file longer than %1 MiB was read only up to that limit.</translation>
     </message>
 </context>
 <context>
@@ -1710,8 +1739,12 @@ name not in UTF-8</translation>
         <translation>pictures shown in the session</translation>
     </message>
     <message>
-        <source>„Pokaż mi”: rundy dobrze od razu (%)</source>
-        <translation>“Show me”: rounds right first time (%)</translation>
+        <source>obrazki pokazane w sesjach dnia (jedna na drugiej)</source>
+        <translation>pictures shown in the day&apos;s sessions (stacked)</translation>
+    </message>
+    <message>
+        <source>„Pokaż mi”: rundy dobrze od razu (%); przy punkcie liczba rund</source>
+        <translation>“Show me”: rounds right first time (%); the number of rounds by each point</translation>
     </message>
 </context>
 </TS>

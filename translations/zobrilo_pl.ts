@@ -579,6 +579,18 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
         <source>nazwa w starym kodowaniu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--od %1 jest po --do %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uwaga: zegar komputera cofnął się w czasie sesji %1; czas przed cofnięciem liczy się jako 0 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uwaga: plik %1 jest dłuższy niż %2 MiB; przeczytano jego początek</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Profil</name>
@@ -1037,6 +1049,23 @@ Można go stamtąd przywrócić.</source>
     </message>
     <message>
         <source>Nie można utworzyć raportu PDF %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pl</source>
+        <comment>the language code of this translation: numbers are written in its form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Początek okresu (%1) jest po jego końcu (%2): zmień jedną z dat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zegar komputera cofnął się w czasie sesji; czas sprzed cofnięcia liczy się jako 0 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik sesji dłuższy niż %1 MiB przeczytano tylko do tej granicy.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1629,7 +1658,11 @@ nazwa nie w UTF-8</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>„Pokaż mi”: rundy dobrze od razu (%)</source>
+        <source>obrazki pokazane w sesjach dnia (jedna na drugiej)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„Pokaż mi”: rundy dobrze od razu (%); przy punkcie liczba rund</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

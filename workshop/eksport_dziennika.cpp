@@ -1,5 +1,6 @@
 #include "workshop/eksport_dziennika.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>
@@ -17,9 +18,19 @@ struct TekstyEksportu
     Q_DECLARE_TR_FUNCTIONS(TFDzieci)
 };
 
+// A cell a spreadsheet would take for a formula (a picture named "=cmd|' /C calc'!A0.jpg") is
+// kept as text by a leading apostrophe, as spreadsheets read it.
+bool JakFormula(const QString &tekst)
+{
+    if (tekst.isEmpty())
+        return false;
+    const QChar c = tekst.at(0);
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
 QByteArray PoleCsv(const QString &tekst)
 {
-    QByteArray pole = tekst.toUtf8();
+    QByteArray pole = (JakFormula(tekst) ? QLatin1Char('\'') + tekst : tekst).toUtf8();
     const bool cytat = pole.contains(',') || pole.contains('"') || pole.contains('\n') || pole.contains('\r')
                        || pole.startsWith(' ') || pole.endsWith(' ');
     if (!cytat)
@@ -27,24 +38,49 @@ QByteArray PoleCsv(const QString &tekst)
     return '"' + pole.replace("\"", "\"\"") + '"';
 }
 
-QStringList Komorki(const TWierszSlowa &w)
+// The cells of a row: seconds with a dot for the CSV, in the language's form for the report.
+QStringList Komorki(const TWierszSlowa &w, const QLocale *jezyk)
 {
+    const auto liczba = [jezyk](int n) { return jezyk ? jezyk->toString(n) : QString::number(n); };
     return {w.slowo,
-            QString::number(w.pokazania),
-            QString::number(w.powtorzenia),
-            QString::number(w.sekundy, 'f', 1),
-            QString::number(w.pytania),
-            QString::number(w.odRazu),
-            QString::number(w.proby)};
+            liczba(w.pokazania),
+            liczba(w.powtorzenia),
+            jezyk ? SekundyPoLudzku(w.sekundy, *jezyk) : QString::fromLatin1(SekundyZKropka(w.sekundy)),
+            liczba(w.pytania),
+            liczba(w.odRazu),
+            liczba(w.proby)};
 }
 
-bool Zapisz(QSaveFile &plik, QString *blad)
+// Qt's QSaveFile::commit() renames even when the last write failed, which put an empty file in
+// place of a good one on a full disk: every byte is checked before the rename. Unbuffered, so
+// that a write cut short shows at once, and written again so that the system's reason is kept.
+bool ZapiszDane(const QString &sciezka, const QByteArray &dane, QString *blad)
 {
-    if (plik.commit())
-        return true;
-    if (blad)
-        *blad = TekstyEksportu::tr("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik.fileName()), plik.errorString());
-    return false;
+    const auto niePowiodlo = [&](const QString &powod) {
+        if (blad)
+            *blad = TekstyEksportu::tr("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(sciezka), powod);
+        return false;
+    };
+    QSaveFile plik(sciezka);
+    // Never written in place: a failure half way must leave the old file whole.
+    plik.setDirectWriteFallback(false);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return niePowiodlo(plik.errorString());
+    qint64 zapisane = 0;
+    while (zapisane < dane.size()) {
+        const qint64 n = plik.write(dane.constData() + zapisane, dane.size() - zapisane);
+        if (n <= 0)
+            break;
+        zapisane += n;
+    }
+    if (zapisane < dane.size() || !plik.flush() || plik.error() != QFileDevice::NoError) {
+        const QString powod = plik.errorString();
+        plik.cancelWriting();
+        return niePowiodlo(powod);
+    }
+    if (!plik.commit())
+        return niePowiodlo(plik.errorString());
+    return true;
 }
 
 QString Okres(const QDate &od, const QDate &do_)
@@ -76,16 +112,23 @@ QByteArray TabelaSlowCsv(const QList<TWierszSlowa> &tabela)
     };
     wiersz(NaglowkiTabeliSlow());
     for (const TWierszSlowa &w : tabela)
-        wiersz(Komorki(w));
+        wiersz(Komorki(w, nullptr));
     return csv;
 }
 
 bool ZapiszTabeleCsv(const QString &plik, const QList<TWierszSlowa> &tabela, QString *blad)
 {
-    QSaveFile f(plik);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(TabelaSlowCsv(tabela));
-    return Zapisz(f, blad);
+    return ZapiszDane(plik, TabelaSlowCsv(tabela), blad);
+}
+
+QLocale JezykLiczb()
+{
+    return QLocale(TekstyEksportu::tr("pl", "the language code of this translation: numbers are written in its form"));
+}
+
+QString SekundyPoLudzku(double sekundy, const QLocale &jezyk)
+{
+    return jezyk.toString(DziesiateSekund(sekundy) / 10.0, 'f', 1);
 }
 
 void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &raport)
@@ -165,8 +208,9 @@ void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &rapo
     };
     QStringList naglowki = NaglowkiTabeliSlow();
     rysujWiersz(naglowki, true);
+    const QLocale jezyk = JezykLiczb();
     for (int i = 0; i < pokazane; ++i)
-        rysujWiersz(Komorki(raport.slowa.at(i)), false);
+        rysujWiersz(Komorki(raport.slowa.at(i), &jezyk), false);
     if (raport.slowa.isEmpty())
         tekst(TekstyEksportu::tr("Żadne słowo nie było pokazane w tym okresie."), 9, false);
     else if (pokazane < raport.slowa.size())
@@ -178,30 +222,29 @@ void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &rapo
 
 bool ZapiszRaportPdf(const QString &plik, const TRaportDziennika &raport, QString *blad)
 {
-    QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly))
-        return Zapisz(f, blad);
+    // Made in memory (one page, some tens of kilobytes) and written as a whole: QPdfWriter does
+    // not tell of a write that failed.
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&f);
+        QPdfWriter pdf(&bufor);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                       QPageLayout::Millimeter));
         pdf.setResolution(300);
         pdf.setTitle(TekstyEksportu::tr("Zobrilo: dziennik – %1").arg(raport.dziecko));
         pdf.setCreator(QStringLiteral("Zobrilo"));
         QPainter p;
-        if (!p.begin(&pdf)) {
-            f.cancelWriting();
-            if (blad)
-                *blad = TekstyEksportu::tr("Nie można utworzyć raportu PDF %1.").arg(QDir::toNativeSeparators(plik));
-            return false;
+        bool dobrze = p.begin(&pdf);
+        if (dobrze) {
+            RysujRaport(p, QRectF(0, 0, pdf.width(), pdf.height()), raport);
+            dobrze = p.end();
         }
-        RysujRaport(p, QRectF(0, 0, pdf.width(), pdf.height()), raport);
-        if (!p.end()) {
-            f.cancelWriting();
+        if (!dobrze) {
             if (blad)
                 *blad = TekstyEksportu::tr("Nie można utworzyć raportu PDF %1.").arg(QDir::toNativeSeparators(plik));
             return false;
         }
     }
-    return Zapisz(f, blad);
+    return ZapiszDane(plik, dane, blad);
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +17,19 @@ QStringList NaglowkiTabeliSlow();
 
 // The table as CSV (RFC 4180): UTF-8 with a byte-order mark, by which Excel knows the Polish
 // letters; a header row; CRLF line ends; a field with a comma, quote, line break or an outer
-// blank is quoted, its quotes doubled. Seconds with a dot, as every spreadsheet reads them.
+// blank is quoted, its quotes doubled. Seconds with a dot, as every spreadsheet reads them. A
+// cell that begins with =, +, -, @, a tab or a carriage return begins with an apostrophe, so that
+// no spreadsheet runs a picture's name as a formula.
 QByteArray TabelaSlowCsv(const QList<TWierszSlowa> &tabela);
-// Written beside and renamed; false with the reason in `blad`.
+// Written beside and renamed once all of it is written; false with the reason in `blad`, the
+// file that was there left as it was.
 bool ZapiszTabeleCsv(const QString &plik, const QList<TWierszSlowa> &tabela, QString *blad);
+
+// The language whose form the window and the report give numbers: that of the texts shown
+// (3,5 in Polish, 3.5 in English), whatever the system's locale. The CSV and TSV keep the dot.
+QLocale JezykLiczb();
+// Seconds as DziesiateSekund rounds them, in that form: "6,9".
+QString SekundyPoLudzku(double sekundy, const QLocale &jezyk);
 
 struct TRaportDziennika
 {
@@ -33,6 +43,6 @@ class QRectF;
 // The report drawn on a page of the given size, in the painter's own units.
 void RysujRaport(QPainter &p, const QRectF &strona, const TRaportDziennika &raport);
 // One A4 page: the child, the period, the sittings at a glance, the plot and the per-word table
-// (rows that do not fit are counted at its foot: the CSV holds them all). Written beside and
-// renamed; false with the reason in `blad`.
+// (rows that do not fit are counted at its foot: the CSV holds them all). Written as the CSV is;
+// false with the reason in `blad`.
 bool ZapiszRaportPdf(const QString &plik, const TRaportDziennika &raport, QString *blad);

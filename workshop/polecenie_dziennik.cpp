@@ -11,10 +11,15 @@
 
 namespace {
 
-int Blad(const QString &tekst)
+void Uwaga(const QString &tekst)
 {
     const QByteArray wiersz = "zobrilo-pracownia: " + tekst.toUtf8() + '\n';
     std::fwrite(wiersz.constData(), 1, size_t(wiersz.size()), stderr);
+}
+
+int Blad(const QString &tekst)
+{
+    Uwaga(tekst);
     return 2;
 }
 
@@ -36,12 +41,32 @@ int PolecenieDziennik(const QStringList &argumenty)
             return Blad(Pracownia::tr("%1 wymaga daty RRRR-MM-DD, a nie %2").arg(opcja, argumenty.at(i + 1)));
         (opcja == QLatin1String("--od") ? od : do_) = data;
     }
+    // A period that ends before it begins holds no sitting: an empty table would read as a child
+    // who did nothing.
+    if (od.isValid() && do_.isValid() && od > do_)
+        return Blad(Pracownia::tr("--od %1 jest po --do %2").arg(od.toString(Qt::ISODate), do_.toString(Qt::ISODate)));
     const QString blad = BladNazwyProfilu(nazwa);
     if (!blad.isEmpty())
         return Blad(blad);
     if (!QFileInfo(PlikProfilu(nazwa)).isFile())
         return Blad(Pracownia::tr("nie ma profilu %1 (%2)").arg(nazwa, PlikProfilu(nazwa)));
-    const QByteArray tsv = TabelaSlowTsv(TabelaSlow(CzytajSesje(KatalogDziennika(nazwa), od, do_)));
+    const QList<TSesja> sesje = CzytajSesje(KatalogDziennika(nazwa), od, do_);
+    for (const TSesja &s : sesje) {
+        if (s.zegarCofniety) {
+            Uwaga(Pracownia::tr("uwaga: zegar komputera cofnął się w czasie sesji %1; czas przed cofnięciem liczy się jako 0 s")
+                      .arg(QFileInfo(s.plik).fileName()));
+            break;
+        }
+    }
+    for (const TSesja &s : sesje) {
+        if (s.przycieta) {
+            Uwaga(Pracownia::tr("uwaga: plik %1 jest dłuższy niż %2 MiB; przeczytano jego początek")
+                      .arg(QFileInfo(s.plik).fileName())
+                      .arg(NajwiekszaSesja / (1024 * 1024)));
+            break;
+        }
+    }
+    const QByteArray tsv = TabelaSlowTsv(TabelaSlow(sesje));
     std::fwrite(tsv.constData(), 1, size_t(tsv.size()), stdout);
     std::fflush(stdout);
     return 0;

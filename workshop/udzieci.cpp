@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include "podstawa/granica.h"
 #include "profil/nazwa_profilu.h"
 #include "ui_udzieci.h"
@@ -137,6 +139,8 @@ void TFDzieci::changeEvent(QEvent *zdarzenie)
 
 void TFDzieci::NaglowkiSlow()
 {
+    // The seconds follow the language shown, not the system.
+    ui->TabelaSlowDziennika->setLocale(JezykLiczb());
     const QStringList naglowki = NaglowkiTabeliSlow();
     ui->TabelaSlowDziennika->setColumnCount(int(naglowki.size()));
     ui->TabelaSlowDziennika->setHorizontalHeaderLabels(naglowki);
@@ -443,7 +447,8 @@ void TFDzieci::PokazOkres()
         slowa->setItem(i, 0, Komorka(w.slowo, Qt::AlignLeft | Qt::AlignVCenter));
         slowa->setItem(i, 1, Komorka(w.pokazania));
         slowa->setItem(i, 2, Komorka(w.powtorzenia));
-        slowa->setItem(i, 3, Komorka(qRound(w.sekundy * 10) / 10.0));
+        // A number, so that the column sorts by it; shown in the language's form (the table's locale).
+        slowa->setItem(i, 3, Komorka(DziesiateSekund(w.sekundy) / 10.0));
         slowa->setItem(i, 4, Komorka(w.pytania));
         slowa->setItem(i, 5, Komorka(w.odRazu));
         slowa->setItem(i, 6, Komorka(w.proby));
@@ -451,31 +456,61 @@ void TFDzieci::PokazOkres()
     slowa->setSortingEnabled(true);
 
     ui->Wykres->UstawSesje(m_podsumowaniaOkresu);
-    if (!m_dziennikDla.isEmpty() && m_sesje.isEmpty())
+    const bool odwrocony = od > do_;
+    if (!m_dziennikDla.isEmpty() && m_sesje.isEmpty()) {
         ui->LPodsumowanie->setText(tr("Dziennik dziecka „%1” jest pusty. Sesje zapisują się, gdy dziecko ogląda obrazki "
                                       "uruchomione przyciskiem „Uruchom”.")
                                        .arg(m_dziennikDla));
-    else
-        ui->LPodsumowanie->setText(tr("Sesje: %1; obrazki pokazane: %2; powtórzenia: %3; rundy „Pokaż mi”: %4, od razu dobrze: %5.")
-                                       .arg(m_podsumowaniaOkresu.size())
-                                       .arg(obrazki)
-                                       .arg(powtorzenia)
-                                       .arg(rundy)
-                                       .arg(odRazu));
-    const bool jest = !m_dziennikDla.isEmpty();
+    } else if (odwrocony) {
+        // Not an empty period that reads as a child who did nothing.
+        ui->LPodsumowanie->setText(tr("Początek okresu (%1) jest po jego końcu (%2): zmień jedną z dat.")
+                                       .arg(od.toString(Qt::ISODate), do_.toString(Qt::ISODate)));
+    } else {
+        QString tekst = tr("Sesje: %1; obrazki pokazane: %2; powtórzenia: %3; rundy „Pokaż mi”: %4, od razu dobrze: %5.")
+                            .arg(m_podsumowaniaOkresu.size())
+                            .arg(obrazki)
+                            .arg(powtorzenia)
+                            .arg(rundy)
+                            .arg(odRazu);
+        // Said once, whichever sittings it concerns.
+        const auto zadna = [this](bool TSesja::*cecha) {
+            return std::none_of(m_sesjeOkresu.cbegin(), m_sesjeOkresu.cend(), [cecha](const TSesja &s) { return s.*cecha; });
+        };
+        if (!zadna(&TSesja::zegarCofniety))
+            tekst += QLatin1Char(' ') + tr("Zegar komputera cofnął się w czasie sesji; czas sprzed cofnięcia liczy się jako 0 s.");
+        if (!zadna(&TSesja::przycieta))
+            tekst += QLatin1Char(' ') + tr("Plik sesji dłuższy niż %1 MiB przeczytano tylko do tej granicy.").arg(NajwiekszaSesja / (1024 * 1024));
+        ui->LPodsumowanie->setText(tekst);
+    }
+    const bool jest = !m_dziennikDla.isEmpty() && !odwrocony;
     ui->BEksportCsv->setEnabled(jest);
     ui->BEksportPdf->setEnabled(jest);
 }
 
+QString TFDzieci::WybierzPlikEksportu(const QString &rozszerzenie, const QString &filtr)
+{
+    // The user's documents the first time (made when the desktop has none yet: Qt's dialog given
+    // a folder that does not exist opens where any dialog was last, the child's picture folder),
+    // then the folder of the last export.
+    if (m_katalogEksportu.isEmpty() || !QFileInfo(m_katalogEksportu).isDir()) {
+        const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        m_katalogEksportu = !dokumenty.isEmpty() && QDir().mkpath(dokumenty) ? dokumenty : QDir::homePath();
+    }
+    const QString proponowany = QDir(m_katalogEksportu)
+                                    .filePath(QStringLiteral("%1 %2_%3.%4")
+                                                  .arg(m_dziennikDla, ui->DataOd->date().toString(Qt::ISODate),
+                                                       ui->DataDo->date().toString(Qt::ISODate), rozszerzenie));
+    const QString plik = WyborPliku(proponowany, filtr);
+    if (!plik.isEmpty())
+        m_katalogEksportu = QFileInfo(plik).absolutePath();
+    return plik;
+}
+
 void TFDzieci::BEksportCsvClick()
 {
-    if (m_dziennikDla.isEmpty())
+    if (m_dziennikDla.isEmpty() || ui->DataOd->date() > ui->DataDo->date())
         return;
-    const QString proponowany = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                    .filePath(QStringLiteral("%1 %2_%3.csv")
-                                                  .arg(m_dziennikDla, ui->DataOd->date().toString(Qt::ISODate),
-                                                       ui->DataDo->date().toString(Qt::ISODate)));
-    const QString plik = WyborPliku(proponowany, tr("Tabela CSV (*.csv)"));
+    const QString plik = WybierzPlikEksportu(QStringLiteral("csv"), tr("Tabela CSV (*.csv)"));
     if (plik.isEmpty())
         return;
     QString blad;
@@ -487,13 +522,9 @@ void TFDzieci::BEksportCsvClick()
 
 void TFDzieci::BEksportPdfClick()
 {
-    if (m_dziennikDla.isEmpty())
+    if (m_dziennikDla.isEmpty() || ui->DataOd->date() > ui->DataDo->date())
         return;
-    const QString proponowany = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                    .filePath(QStringLiteral("%1 %2_%3.pdf")
-                                                  .arg(m_dziennikDla, ui->DataOd->date().toString(Qt::ISODate),
-                                                       ui->DataDo->date().toString(Qt::ISODate)));
-    const QString plik = WyborPliku(proponowany, tr("Raport PDF (*.pdf)"));
+    const QString plik = WybierzPlikEksportu(QStringLiteral("pdf"), tr("Raport PDF (*.pdf)"));
     if (plik.isEmpty())
         return;
     TRaportDziennika raport;

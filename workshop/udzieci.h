@@ -76,6 +76,7 @@ private:
     void NaglowkiSlow();
     void Przyciski();
     void UruchomZ(bool pokazMi);
+    QString WybierzPlikEksportu(const QString &rozszerzenie, const QString &filtr);
 
     std::unique_ptr<Ui::TFDzieci> ui;
     TProfil m_profil;
@@ -88,4 +89,5 @@ private:
     QList<TSesja> m_sesjeOkresu;
     QList<TPodsumowanieSesji> m_podsumowaniaOkresu;
     QList<TWierszSlowa> m_tabela;
+    QString m_katalogEksportu;        // where the last export went; empty: the user's documents
 };

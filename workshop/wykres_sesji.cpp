@@ -1,5 +1,6 @@
 #include "workshop/wykres_sesji.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,6 +27,57 @@ const QColor KolorRund(220, 110, 0);
 
 } // namespace
 
+TUkladWykresu UlozWykres(const QRectF &pole, const QList<TPodsumowanieSesji> &sesje, double najwezszy, double najszerszy)
+{
+    TUkladWykresu u;
+    if (sesje.isEmpty())
+        return u;
+    QDate pierwszy = sesje.first().poczatek.date(), ostatni = pierwszy;
+    QHash<QDate, int> ileDnia, sumaDnia;
+    QList<int> miejsce; // among its day's sittings
+    for (const TPodsumowanieSesji &s : sesje) {
+        const QDate d = s.poczatek.date();
+        pierwszy = qMin(pierwszy, d);
+        ostatni = qMax(ostatni, d);
+        miejsce << ileDnia[d]++;
+        sumaDnia[d] += s.obrazki;
+    }
+    int najwiecej = 1;
+    for (const int n : std::as_const(ileDnia))
+        najwiecej = qMax(najwiecej, n);
+    const double slot = pole.width() / double(pierwszy.daysTo(ostatni) + 1);
+    const double szerokosc = qMin(slot * 0.8 / najwiecej, najszerszy);
+    u.stos = najwiecej > 1 && szerokosc < najwezszy;
+    int maks = 0;
+    for (const TPodsumowanieSesji &s : sesje)
+        maks = qMax(maks, u.stos ? sumaDnia.value(s.poczatek.date()) : s.obrazki);
+    u.skala = Okragla(maks);
+
+    QHash<QDate, double> stos; // how high each day's stack stands so far
+    for (qsizetype i = 0; i < sesje.size(); ++i) {
+        const TPodsumowanieSesji &s = sesje.at(i);
+        const QDate d = s.poczatek.date();
+        const double srodek = pole.left() + slot * (double(pierwszy.daysTo(d)) + 0.5);
+        const double wysokosc = pole.height() * s.obrazki / u.skala;
+        QRectF slupek;
+        if (u.stos) {
+            const double w = qMin(qMax(slot * 0.8, qMin(1.0, slot)), najszerszy);
+            double &pod = stos[d];
+            slupek = QRectF(srodek - w / 2, pole.bottom() - pod - wysokosc, w, wysokosc);
+            pod += wysokosc;
+        } else {
+            const double w = qMax(szerokosc, najwezszy);
+            const double lewy = srodek - ileDnia.value(d) * w / 2 + miejsce.at(i) * w;
+            // A gap between the bars of one day, so that each shows as one.
+            slupek = QRectF(lewy + w * 0.075, pole.bottom() - wysokosc, w * 0.85, wysokosc);
+        }
+        u.slupki << slupek;
+        u.punkty << QPointF(slupek.center().x(),
+                            s.rundy > 0 ? pole.bottom() - pole.height() * s.rundyOdRazu / s.rundy : pole.bottom());
+    }
+    return u;
+}
+
 void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSesji> &sesje)
 {
     p.save();
@@ -40,11 +92,12 @@ void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSes
         return;
     }
 
-    int maks = 0;
+    // The left margin holds the widest the scale can be: that of the days' sums.
+    QHash<QDate, int> sumaDnia;
+    int najwiekszaSuma = 0;
     for (const TPodsumowanieSesji &s : sesje)
-        maks = qMax(maks, s.obrazki);
-    maks = Okragla(maks);
-    const double lewy = fm.horizontalAdvance(QString::number(maks)) + h * 0.5;
+        najwiekszaSuma = qMax(najwiekszaSuma, sumaDnia[s.poczatek.date()] += s.obrazki);
+    const double lewy = fm.horizontalAdvance(QString::number(Okragla(najwiekszaSuma))) + h * 0.5;
     const double prawy = fm.horizontalAdvance(QStringLiteral("100 %")) + h * 0.5;
     const QRectF pole(obszar.left() + lewy, obszar.top() + h * 1.8, obszar.width() - lewy - prawy,
                       obszar.height() - h * 1.8 - h * 1.4);
@@ -52,6 +105,8 @@ void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSes
         p.restore();
         return;
     }
+    const TUkladWykresu uklad = UlozWykres(pole, sesje, linia * 3, h * 1.2);
+    const int maks = uklad.skala;
 
     // The legend.
     double x = pole.left();
@@ -59,7 +114,8 @@ void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSes
     p.fillRect(QRectF(x, yLegendy + h * 0.25, h * 0.5, h * 0.5), KolorObrazkow);
     x += h * 0.8;
     p.setPen(Qt::black);
-    const QString opisObrazkow = TWykresSesji::tr("obrazki pokazane w sesji");
+    const QString opisObrazkow = uklad.stos ? TWykresSesji::tr("obrazki pokazane w sesjach dnia (jedna na drugiej)")
+                                            : TWykresSesji::tr("obrazki pokazane w sesji");
     p.drawText(QRectF(x, yLegendy, fm.horizontalAdvance(opisObrazkow) + 2, h), Qt::AlignLeft | Qt::AlignVCenter, opisObrazkow);
     x += fm.horizontalAdvance(opisObrazkow) + h * 1.5;
     p.setPen(QPen(KolorRund, linia * 2));
@@ -67,7 +123,7 @@ void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSes
     x += h * 1.3;
     p.setPen(Qt::black);
     p.drawText(QRectF(x, yLegendy, pole.right() + prawy - x, h), Qt::AlignLeft | Qt::AlignVCenter,
-               TWykresSesji::tr("„Pokaż mi”: rundy dobrze od razu (%)"));
+               TWykresSesji::tr("„Pokaż mi”: rundy dobrze od razu (%); przy punkcie liczba rund"));
 
     // The scales and their grid: five steps on both.
     for (int i = 0; i <= 5; ++i) {
@@ -81,38 +137,52 @@ void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSes
                    QStringLiteral("%1 %").arg(20 * i));
     }
 
-    // Each sitting at its time.
-    const qint64 t0 = sesje.first().poczatek.toMSecsSinceEpoch();
-    const qint64 t1 = sesje.last().poczatek.toMSecsSinceEpoch();
-    const double szerokosc = qBound(linia * 2, pole.width() / sesje.size() * 0.6, h * 1.2);
-    const auto X = [&](const TPodsumowanieSesji &s) {
-        if (t1 <= t0)
-            return pole.center().x();
-        const double czesc = double(s.poczatek.toMSecsSinceEpoch() - t0) / double(t1 - t0);
-        return pole.left() + szerokosc / 2 + czesc * (pole.width() - szerokosc);
-    };
-    for (const TPodsumowanieSesji &s : sesje) {
-        const double wysokosc = pole.height() * s.obrazki / maks;
-        p.fillRect(QRectF(X(s) - szerokosc / 2, pole.bottom() - wysokosc, szerokosc, wysokosc), KolorObrazkow);
+    // The bars; a stack's sittings parted by a line of the background.
+    for (const QRectF &slupek : uklad.slupki)
+        p.fillRect(slupek, KolorObrazkow);
+    if (uklad.stos) {
+        p.setPen(QPen(Qt::white, linia * 0.5));
+        for (const QRectF &slupek : uklad.slupki)
+            if (slupek.height() > 0 && slupek.bottom() < pole.bottom() - 0.5)
+                p.drawLine(slupek.bottomLeft(), slupek.bottomRight());
     }
+
+    // The shares: a point as large as its number of rounds, the number over it where it fits.
     QPainterPath droga;
-    QList<QPointF> punkty;
-    for (const TPodsumowanieSesji &s : sesje) {
-        if (s.rundy == 0)
+    int najwiecejRund = 1;
+    for (const TPodsumowanieSesji &s : sesje)
+        najwiecejRund = qMax(najwiecejRund, s.rundy);
+    bool pierwszyPunkt = true;
+    for (qsizetype i = 0; i < sesje.size(); ++i) {
+        if (sesje.at(i).rundy == 0)
             continue;
-        const QPointF punkt(X(s), pole.bottom() - pole.height() * s.rundyOdRazu / s.rundy);
-        if (punkty.isEmpty())
-            droga.moveTo(punkt);
+        if (pierwszyPunkt)
+            droga.moveTo(uklad.punkty.at(i));
         else
-            droga.lineTo(punkt);
-        punkty << punkt;
+            droga.lineTo(uklad.punkty.at(i));
+        pierwszyPunkt = false;
     }
     p.setPen(QPen(KolorRund, linia * 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(droga);
-    p.setBrush(KolorRund);
-    for (const QPointF &punkt : std::as_const(punkty))
-        p.drawEllipse(punkt, linia * 3, linia * 3);
+    for (qsizetype i = 0; i < sesje.size(); ++i) {
+        const TPodsumowanieSesji &s = sesje.at(i);
+        if (s.rundy == 0)
+            continue;
+        const QPointF punkt = uklad.punkty.at(i);
+        const double promien = linia * (2 + 3 * std::sqrt(double(s.rundy) / najwiecejRund));
+        p.setPen(Qt::NoPen);
+        p.setBrush(KolorRund);
+        p.drawEllipse(punkt, promien, promien);
+        const QString rundy = QString::number(s.rundy);
+        const double szerokosc = fm.horizontalAdvance(rundy);
+        if (szerokosc <= uklad.slupki.at(i).width() * 1.15 || sesje.size() == 1) {
+            p.setPen(KolorRund.darker(130));
+            p.drawText(QRectF(punkt.x() - szerokosc, punkt.y() - promien - h, szerokosc * 2, h),
+                       Qt::AlignHCenter | Qt::AlignBottom, rundy);
+        }
+    }
+    p.setBrush(Qt::NoBrush);
 
     // The first and the last day under the axis.
     p.setPen(Qt::black);

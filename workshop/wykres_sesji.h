@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QWidget>
 
 #include "profil/odczyt_dziennika.h"
@@ -10,9 +12,24 @@ class QPainter;
 // The sittings over time, drawn by us (a chart library would be one more package on Linux and
 // in the Windows toolkit for one picture): a bar per sitting for the pictures shown, on the left
 // scale, and a line for the share of "show me" rounds right at the first pick, on the right
-// scale (0–100 %), through the sittings that had rounds. Sittings stand at their time, so a gap
-// of days shows as a gap.
+// scale (0–100 %), through the sittings that had rounds, each point as large as its number of
+// rounds and labelled with it where there is room. Sittings stand at their day, so a gap of days
+// shows as a gap, and the sittings of one day stand side by side.
 void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSesji> &sesje);
+
+// Where RysujWykres puts the sittings in the field inside its scales. Each day has a slot of
+// the same width; its sittings are bars side by side in their order, no narrower than
+// `najwezszy` and no wider than `najszerszy`. Where the day's bars do not fit its slot so (months
+// in a small window), the day's sittings are stacked into one bar of their sum instead, a line
+// between each two.
+struct TUkladWykresu
+{
+    int skala = 5;            // the top of the left scale: 1, 2 or 5 times a power of ten
+    bool stos = false;        // the days' sittings stacked
+    QList<QRectF> slupki;     // one per sitting, in the order given
+    QList<QPointF> punkty;    // one per sitting: its share right at once (for those with rounds)
+};
+TUkladWykresu UlozWykres(const QRectF &pole, const QList<TPodsumowanieSesji> &sesje, double najwezszy, double najszerszy);
 
 // The plot on screen. It draws what it was given and reads nothing itself, so a repaint costs
 // no file.
