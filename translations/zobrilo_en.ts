@@ -1082,11 +1082,6 @@ You can restore it from there.</translation>
         <translation>Cannot create the PDF report %1.</translation>
     </message>
     <message>
-        <source>pl</source>
-        <comment>the language code of this translation: numbers are written in its form</comment>
-        <translation>en</translation>
-    </message>
-    <message>
         <source>Początek okresu (%1) jest po jego końcu (%2): zmień jedną z dat.</source>
         <translation>The period&apos;s start (%1) is after its end (%2): change one of the dates.</translation>
     </message>

@@ -1052,11 +1052,6 @@ Można go stamtąd przywrócić.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>pl</source>
-        <comment>the language code of this translation: numbers are written in its form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Początek okresu (%1) jest po jego końcu (%2): zmień jedną z dat.</source>
         <translation type="unfinished"></translation>
     </message>

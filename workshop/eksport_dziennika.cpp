@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "podstawa/jezyk.h"
 #include "workshop/wykres_sesji.h"
 
 namespace {
@@ -121,11 +122,6 @@ bool ZapiszTabeleCsv(const QString &plik, const QList<TWierszSlowa> &tabela, QSt
     return ZapiszDane(plik, TabelaSlowCsv(tabela), blad);
 }
 
-QLocale JezykLiczb()
-{
-    return QLocale(TekstyEksportu::tr("pl", "the language code of this translation: numbers are written in its form"));
-}
-
 QString SekundyPoLudzku(double sekundy, const QLocale &jezyk)
 {
     return jezyk.toString(DziesiateSekund(sekundy) / 10.0, 'f', 1);
@@ -208,7 +204,7 @@ void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &rapo
     };
     QStringList naglowki = NaglowkiTabeliSlow();
     rysujWiersz(naglowki, true);
-    const QLocale jezyk = JezykLiczb();
+    const QLocale jezyk = LokalJezyka();
     for (int i = 0; i < pokazane; ++i)
         rysujWiersz(Komorki(raport.slowa.at(i), &jezyk), false);
     if (raport.slowa.isEmpty())

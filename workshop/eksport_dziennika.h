@@ -25,10 +25,8 @@ QByteArray TabelaSlowCsv(const QList<TWierszSlowa> &tabela);
 // file that was there left as it was.
 bool ZapiszTabeleCsv(const QString &plik, const QList<TWierszSlowa> &tabela, QString *blad);
 
-// The language whose form the window and the report give numbers: that of the texts shown
-// (3,5 in Polish, 3.5 in English), whatever the system's locale. The CSV and TSV keep the dot.
-QLocale JezykLiczb();
-// Seconds as DziesiateSekund rounds them, in that form: "6,9".
+// Seconds as DziesiateSekund rounds them, in the form of a language's numbers (LokalJezyka:
+// that of the texts shown, 6,9 in Polish, 6.9 in English); the CSV and TSV keep the dot.
 QString SekundyPoLudzku(double sekundy, const QLocale &jezyk);
 
 struct TRaportDziennika

@@ -19,6 +19,7 @@
 #include "platform/wyliczanie.h"
 #include "podstawa/jezyk.h"
 #include "podstawa/nazwy_obrazkow.h"
+#include "profil/odczyt_dziennika.h"
 #include "sound/zrodlo_dzwieku.h"
 #include "workshop/nazwy.h"
 #include "workshop/teksty.h"
@@ -73,7 +74,7 @@ bool ToJpg(const QByteArray &bajty)
 
 QString Sekundy(qint64 ms)
 {
-    return LokalJezyka().toString(double(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
+    return LokalJezyka().toString(DziesiateSekund(double(ms) / 1000.0) / 10.0, 'f', 1) + QStringLiteral(" s");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "podstawa/granica.h"
+#include "podstawa/jezyk.h"
 #include "profil/nazwa_profilu.h"
 #include "ui_udzieci.h"
 #include "workshop/eksport_dziennika.h"
@@ -140,7 +141,7 @@ void TFDzieci::changeEvent(QEvent *zdarzenie)
 void TFDzieci::NaglowkiSlow()
 {
     // The seconds follow the language shown, not the system.
-    ui->TabelaSlowDziennika->setLocale(JezykLiczb());
+    ui->TabelaSlowDziennika->setLocale(LokalJezyka());
     const QStringList naglowki = NaglowkiTabeliSlow();
     ui->TabelaSlowDziennika->setColumnCount(int(naglowki.size()));
     ui->TabelaSlowDziennika->setHorizontalHeaderLabels(naglowki);
