@@ -210,6 +210,7 @@ void TFDzieci::ProfilWybrany()
                                      "Plik zostanie zapisany przy pierwszej zmianie.")
                                       .arg(QDir::toNativeSeparators(PlikProfilu(nazwa))));
     }
+    m_zPliku = m_profil;
     PokazProfil();
     if (nazwa != m_dziennikDla) {
         m_dziennikDla.clear();
@@ -268,12 +269,23 @@ void TFDzieci::ZapiszZmiane()
     m_profil.obrazkiPokazMi = ui->SBObrazki->value();
     m_profil.skanowanie = ui->CBSkanowanie->isChecked();
     m_profil.krokSkanowaniaMs = ui->SBKrok->value();
+    // Only what the adult changed goes into the file: the viewer may have saved its options
+    // since the form was read.
     QString blad;
-    if (!ZapiszProfil(nazwa, m_profil, &blad)) {
+    TProfil zapisany;
+    if (!ZapiszZmianyProfilu(nazwa, m_zPliku, m_profil, &blad, &zapisany)) {
+        // The form shows what the child gets: the file's values, with why the change is not in it.
+        m_profil = m_zPliku;
+        PokazProfil();
         Komunikat(blad, true);
         return;
     }
     m_czasPliku = QFileInfo(PlikProfilu(nazwa)).lastModified();
+    m_zPliku = zapisany;
+    if (zapisany != m_profil) {
+        m_profil = zapisany;
+        PokazProfil();
+    }
     ui->LStanProfilu->clear();
 }
 

@@ -79,6 +79,7 @@ private:
 
     std::unique_ptr<Ui::TFDzieci> ui;
     TProfil m_profil;
+    TProfil m_zPliku;                 // the profile as its file held it when read or last saved
     QString m_pokazany;               // the child the form shows
     QDateTime m_czasPliku;            // its file's time when read or saved
     bool m_wypelnianie = false;       // the form is being set from the file: nothing is saved
