@@ -312,12 +312,11 @@ bool ZapiszWybrane(const QString &nazwa, const TProfil &profil, const std::funct
         return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie można zapisać profilu %1: %2")).arg(QDir::toNativeSeparators(sciezka), powod));
     };
     // The viewer and the workshop may save one child's profile at the same moment: each reads
-    // the file and writes it back whole, one after the other.
+    // the file and writes it back whole, one after the other. A lock that cannot be made at all
+    // (a full disk) is no reason to stop: the write says what is wrong, or goes through.
     QLockFile zamek(sciezka + QStringLiteral(".lock"));
-    if (!zamek.tryLock(5000))
-        return nieZapisano(zamek.error() == QLockFile::LockFailedError
-                               ? Tr(QT_TRANSLATE_NOOP("Profil", "zapisuje go właśnie inny program"))
-                               : Tr(QT_TRANSLATE_NOOP("Profil", "nie można utworzyć pliku blokady")));
+    if (!zamek.tryLock(5000) && zamek.error() == QLockFile::LockFailedError)
+        return nieZapisano(Tr(QT_TRANSLATE_NOOP("Profil", "zapisuje go właśnie inny program")));
 
     // The file as it is now, which another program may have changed since this one read it.
     QByteArray dane;
