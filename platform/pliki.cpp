@@ -86,9 +86,17 @@ bool SprawdzZapis(QSaveFile &plik, QString *blad)
     // A write that failed before leaves its error on the file; the flush and the sync show what
     // the buffer still held and what the system could not put on the disk.
     QString powod;
-    if (plik.error() != QFileDevice::NoError)
+    if (plik.error() != QFileDevice::NoError) {
         powod = plik.errorString();
-    else if (!UtrwalNaDysku(plik, &powod) && powod.isEmpty())
+    } else if (!plik.flush()) {
+        // Qt takes a short write for a failed one without asking the system why ("Unknown
+        // error"): writing on either puts the rest there or meets the system's own reason.
+        if (plik.flush())
+            plik.unsetError();
+        else
+            powod = plik.errorString();
+    }
+    if (powod.isEmpty() && !UtrwalNaDysku(plik, &powod) && powod.isEmpty())
         powod = plik.errorString();
     if (powod.isEmpty())
         return true;
@@ -130,11 +138,16 @@ bool ZapiszSprawdzajac(const QString &cel, const QByteArray &dane, QString *blad
         plik.commit();
         return zwrot;
     }
-    if (plik.write(dane) != dane.size()) {
-        const bool zwrot = niePowiodlo();
-        plik.cancelWriting();
-        plik.commit();
-        return zwrot;
+    // A short write is written on, as above, so that a failure comes with its reason.
+    for (qint64 napisane = 0; napisane < dane.size();) {
+        const qint64 n = plik.write(dane.constData() + napisane, dane.size() - napisane);
+        if (n <= 0) {
+            const bool zwrot = niePowiodlo();
+            plik.cancelWriting();
+            plik.commit();
+            return zwrot;
+        }
+        napisane += n;
     }
     return ZatwierdzZapis(plik, blad);
 }

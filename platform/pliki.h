@@ -64,7 +64,9 @@ bool UtrwalNaDysku(QFileDevice &plik, QString *blad = nullptr);
 
 // Checks an open QSaveFile before anything is replaced: no write failed, the buffer is flushed,
 // the data is on the disk. On failure the writing is cancelled (a commit() then only removes the
-// new file, the old one stays) and *blad gets the system's reason.
+// new file, the old one stays) and *blad gets the system's reason. A write that took only part of
+// its data is the caller's to see (QIODevice::write's result): written to a QBuffer first and
+// given to ZapiszSprawdzajac, a document needs no such care.
 bool SprawdzZapis(QSaveFile &plik, QString *blad = nullptr);
 
 // SprawdzZapis, then the commit, whose rename is checked too. On failure the old file is as it

@@ -173,6 +173,7 @@ void TFDzieci::Wybierz(const QString &nazwa)
 
 void TFDzieci::Komunikat(const QString &tekst, bool blad)
 {
+    m_bladZapisu = false;
     ui->LKomunikat->setStyleSheet(blad ? QStringLiteral("color: #b00000;") : QString());
     ui->LKomunikat->setText(tekst);
 }
@@ -278,8 +279,12 @@ void TFDzieci::ZapiszZmiane()
         m_profil = m_zPliku;
         PokazProfil();
         Komunikat(blad, true);
+        m_bladZapisu = true;
         return;
     }
+    // Saved now: the failure said before is no longer true.
+    if (m_bladZapisu)
+        Komunikat({});
     m_czasPliku = QFileInfo(PlikProfilu(nazwa)).lastModified();
     m_zPliku = zapisany;
     if (zapisany != m_profil) {
