@@ -337,6 +337,7 @@ bool ZapiszWybrane(const QString &nazwa, const TProfil &profil, const std::funct
     const bool konczySieWierszem = dane.isEmpty() || dane.endsWith('\n');
     if (konczySieWierszem)
         wiersze.removeLast();
+    // Lines added end as the file's do.
     const QByteArray koniecWiersza = dane.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
 
     // Each line's key; where each section's last setting lies; which keys the file gives well.
@@ -401,7 +402,7 @@ bool ZapiszWybrane(const QString &nazwa, const TProfil &profil, const std::funct
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
         tresc += wiersze.at(i);
         if (i + 1 < wiersze.size() || konczySieWierszem || dopisane.contains(i) || !noweSekcje.isEmpty())
-            tresc += wiersze.at(i).endsWith('\r') ? QByteArray("\n") : koniecWiersza;
+            tresc += '\n'; // a line's own '\r', if any, is part of it
         for (const QByteArray &d : dopisane.value(i))
             tresc += d + koniecWiersza;
     }

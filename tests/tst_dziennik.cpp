@@ -213,6 +213,10 @@ private Q_SLOTS:
         QTest::newRow("uwagi-i-obce-klucze") << uwagi << "blokada" << Zamien(uwagi, "blokada = nie", "blokada = tak");
         const QByteArray crlf = Zamien(wzor, "\n", "\r\n");
         QTest::newRow("crlf") << crlf << "nazwy" << Zamien(crlf, "nazwy = nie", "nazwy = tak");
+        const QByteArray mieszane = Zamien(Zamien(crlf, "glos = tak\r\n", "glos = tak\n"), "\r\nobrazki = 2\r\n", "\r\n");
+        QTest::newRow("crlf-mieszane-z-brakiem") << mieszane << "glos"
+                                                 << Zamien(Zamien(mieszane, "glos = tak", "glos = nie"), "= 1500\r\n",
+                                                           "= 1500\r\nobrazki = 2\r\n");
         QTest::newRow("uklad-wiersza") << Zamien(wzor, "nazwy = nie", "  nazwy=nie") << "nazwy"
                                        << Zamien(wzor, "nazwy = nie", "  nazwy= tak");
         QTest::newRow("dwa-razy") << Zamien(wzor, "nazwy = nie\n", "nazwy = nie\nnazwy = nie\n") << "nazwy"
@@ -251,6 +255,8 @@ private Q_SLOTS:
             zmieniony.opcje.nazwy = true;
         else if (zmiana == QLatin1String("blokada"))
             zmieniony.blokada = true;
+        else if (zmiana == QLatin1String("glos"))
+            zmieniony.opcje.glos = false;
         else if (zmiana == QLatin1String("krok"))
             zmieniony.krokSkanowaniaMs = 2500;
         QString blad;

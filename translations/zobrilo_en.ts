@@ -623,6 +623,10 @@ Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.</source>
         <translation>There are no pictures in %1 (or the folder is no longer there).
 You can choose another picture folder for “%2” in the Zobrilo workshop.</translation>
     </message>
+    <message>
+        <source>zapisuje go właśnie inny program</source>
+        <translation>another program is saving it right now</translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryEdit</name>

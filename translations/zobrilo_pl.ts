@@ -595,6 +595,10 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
 Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>zapisuje go właśnie inny program</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryEdit</name>
