@@ -100,11 +100,16 @@ void TSesjaDziecka::Zapisz(const char *zdarzenie, const QString &obrazek, const 
 
 void TSesjaDziecka::ZapiszProfilZOpcji()
 {
-    // Only what the settings window shows; the rest of the profile is the workshop's.
-    m_profil.opcje = Opcje->Wartosci();
+    // Only what the settings window shows, and of that only what changed since it was read or
+    // saved: the workshop may have changed the rest, or other options, meanwhile.
+    TProfil zmieniony = m_profil;
+    zmieniony.opcje = Opcje->Wartosci();
     QString blad;
-    if (!ZapiszProfil(m_nazwa, m_profil, &blad)) {
+    if (!ZapiszZmianyProfilu(m_nazwa, m_profil, zmieniony, &blad)) {
+        // Kept as they were read: the next OK tries the same changes again.
         qCWarning(lcSesja).noquote() << blad;
         PokazBlad(blad);
+        return;
     }
+    m_profil = zmieniony;
 }

@@ -7,6 +7,7 @@
 
 class QByteArray;
 class QFile;
+class QSaveFile;
 class QTemporaryFile;
 
 // File names are kept as their bytes. A name that is not valid UTF-8 (a base unzipped from an
@@ -54,4 +55,31 @@ bool ZamienNazwe(const QString &z, const QString &na, QString *blad);
 
 // Hands what was written to the file on to the system and waits until the system has put it on
 // the disk, so that a power cut does not take it. On failure returns false and says why in *blad.
-bool UtrwalNaDysku(QFile &plik, QString *blad = nullptr);
+bool UtrwalNaDysku(QFileDevice &plik, QString *blad = nullptr);
+
+// Replacing a file the checked way. QSaveFile::commit() (Qt 6.4) renames the new file over the
+// old one even when the last flush of its buffer failed (a full disk: the old file replaced by an
+// empty one, and true returned), and ignores an error of the sync. So before a commit everything
+// written is handed to the system and put on the disk here, each step's result checked.
+
+// Checks an open QSaveFile before anything is replaced: no write failed, the buffer is flushed,
+// the data is on the disk. On failure the writing is cancelled (a commit() then only removes the
+// new file, the old one stays) and *blad gets the system's reason. A write that took only part of
+// its data is the caller's to see (QIODevice::write's result): written to a QBuffer first and
+// given to ZapiszSprawdzajac, a document needs no such care.
+bool SprawdzZapis(QSaveFile &plik, QString *blad = nullptr);
+
+// SprawdzZapis, then the commit, whose rename is checked too. On failure the old file is as it
+// was and *blad gets the reason.
+bool ZatwierdzZapis(QSaveFile &plik, QString *blad = nullptr);
+
+// Writes `dane` as the whole file `cel`, beside it first, then renamed over it by ZatwierdzZapis.
+// With `uprawnienia` the new file gets those mode bits whatever the umask and the old file's;
+// without, those of the file it replaces (the umask's for a new one). On failure the old file is
+// as it was and *blad gets the reason.
+bool ZapiszSprawdzajac(const QString &cel, const QByteArray &dane, QString *blad = nullptr,
+                       QFileDevice::Permissions uprawnienia = {});
+
+// Makes the folder and those above it that are missing; the ones made here are the user's alone
+// (0700 whatever the umask). False when it is not a folder afterwards.
+bool UtworzKatalogWlasciciela(const QString &katalog);

@@ -24,7 +24,7 @@ bool ZamienNazwe(const QString &z, const QString &na, QString *blad)
     return false;
 }
 
-bool UtrwalNaDysku(QFile &plik, QString *blad)
+bool UtrwalNaDysku(QFileDevice &plik, QString *blad)
 {
     if (!plik.flush()) {
         if (blad)

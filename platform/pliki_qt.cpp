@@ -77,7 +77,7 @@ bool StanZwyklegoPliku(const QString &sciezka, qint64 *rozmiar, qint64 *zmianaNs
 }
 
 // Qt can only hand the data on to the system; the system writes it back when it chooses.
-bool UtrwalNaDysku(QFile &plik, QString *blad)
+bool UtrwalNaDysku(QFileDevice &plik, QString *blad)
 {
     if (plik.flush())
         return true;

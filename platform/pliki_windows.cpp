@@ -92,7 +92,7 @@ bool StanZwyklegoPliku(const QString &sciezka, qint64 *rozmiar, qint64 *zmianaNs
     return true;
 }
 
-bool UtrwalNaDysku(QFile &plik, QString *blad)
+bool UtrwalNaDysku(QFileDevice &plik, QString *blad)
 {
     if (!plik.flush()) {
         if (blad)

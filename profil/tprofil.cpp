@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -203,6 +205,62 @@ const QList<TKlucz> &Klucze()
     return klucze;
 }
 
+// A profile is a few hundred bytes; anything far larger is not one.
+constexpr qint64 NajwiekszyProfil = 64 * 1024;
+
+// Reads the file's settings into `profil`, a later line of a key over an earlier one, and says
+// which it could not take. `naWiersz` hears of each line: its section, whether it is a setting
+// (KEY = VALUE), the known key it sets (or null) and whether its value was taken.
+QStringList Rozbierz(const QByteArray &dane, TProfil &profil,
+                     const std::function<void(const QString &, bool, const TKlucz *, bool)> &naWiersz = {})
+{
+    QStringList zle;
+    QString sekcja;
+    const QList<QByteArray> wiersze = dane.split('\n');
+    for (const QByteArray &bajty : wiersze) {
+        QString wiersz = QString::fromUtf8(bajty);
+        if (wiersz.endsWith(QLatin1Char('\r')))
+            wiersz.chop(1);
+        const QString przyciety = wiersz.trimmed();
+        const auto Powiedz = [&](bool ustawienie, const TKlucz *klucz = nullptr, bool odczytany = false) {
+            if (naWiersz)
+                naWiersz(sekcja, ustawienie, klucz, odczytany);
+        };
+        if (przyciety.isEmpty() || przyciety.startsWith(QLatin1Char('#')) || przyciety.startsWith(QLatin1Char(';'))) {
+            Powiedz(false);
+            continue;
+        }
+        if (przyciety.startsWith(QLatin1Char('[')) && przyciety.endsWith(QLatin1Char(']'))) {
+            sekcja = przyciety.mid(1, przyciety.size() - 2).trimmed();
+            Powiedz(false);
+            continue;
+        }
+        const qsizetype rowna = wiersz.indexOf(QLatin1Char('='));
+        if (rowna < 0) {
+            zle << przyciety.left(40);
+            Powiedz(false);
+            continue;
+        }
+        const QString klucz = wiersz.left(rowna).trimmed();
+        // Leading blanks after "=" are the file's layout, not the value's; trailing ones are kept
+        // (a folder's name may end in one).
+        QString wartosc = wiersz.mid(rowna + 1);
+        while (wartosc.startsWith(QLatin1Char(' ')))
+            wartosc.remove(0, 1);
+        const auto k = std::find_if(Klucze().begin(), Klucze().end(),
+                                    [&](const TKlucz &t) { return t.sekcja == sekcja && t.nazwa == klucz; });
+        if (k == Klucze().end()) {
+            Powiedz(true); // a key of a later version: left alone
+            continue;
+        }
+        const bool odczytany = k->czytaj(profil, Odkoduj(wartosc));
+        if (!odczytany)
+            zle << sekcja + QLatin1Char('/') + klucz;
+        Powiedz(true, &*k, odczytany);
+    }
+    return zle;
+}
+
 } // namespace
 
 TProfil TProfil::Domyslny()
@@ -223,75 +281,169 @@ bool TProfil::operator==(const TProfil &inny) const
 TOdczytProfilu CzytajProfil(const QString &nazwa, TProfil &profil)
 {
     profil = TProfil::Domyslny();
-    QFile plik(PlikProfilu(nazwa));
-    if (!plik.exists())
+    const QString sciezka = PlikProfilu(nazwa);
+    if (!QFileInfo::exists(sciezka) && !QFileInfo(sciezka).isSymLink())
         return TOdczytProfilu::Brak;
-    if (!plik.open(QIODevice::ReadOnly)) {
-        qCWarning(lcProfil).noquote() << "Profil" << plik.fileName() << "nie daje się odczytać:" << plik.errorString()
-                                      << "- ustawienia domyślne";
+    QFile plik;
+    QString powod;
+    // Not a plain file (a pipe would keep the program waiting for a writer): not a profile.
+    if (!OtworzZwyklyDoOdczytu(plik, sciezka, &powod)) {
+        qCWarning(lcProfil).noquote() << "Profil" << sciezka << "nie daje się odczytać:" << powod << "- ustawienia domyślne";
         return TOdczytProfilu::CzesciowoZle;
     }
-    // A profile is a few hundred bytes; anything far larger is not one.
-    const QByteArray dane = plik.read(64 * 1024);
-    QStringList zle;
-    QList<const TKlucz *> odczytane;
-    QString sekcja;
-    const QStringList wiersze = QString::fromUtf8(dane).split(QLatin1Char('\n'));
-    for (QString wiersz : wiersze) {
-        if (wiersz.endsWith(QLatin1Char('\r')))
-            wiersz.chop(1);
-        const QString przyciety = wiersz.trimmed();
-        if (przyciety.isEmpty() || przyciety.startsWith(QLatin1Char('#')) || przyciety.startsWith(QLatin1Char(';')))
-            continue;
-        if (przyciety.startsWith(QLatin1Char('[')) && przyciety.endsWith(QLatin1Char(']'))) {
-            sekcja = przyciety.mid(1, przyciety.size() - 2).trimmed();
-            continue;
-        }
-        const qsizetype rowna = wiersz.indexOf(QLatin1Char('='));
-        if (rowna < 0) {
-            zle << przyciety.left(40);
-            continue;
-        }
-        const QString klucz = wiersz.left(rowna).trimmed();
-        // Leading blanks after "=" are the file's layout, not the value's; trailing ones are kept
-        // (a folder's name may end in one).
-        QString wartosc = wiersz.mid(rowna + 1);
-        while (wartosc.startsWith(QLatin1Char(' ')))
-            wartosc.remove(0, 1);
-        const auto k = std::find_if(Klucze().begin(), Klucze().end(),
-                                    [&](const TKlucz &t) { return t.sekcja == sekcja && t.nazwa == klucz; });
-        if (k == Klucze().end())
-            continue; // a key of a later version: left alone
-        if (!k->czytaj(profil, Odkoduj(wartosc)))
-            zle << sekcja + QLatin1Char('/') + klucz;
-    }
+    const QByteArray dane = plik.read(NajwiekszyProfil);
+    QStringList zle = Rozbierz(dane, profil);
     if (!plik.atEnd())
         zle << Tr(QT_TRANSLATE_NOOP("Profil", "plik za duży"));
     if (zle.isEmpty())
         return TOdczytProfilu::Odczytany;
-    qCWarning(lcProfil).noquote() << "Profil" << plik.fileName() << "- wartości domyślne zamiast:" << zle.join(QLatin1String(", "));
+    qCWarning(lcProfil).noquote() << "Profil" << sciezka << "- wartości domyślne zamiast:" << zle.join(QLatin1String(", "));
     return TOdczytProfilu::CzesciowoZle;
 }
 
-bool ZapiszProfil(const QString &nazwa, const TProfil &profil, QString *blad)
+namespace {
+
+// Writes into the profile's file the values of `profil` that `piszKlucz` names, and those the file
+// lacks or cannot give; every other line stays as it is, byte for byte.
+bool ZapiszWybrane(const QString &nazwa, const TProfil &profil, const std::function<bool(const TKlucz &)> &piszKlucz,
+                   QString *blad, TProfil *zapisany)
 {
     if (const QString b = BladNazwyProfilu(nazwa); !b.isEmpty())
         return Blad(blad, b);
-    if (!QDir().mkpath(KatalogProfili()))
-        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie można utworzyć katalogu %1.")).arg(QDir::toNativeSeparators(KatalogProfili())));
-    QString tekst = QStringLiteral("# Zobrilo: profil dziecka „%1”\n").arg(nazwa);
+    const QString katalog = KatalogProfili();
+    if (!UtworzKatalogWlasciciela(katalog))
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie można utworzyć katalogu %1.")).arg(QDir::toNativeSeparators(katalog)));
+    // A folder made by an earlier version was open to others: the children's names are in it.
+    constexpr QFileDevice::Permissions TylkoWlasciciel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions Inni = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                              | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if ((QFile::permissions(katalog) & Inni) && !QFile::setPermissions(katalog, TylkoWlasciciel | QFileDevice::ExeOwner))
+        qCWarning(lcProfil).noquote() << "Katalog" << katalog << "zostaje dostępny dla innych";
+
+    const QString sciezka = PlikProfilu(nazwa);
+    const auto nieZapisano = [&](const QString &powod) {
+        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie można zapisać profilu %1: %2")).arg(QDir::toNativeSeparators(sciezka), powod));
+    };
+    // The viewer and the workshop may save one child's profile at the same moment: each reads
+    // the file and writes it back whole, one after the other. A lock that cannot be made at all
+    // (a full disk) is no reason to stop: the write says what is wrong, or goes through.
+    QLockFile zamek(sciezka + QStringLiteral(".lock"));
+    if (!zamek.tryLock(5000) && zamek.error() == QLockFile::LockFailedError)
+        return nieZapisano(Tr(QT_TRANSLATE_NOOP("Profil", "zapisuje go właśnie inny program")));
+
+    // The file as it is now, which another program may have changed since this one read it.
+    QByteArray dane;
+    if (QFileInfo::exists(sciezka) || QFileInfo(sciezka).isSymLink()) {
+        QFile plik;
+        QString powod;
+        if (!OtworzZwyklyDoOdczytu(plik, sciezka, &powod))
+            return nieZapisano(powod);
+        dane = plik.read(NajwiekszyProfil);
+        // What is in the file beyond it would be lost: it is left for a person to look at.
+        if (!plik.atEnd())
+            return nieZapisano(Tr(QT_TRANSLATE_NOOP("Profil", "plik za duży")));
+    } else {
+        dane = QStringLiteral("# Zobrilo: profil dziecka „%1”\n").arg(nazwa).toUtf8();
+    }
+
+    QList<QByteArray> wiersze = dane.split('\n');
+    const bool konczySieWierszem = dane.isEmpty() || dane.endsWith('\n');
+    if (konczySieWierszem)
+        wiersze.removeLast();
+    // Lines added end as the file's do.
+    const QByteArray koniecWiersza = dane.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+
+    // Each line's key; where each section's last setting lies; which keys the file gives well.
+    QList<const TKlucz *> kluczWiersza;
+    QHash<QString, qsizetype> koniecSekcji;
+    QSet<const TKlucz *> obecne, nieczytelne;
+    {
+        TProfil brudnopis;
+        qsizetype i = 0;
+        Rozbierz(dane, brudnopis, [&](const QString &sekcja, bool ustawienie, const TKlucz *klucz, bool odczytany) {
+            kluczWiersza << klucz;
+            if (ustawienie || !koniecSekcji.contains(sekcja))
+                koniecSekcji[sekcja] = i;
+            if (klucz)
+                (odczytany ? obecne : nieczytelne).insert(klucz);
+            ++i;
+        });
+        // The empty line after the last '\n' is no line of the file.
+        kluczWiersza.resize(wiersze.size());
+    }
+
+    QHash<qsizetype, QList<QByteArray>> dopisane; // after a line: the section's missing settings
+    QList<QByteArray> noweSekcje;
     QString sekcja;
+    QList<QByteArray> brakujace;
+    const auto DopiszBrakujace = [&] {
+        if (brakujace.isEmpty())
+            return;
+        if (const auto k = koniecSekcji.constFind(sekcja); k != koniecSekcji.cend() && !sekcja.isEmpty()) {
+            dopisane[*k] << brakujace;
+        } else {
+            noweSekcje << QByteArray() << QStringLiteral("[%1]").arg(sekcja).toUtf8();
+            noweSekcje << brakujace;
+        }
+        brakujace.clear();
+    };
     for (const TKlucz &k : Klucze()) {
         if (k.sekcja != sekcja) {
+            DopiszBrakujace();
             sekcja = k.sekcja;
-            tekst += QStringLiteral("\n[%1]\n").arg(sekcja);
         }
-        tekst += k.nazwa + QStringLiteral(" = ") + Zakoduj(k.pisz(profil)) + QLatin1Char('\n');
+        const bool pisz = piszKlucz(k) || !obecne.contains(&k) || nieczytelne.contains(&k);
+        if (!pisz)
+            continue;
+        const QByteArray wartosc = Zakoduj(k.pisz(profil)).toUtf8();
+        if (!obecne.contains(&k) && !nieczytelne.contains(&k)) {
+            brakujace << k.nazwa.toUtf8() + " = " + wartosc;
+            continue;
+        }
+        // Every line of the key gets the value, so that no later one overrides it.
+        for (qsizetype i = 0; i < wiersze.size(); ++i) {
+            if (kluczWiersza.at(i) != &k)
+                continue;
+            QByteArray &w = wiersze[i];
+            const bool cr = w.endsWith('\r');
+            w = w.left(w.indexOf('=') + 1) + ' ' + wartosc + (cr ? "\r" : "");
+        }
     }
-    QSaveFile plik(PlikProfilu(nazwa));
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(tekst.toUtf8()) < 0 || !plik.commit())
-        return Blad(blad, Tr(QT_TRANSLATE_NOOP("Profil", "Nie można zapisać profilu %1: %2")).arg(QDir::toNativeSeparators(plik.fileName()), plik.errorString()));
+    DopiszBrakujace();
+
+    QByteArray tresc;
+    for (qsizetype i = 0; i < wiersze.size(); ++i) {
+        tresc += wiersze.at(i);
+        if (i + 1 < wiersze.size() || konczySieWierszem || dopisane.contains(i) || !noweSekcje.isEmpty())
+            tresc += '\n'; // a line's own '\r', if any, is part of it
+        for (const QByteArray &d : dopisane.value(i))
+            tresc += d + koniecWiersza;
+    }
+    for (const QByteArray &d : std::as_const(noweSekcje))
+        tresc += d + koniecWiersza;
+
+    QString powod;
+    if (!ZapiszSprawdzajac(sciezka, tresc, &powod, TylkoWlasciciel))
+        return nieZapisano(powod);
+    if (zapisany) {
+        *zapisany = TProfil::Domyslny();
+        Rozbierz(tresc, *zapisany);
+    }
     return true;
+}
+
+} // namespace
+
+bool ZapiszProfil(const QString &nazwa, const TProfil &profil, QString *blad)
+{
+    return ZapiszWybrane(nazwa, profil, [](const TKlucz &) { return true; }, blad, nullptr);
+}
+
+bool ZapiszZmianyProfilu(const QString &nazwa, const TProfil &poprzedni, const TProfil &zmieniony, QString *blad,
+                         TProfil *zapisany)
+{
+    return ZapiszWybrane(
+        nazwa, zmieniony, [&](const TKlucz &k) { return k.pisz(poprzedni) != k.pisz(zmieniony); }, blad, zapisany);
 }
 
 QStringList NazwyProfili()

@@ -43,9 +43,21 @@ enum class TOdczytProfilu {
 // cannot take is named in one log line; the file itself is never touched here.
 TOdczytProfilu CzytajProfil(const QString &nazwa, TProfil &profil);
 
-// Writes the whole profile beside its file and renames it over, so a crash leaves the old one
-// or the new one. On failure returns false and says why in `blad`.
+// Saving reads the file again first and changes only the lines of the values it writes: comments,
+// keys it does not know and every other line stay as they are. The result is written beside the
+// file, checked, and renamed over it (the file the user's alone, 0600, in a folder that is too,
+// 0700), so a full disk or a crash leaves the old one or the new one. On failure returns false
+// and says why in `blad`; the old file is as it was.
+
+// Writes every value of the profile.
 bool ZapiszProfil(const QString &nazwa, const TProfil &profil, QString *blad = nullptr);
+
+// Writes the values in which `zmieniony` differs from `poprzedni` (the profile as this program
+// read it or last saved it), so that what another program saved meanwhile stays; values the file
+// lacks or cannot give are written too. `zapisany`, when given, gets the profile as the file now
+// holds it.
+bool ZapiszZmianyProfilu(const QString &nazwa, const TProfil &poprzedni, const TProfil &zmieniony, QString *blad = nullptr,
+                         TProfil *zapisany = nullptr);
 
 // The names of the stored profiles, in the user's collation order.
 QStringList NazwyProfili();

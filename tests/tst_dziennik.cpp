@@ -26,6 +26,8 @@
 #include "profil/tprofil.h"
 #include "testutil.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 // The lines of a sitting's file as written, header first.
@@ -321,6 +323,152 @@ private Q_SLOTS:
         QFile plik(PlikProfilu(QStringLiteral("Kuba")));
         QVERIFY(plik.open(QIODevice::ReadOnly));
         QCOMPARE(plik.readAll(), tresc);
+    }
+
+    // A save writes into the file as it is now only what changed (and what the file lacks or
+    // cannot give): comments, keys of a later version, other sections, the line ends and lines
+    // that are no text stay byte for byte. Each row: the file before, the change, the file after.
+    void zapisZmian_data()
+    {
+        QTest::addColumn<QByteArray>("przed");
+        QTest::addColumn<QString>("zmiana");
+        QTest::addColumn<QByteArray>("po");
+        // The file as a new profile gets it.
+        const QByteArray wzor = "# Zobrilo: profil dziecka „Kuba”\n"
+                                "\n[opcje]\nkatalog = /obrazki\nkolejnosc = losowo\nglos = tak\nnazwy = nie\nwielokrotnie = tak\n"
+                                "lista = nie\nkolor-slowa = kasztanowy\nwielkosc-slowa = 32\nkroj-slowa = Arial\n"
+                                "\n[ekran]\npelny-ekran = nie\nblokada = nie\n"
+                                "\n[pokaz-mi]\nobrazki = 2\nskanowanie = nie\nkrok-skanowania-ms = 1500\n";
+        const auto Zamien = [](QByteArray t, const char *co, const char *naCo) { return t.replace(co, naCo); };
+        QTest::newRow("nowy-plik") << QByteArray() << "" << wzor;
+        QTest::newRow("bez-zmian") << wzor << "" << wzor;
+        const QByteArray uwagi = Zamien(Zamien(wzor, "[ekran]\n", "[ekran]\n# tylko z dorosłym\n; stare = tak\n"),
+                                        "lista = nie\n", "lista = nie\njasnosc = 7\n")
+                                 + "\n[inne]\nx = \xff\xfe\n\xc0 nie tekst\n";
+        QTest::newRow("uwagi-i-obce-klucze") << uwagi << "blokada" << Zamien(uwagi, "blokada = nie", "blokada = tak");
+        const QByteArray crlf = Zamien(wzor, "\n", "\r\n");
+        QTest::newRow("crlf") << crlf << "nazwy" << Zamien(crlf, "nazwy = nie", "nazwy = tak");
+        const QByteArray mieszane = Zamien(Zamien(crlf, "glos = tak\r\n", "glos = tak\n"), "\r\nobrazki = 2\r\n", "\r\n");
+        QTest::newRow("crlf-mieszane-z-brakiem") << mieszane << "glos"
+                                                 << Zamien(Zamien(mieszane, "glos = tak", "glos = nie"), "= 1500\r\n",
+                                                           "= 1500\r\nobrazki = 2\r\n");
+        QTest::newRow("uklad-wiersza") << Zamien(wzor, "nazwy = nie", "  nazwy=nie") << "nazwy"
+                                       << Zamien(wzor, "nazwy = nie", "  nazwy= tak");
+        QTest::newRow("dwa-razy") << Zamien(wzor, "nazwy = nie\n", "nazwy = nie\nnazwy = nie\n") << "nazwy"
+                                  << Zamien(wzor, "nazwy = nie\n", "nazwy = tak\nnazwy = tak\n");
+        // A value the file cannot give is written as the program has it (its default).
+        QTest::newRow("zla-wartosc") << Zamien(wzor, "glos = tak", "glos = może") << "nazwy"
+                                     << Zamien(wzor, "nazwy = nie", "nazwy = tak");
+        // A missing key goes to the end of its section, a missing section to the end of the file.
+        QTest::newRow("brak-klucza") << Zamien(wzor, "obrazki = 2\n", "") << ""
+                                     << Zamien(Zamien(wzor, "obrazki = 2\n", ""), "= 1500\n", "= 1500\nobrazki = 2\n");
+        QTest::newRow("brak-sekcji") << Zamien(wzor, "\n[ekran]\npelny-ekran = nie\nblokada = nie\n", "") << "blokada"
+                                     << Zamien(wzor, "\n[ekran]\npelny-ekran = nie\nblokada = nie\n", "")
+                                            + "\n[ekran]\npelny-ekran = nie\nblokada = tak\n";
+        QTest::newRow("bez-konca-wiersza") << wzor.chopped(1) << "krok" << Zamien(wzor, "= 1500\n", "= 2500");
+    }
+    void zapisZmian()
+    {
+        QFETCH(QByteArray, przed);
+        QFETCH(QString, zmiana);
+        QFETCH(QByteArray, po);
+        const QString kuba = QStringLiteral("Kuba");
+        QFile::remove(PlikProfilu(kuba));
+        TProfil poprzedni;
+        if (przed.isEmpty()) {
+            poprzedni = TProfil::Domyslny();
+            poprzedni.opcje.katalog = QStringLiteral("/obrazki");
+        } else {
+            QVERIFY(QDir().mkpath(KatalogProfili()));
+            QVERIFY(Zapisz(PlikProfilu(kuba), przed));
+            if (przed.contains("może") || przed.contains("nie tekst"))
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("wartości domyślne")));
+            CzytajProfil(kuba, poprzedni);
+        }
+        TProfil zmieniony = poprzedni;
+        if (zmiana == QLatin1String("nazwy"))
+            zmieniony.opcje.nazwy = true;
+        else if (zmiana == QLatin1String("blokada"))
+            zmieniony.blokada = true;
+        else if (zmiana == QLatin1String("glos"))
+            zmieniony.opcje.glos = false;
+        else if (zmiana == QLatin1String("krok"))
+            zmieniony.krokSkanowaniaMs = 2500;
+        QString blad;
+        TProfil zapisany;
+        QVERIFY2(ZapiszZmianyProfilu(kuba, poprzedni, zmieniony, &blad, &zapisany), qPrintable(blad));
+        QCOMPARE(Tresc(PlikProfilu(kuba)), po);
+        QVERIFY(zapisany == zmieniony);
+        // Nothing is left beside it.
+        QCOMPARE(QDir(KatalogProfili()).entryList({QStringLiteral("*Kuba*")}, QDir::AllEntries | QDir::Hidden),
+                 QStringList{QStringLiteral("Kuba.ini")});
+    }
+
+    // What stands at a profile's name but is no profile is neither waited on nor replaced: the
+    // save is refused with the reason, the reading takes the defaults.
+    void nieProfil_data()
+    {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::newRow("plik-za-duzy") << "plik";
+        QTest::newRow("rura") << "rura";
+        QTest::newRow("katalog") << "katalog";
+    }
+    void nieProfil()
+    {
+        QFETCH(QString, rodzaj);
+        const QString nazwa = QStringLiteral("Inny") + rodzaj;
+        const QString sciezka = PlikProfilu(nazwa);
+        QVERIFY(QDir().mkpath(KatalogProfili()));
+        const QByteArray duzy = "[opcje]\nnazwy = tak\n" + QByteArray(70 * 1024, '#') + '\n';
+        if (rodzaj == QLatin1String("plik"))
+            QVERIFY(Zapisz(sciezka, duzy));
+        else if (rodzaj == QLatin1String("rura"))
+            QCOMPARE(::mkfifo(QFile::encodeName(sciezka).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(sciezka));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Profil .*%1").arg(nazwa)));
+        TProfil p;
+        QCOMPARE(CzytajProfil(nazwa, p), TOdczytProfilu::CzesciowoZle);
+        TProfil zmieniony = p;
+        zmieniony.blokada = true;
+        QString blad;
+        QVERIFY(!ZapiszZmianyProfilu(nazwa, p, zmieniony, &blad));
+        QVERIFY2(blad.contains(QDir::toNativeSeparators(sciezka)), qPrintable(blad));
+        const QFileInfo info(sciezka);
+        if (rodzaj == QLatin1String("plik"))
+            QCOMPARE(Tresc(sciezka), duzy);
+        else if (rodzaj == QLatin1String("rura"))
+            QVERIFY(!info.isFile() && !info.isDir() && info.exists());
+        else
+            QVERIFY(info.isDir());
+    }
+
+    // Two programs save one profile, each from what it read earlier: each keeps what the other
+    // changed and it did not.
+    void dwaProgramy()
+    {
+        const QString ola = QStringLiteral("Ola");
+        TProfil p = TProfil::Domyslny();
+        QVERIFY(ZapiszProfil(ola, p));
+        TProfil pierwszy = p, drugi = p;
+        pierwszy.blokada = true;
+        pierwszy.obrazkiPokazMi = 4;
+        QVERIFY(ZapiszZmianyProfilu(ola, p, pierwszy));
+        drugi.opcje.nazwy = true;
+        TProfil zapisany;
+        QVERIFY(ZapiszZmianyProfilu(ola, p, drugi, nullptr, &zapisany));
+        TProfil oba = pierwszy;
+        oba.opcje.nazwy = true;
+        QVERIFY(zapisany == oba);
+        TProfil odczytany;
+        QCOMPARE(CzytajProfil(ola, odczytany), TOdczytProfilu::Odczytany);
+        QVERIFY(odczytany == oba);
+        // The same option changed by both: the later save is the one kept.
+        drugi.obrazkiPokazMi = 3;
+        QVERIFY(ZapiszZmianyProfilu(ola, p, drugi));
+        QCOMPARE(CzytajProfil(ola, odczytany), TOdczytProfilu::Odczytany);
+        QCOMPARE(odczytany.obrazkiPokazMi, 3);
+        QVERIFY(odczytany.blokada);
     }
 
     // What is written reads back the same, the file and its folder are the user's alone, and

@@ -3,7 +3,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
 
 #include "app/okna.h"
 #include "app/sesja_dziecka.h"
@@ -20,8 +23,54 @@
 #include "settings/uparametry.h"
 #include "platform/wyjscie_dzwieku.h"
 #include "sound/dzwiek_systemowy.h"
+#include "workshop/udzieci.h"
 #include "klawisze_okna.h"
 #include "testutil.h"
+
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// While it lives no file can grow beyond a few bytes: a write fails with EFBIG as on a full disk
+// (without root, unlike a small file system), and the signal that would end the process is ignored.
+class TPelnyDysk
+{
+public:
+    TPelnyDysk()
+        : m_sygnal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_stary);
+        rlimit maly = m_stary;
+        maly.rlim_cur = 64;
+        m_dziala = setrlimit(RLIMIT_FSIZE, &maly) == 0;
+    }
+    ~TPelnyDysk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_stary);
+        std::signal(SIGXFSZ, m_sygnal);
+    }
+    TPelnyDysk(const TPelnyDysk &) = delete;
+    TPelnyDysk &operator=(const TPelnyDysk &) = delete;
+    bool Dziala() const { return m_dziala; }
+
+private:
+    void (*m_sygnal)(int);
+    rlimit m_stary{};
+    bool m_dziala = false;
+};
+
+// The mode bits of a file or folder.
+int Tryb(const QString &sciezka)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
 
 // The viewer started for a child, in this process with its real windows; the words play through
 // the test's own PulseAudio server (osobno.sh), so that a word heard to its end and one cut short
@@ -134,6 +183,168 @@ private Q_SLOTS:
             QStringLiteral("koniec||"),
         };
         QCOMPARE(zdarzenia, oczekiwane);
+    }
+
+    // A full disk when a profile is saved, by the viewer's settings' OK and by an option clicked in
+    // the workshop's children's window: the file stays as it was, the adult is told why, nothing
+    // is left beside it, and the same change is saved once there is room again.
+    void pelnyDysk_data()
+    {
+        QTest::addColumn<bool>("przegladarka");
+        QTest::newRow("ok-ustawien") << true;
+        QTest::newRow("opcja-w-pracowni") << false;
+    }
+    void pelnyDysk()
+    {
+        QFETCH(bool, przegladarka);
+        const QString ela = QStringLiteral("Ela");
+        const QString plik = PlikProfilu(ela);
+        Pisz(plik, "# dla Eli\n[opcje]\nkatalog = " + m_obrazki.toUtf8() + "\nnazwy = nie\n[ekran]\nblokada = nie\n");
+        const QByteArray przed = Czytaj(plik);
+        const QString efbig = QString::fromLocal8Bit(std::strerror(EFBIG));
+
+        std::unique_ptr<TSesjaDziecka> sesja;
+        std::unique_ptr<TFDzieci> dzieci;
+        auto niszcz = qScopeGuard([&] {
+            if (sesja)
+                ZniszczOkna();
+        });
+        QString komunikat;
+        const auto Zmien = [&] {
+            if (przegladarka) {
+                TOdpowiadacz odpowiadacz;
+                FParametry->show();
+                FParametry->CBNazwy->setChecked(true);
+                FParametry->BOK->click();
+                komunikat = odpowiadacz.Teksty.join(QLatin1Char('\n'));
+            } else {
+                dzieci->findChild<QCheckBox *>(QStringLiteral("CBBlokada"))->click();
+                komunikat = dzieci->findChild<QLabel *>(QStringLiteral("LKomunikat"))->text();
+            }
+        };
+        if (przegladarka) {
+            sesja = TSesjaDziecka::Otworz(ela);
+            QVERIFY(sesja);
+            UtworzOkna(&sesja->Profil().opcje);
+            sesja->Polacz();
+        } else {
+            dzieci = std::make_unique<TFDzieci>();
+            dzieci->Wybierz(ela);
+            QCOMPARE(dzieci->Wybrany(), ela);
+        }
+        {
+            TPelnyDysk pelny;
+            QVERIFY(pelny.Dziala());
+            Zmien();
+        }
+        QCOMPARE(Czytaj(plik), przed);
+        QVERIFY2(komunikat.contains(QStringLiteral("Nie można zapisać profilu")) && komunikat.contains(efbig), qPrintable(komunikat));
+        QCOMPARE(QDir(KatalogProfili()).entryList({QStringLiteral("Ela*")}, QDir::AllEntries | QDir::Hidden), QStringList{QStringLiteral("Ela.ini")});
+        if (!przegladarka) {
+            // The form shows what the child gets: the file's value.
+            QVERIFY(!dzieci->findChild<QCheckBox *>(QStringLiteral("CBBlokada"))->isChecked());
+            QVERIFY(!dzieci->Profil().blokada);
+        }
+
+        Zmien();
+        QVERIFY2(komunikat.isEmpty(), qPrintable(komunikat));
+        const QByteArray po = Czytaj(plik);
+        QVERIFY2(po.startsWith("# dla Eli\n") && po.contains(przegladarka ? "nazwy = tak\n" : "blokada = tak\n"), po.constData());
+    }
+
+    // The viewer's OK and the workshop's options on one profile: each writes back only what it
+    // changed, so neither undoes the other, and the file's comments and unknown keys stay.
+    void dwaProgramy()
+    {
+        const QString ola = QStringLiteral("Ola");
+        const QString plik = PlikProfilu(ola);
+        Pisz(plik, "# Ola: obrazki z domu\n[opcje]\nkatalog = " + m_obrazki.toUtf8()
+                       + "\nnazwy = nie\njasnosc = 7\n[ekran]\nblokada = nie\n[pokaz-mi]\nobrazki = 2\n");
+        std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(ola);
+        QVERIFY(sesja);
+        UtworzOkna(&sesja->Profil().opcje);
+        auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+        sesja->Polacz();
+
+        TFDzieci dzieci;
+        dzieci.Wybierz(ola);
+        QCOMPARE(dzieci.Wybrany(), ola);
+        const auto W = [&](const char *nazwa) { return dzieci.findChild<QWidget *>(QLatin1String(nazwa)); };
+        qobject_cast<QCheckBox *>(W("CBBlokada"))->click();
+        qobject_cast<QSpinBox *>(W("SBObrazki"))->setValue(4);
+
+        // OK with nothing changed in the viewer.
+        FParametry->show();
+        FParametry->BOK->click();
+        QByteArray po = Czytaj(plik);
+        for (const char *wiersz : {"# Ola: obrazki z domu\n", "jasnosc = 7\n", "blokada = tak\n", "obrazki = 4\n", "nazwy = nie\n"})
+            QVERIFY2(po.contains(wiersz), po.constData());
+
+        // Each changes another option, from what it read earlier.
+        FParametry->show();
+        FParametry->CBNazwy->setChecked(true);
+        FParametry->BOK->click();
+        QVERIFY(!qobject_cast<QCheckBox *>(W("CBNazwy"))->isChecked());
+        qobject_cast<QCheckBox *>(W("CBLista"))->click();
+        po = Czytaj(plik);
+        for (const char *wiersz : {"# Ola: obrazki z domu\n", "jasnosc = 7\n", "blokada = tak\n", "obrazki = 4\n", "nazwy = tak\n",
+                                   "lista = tak\n"})
+            QVERIFY2(po.contains(wiersz), po.constData());
+        // The workshop's form shows the file as it now is.
+        QVERIFY(qobject_cast<QCheckBox *>(W("CBNazwy"))->isChecked());
+        TProfil odczytany;
+        QCOMPARE(CzytajProfil(ola, odczytany), TOdczytProfilu::Odczytany);
+        QCOMPARE(dzieci.Profil(), odczytany);
+    }
+
+    // A child's profile is the user's alone whatever the umask: its folder 0700, its file 0600,
+    // made by the viewer or the workshop, or an earlier version's open ones saved again.
+    void uprawnienia_data()
+    {
+        QTest::addColumn<QString>("jak");
+        QTest::newRow("nowy-z-przegladarki") << "przegladarka";
+        QTest::newRow("dodany-w-pracowni") << "pracownia";
+        QTest::newRow("stary-otwarty-zapisany") << "stary";
+    }
+    void uprawnienia()
+    {
+        QFETCH(QString, jak);
+        QVERIFY(QDir(m_dom.filePath(QStringLiteral("config"))).removeRecursively());
+        const mode_t maska = ::umask(0);
+        auto przywroc = qScopeGuard([maska] { ::umask(maska); });
+        const QString imie = QStringLiteral("Jan");
+        if (jak == QLatin1String("przegladarka")) {
+            // A new child's folder is Zasoby where the viewer starts.
+            const QString poprzedni = QDir::currentPath();
+            QVERIFY(QDir::setCurrent(QFileInfo(m_obrazki).path()));
+            auto wroc = qScopeGuard([&] { QDir::setCurrent(poprzedni); });
+            QVERIFY(QDir().mkpath(QStringLiteral("Zasoby")));
+            ZapiszJpeg(QStringLiteral("Zasoby"), QStringLiteral("a.jpg"));
+            QVERIFY(TSesjaDziecka::Otworz(imie));
+        } else if (jak == QLatin1String("pracownia")) {
+            TFDzieci dzieci;
+            dzieci.findChild<QLineEdit *>(QStringLiteral("EImie"))->setText(imie);
+            dzieci.findChild<QPushButton *>(QStringLiteral("BDodaj"))->click();
+        } else {
+            Pisz(PlikProfilu(imie), "[opcje]\nkatalog = " + m_obrazki.toUtf8() + "\n");
+            QVERIFY(QFile::setPermissions(KatalogProfili(), QFileDevice::Permissions(0x7777)));
+            QVERIFY(QFile::setPermissions(PlikProfilu(imie), QFileDevice::Permissions(0x6666)));
+            QCOMPARE(Tryb(PlikProfilu(imie)), 0666);
+            std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(imie);
+            QVERIFY(sesja);
+            UtworzOkna(&sesja->Profil().opcje);
+            auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+            sesja->Polacz();
+            FParametry->show();
+            FParametry->CBLista->setChecked(true);
+            FParametry->BOK->click();
+            QVERIFY(Czytaj(PlikProfilu(imie)).contains("lista = tak\n"));
+        }
+        QVERIFY(QFileInfo(PlikProfilu(imie)).isFile());
+        QCOMPARE(Tryb(PlikProfilu(imie)), 0600);
+        QCOMPARE(Tryb(KatalogProfili()), 0700);
+        if (jak != QLatin1String("stary"))
+            QCOMPARE(Tryb(QFileInfo(KatalogProfili()).path()), 0700); // zobrilo/, made here too
     }
 
     // What the profile's file cannot give: a folder without pictures ends the start with the

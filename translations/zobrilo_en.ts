@@ -695,6 +695,10 @@ You can choose another picture folder for “%2” in the Zobrilo workshop.</tra
         <source>Imię dziecka nie może zawierać niewidocznych znaków sterujących, formatujących ani końca wiersza.</source>
         <translation>The child&apos;s name cannot contain invisible control or formatting characters, nor line breaks.</translation>
     </message>
+    <message>
+        <source>zapisuje go właśnie inny program</source>
+        <translation>another program is saving it right now</translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryEdit</name>

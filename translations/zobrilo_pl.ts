@@ -667,6 +667,10 @@ Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.</source>
         <source>Imię dziecka nie może zawierać niewidocznych znaków sterujących, formatujących ani końca wiersza.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>zapisuje go właśnie inny program</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryEdit</name>

@@ -178,6 +178,7 @@ void TFDzieci::Wybierz(const QString &nazwa)
 
 void TFDzieci::Komunikat(const QString &tekst, bool blad)
 {
+    m_bladZapisu = false;
     ui->LKomunikat->setStyleSheet(blad ? QStringLiteral("color: #b00000;") : QString());
     ui->LKomunikat->setText(tekst);
 }
@@ -215,6 +216,7 @@ void TFDzieci::ProfilWybrany()
                                      "Plik zostanie zapisany przy pierwszej zmianie.")
                                       .arg(QDir::toNativeSeparators(PlikProfilu(nazwa))));
     }
+    m_zPliku = m_profil;
     PokazProfil();
     if (nazwa != m_dziennikDla) {
         m_dziennikDla.clear();
@@ -273,12 +275,27 @@ void TFDzieci::ZapiszZmiane()
     m_profil.obrazkiPokazMi = ui->SBObrazki->value();
     m_profil.skanowanie = ui->CBSkanowanie->isChecked();
     m_profil.krokSkanowaniaMs = ui->SBKrok->value();
+    // Only what the adult changed goes into the file: the viewer may have saved its options
+    // since the form was read.
     QString blad;
-    if (!ZapiszProfil(nazwa, m_profil, &blad)) {
+    TProfil zapisany;
+    if (!ZapiszZmianyProfilu(nazwa, m_zPliku, m_profil, &blad, &zapisany)) {
+        // The form shows what the child gets: the file's values, with why the change is not in it.
+        m_profil = m_zPliku;
+        PokazProfil();
         Komunikat(blad, true);
+        m_bladZapisu = true;
         return;
     }
+    // Saved now: the failure said before is no longer true.
+    if (m_bladZapisu)
+        Komunikat({});
     m_czasPliku = QFileInfo(PlikProfilu(nazwa)).lastModified();
+    m_zPliku = zapisany;
+    if (zapisany != m_profil) {
+        m_profil = zapisany;
+        PokazProfil();
+    }
     ui->LStanProfilu->clear();
 }
 

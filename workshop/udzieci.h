@@ -80,9 +80,11 @@ private:
 
     std::unique_ptr<Ui::TFDzieci> ui;
     TProfil m_profil;
+    TProfil m_zPliku;                 // the profile as its file held it when read or last saved
     QString m_pokazany;               // the child the form shows
     QDateTime m_czasPliku;            // its file's time when read or saved
     bool m_wypelnianie = false;       // the form is being set from the file: nothing is saved
+    bool m_bladZapisu = false;        // the message line says a change was not saved
     QString m_dziennikDla;            // whose log is read into m_sesje
     QList<TSesja> m_sesje;            // all the chosen child's sittings, oldest first
     QList<TPodsumowanieSesji> m_podsumowania; // one per sitting of m_sesje

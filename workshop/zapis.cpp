@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/kosz.h"
+#include "platform/pliki.h"
 #include "workshop/teksty.h"
 
 namespace {
@@ -41,18 +42,21 @@ bool ZapiszPlik(const QString &cel, const QByteArray &dane, bool zastap, TCofnie
     if (!plik.open(QIODevice::WriteOnly))
         return niePowiodlo(Pracownia::tr("Nie można zapisać „%1”: %2").arg(Nazwa(cel), plik.errorString()));
     // A full disk shows here, while the old file is still in its place.
-    if (plik.write(dane) != dane.size() || !plik.flush()) {
-        const QString powod = plik.errorString();
+    QString powod;
+    const bool napisany = plik.write(dane) == dane.size();
+    if (!napisany) {
+        powod = plik.errorString();
         plik.cancelWriting();
-        return niePowiodlo(Pracownia::tr("Nie można zapisać „%1”: %2").arg(Nazwa(cel), powod));
     }
+    if (!napisany || !SprawdzZapis(plik, &powod))
+        return niePowiodlo(Pracownia::tr("Nie można zapisać „%1”: %2").arg(Nazwa(cel), powod));
     QString wKoszu;
     if (istnieje && !QFile::moveToTrash(cel, &wKoszu)) {
         plik.cancelWriting();
         return niePowiodlo(Pracownia::tr("Nie można przenieść „%1” do kosza.").arg(Nazwa(cel)));
     }
     if (!plik.commit()) {
-        const QString powod = plik.errorString();
+        powod = plik.errorString();
         if (!wKoszu.isEmpty())
             PrzywrocZKosza(wKoszu, cel);
         return niePowiodlo(Pracownia::tr("Nie można zapisać „%1”: %2").arg(Nazwa(cel), powod));
