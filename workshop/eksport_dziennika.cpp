@@ -6,8 +6,8 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "platform/pliki.h"
 #include "podstawa/jezyk.h"
 #include "workshop/wykres_sesji.h"
 
@@ -52,36 +52,16 @@ QStringList Komorki(const TWierszSlowa &w, const QLocale *jezyk)
             liczba(w.proby)};
 }
 
-// Qt's QSaveFile::commit() renames even when the last write failed, which put an empty file in
-// place of a good one on a full disk: every byte is checked before the rename. Unbuffered, so
-// that a write cut short shows at once, and written again so that the system's reason is kept.
+// Every byte checked before the old file is replaced (ZapiszSprawdzajac), with the file named in
+// the reason.
 bool ZapiszDane(const QString &sciezka, const QByteArray &dane, QString *blad)
 {
-    const auto niePowiodlo = [&](const QString &powod) {
-        if (blad)
-            *blad = TekstyEksportu::tr("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(sciezka), powod);
-        return false;
-    };
-    QSaveFile plik(sciezka);
-    // Never written in place: a failure half way must leave the old file whole.
-    plik.setDirectWriteFallback(false);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return niePowiodlo(plik.errorString());
-    qint64 zapisane = 0;
-    while (zapisane < dane.size()) {
-        const qint64 n = plik.write(dane.constData() + zapisane, dane.size() - zapisane);
-        if (n <= 0)
-            break;
-        zapisane += n;
-    }
-    if (zapisane < dane.size() || !plik.flush() || plik.error() != QFileDevice::NoError) {
-        const QString powod = plik.errorString();
-        plik.cancelWriting();
-        return niePowiodlo(powod);
-    }
-    if (!plik.commit())
-        return niePowiodlo(plik.errorString());
-    return true;
+    QString powod;
+    if (ZapiszSprawdzajac(sciezka, dane, &powod))
+        return true;
+    if (blad)
+        *blad = TekstyEksportu::tr("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(sciezka), powod);
+    return false;
 }
 
 QString Okres(const QDate &od, const QDate &do_)
