@@ -109,8 +109,6 @@ public:
 
     // Its timeout is the way out.
     QTimer *Zegar() { return &m_zegar; }
-    // Its timeout ends a hold whose release no press has followed.
-    QTimer *ZegarPuszczenia() { return &m_zegarPuszczenia; }
     TPierscien *Pierscien() const { return m_pierscien; }
 
 Q_SIGNALS:

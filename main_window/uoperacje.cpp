@@ -349,9 +349,9 @@ void TFOperacje::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         if (!m_wysylam && !m_oczekuje)
             m_chcianyPelny = PelnyEkran();
+        PilnujWidocznosci();
         // Locked, the window goes back to full screen at once, its layout kept meanwhile: a fixed
         // size would tell the window manager that it cannot grow.
-        PilnujWidocznosci();
         if (m_blokadaDziecka && !PelnyEkran())
             PilnujPelnegoEkranu();
         else
