@@ -1,5 +1,6 @@
 // The child lock of the main window: what it hides, which events it lets through, and the way
 // out for an adult.
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,14 +12,67 @@
 #include "catalogue/tfilelistbox.h"
 #include "main_window/tprzytrzymanie.h"
 #include "main_window/uoperacje.h"
+#include "podstawa/aplikacja.h"
 #include "podstawa/granica.h"
 
+// Only the event's layout is used: nothing of the library is called.
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define ZOBRILO_ZDARZENIA_XCB 1
+#endif
+
 namespace {
+
+// A window destroyed from outside (`xdotool windowclose`, a window manager's or another client's
+// XDestroyWindow) is gone without a close request the lock could refuse; Qt does not notice it,
+// and the program would run on with no window. It ends as after the last window's close: the
+// event loop returns, so that the child's log is closed with its last line.
+class TStrazOkna : public QAbstractNativeEventFilter
+{
+public:
+    explicit TStrazOkna(QWidget *okno)
+        : m_okno(okno)
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray &typ, void *wiadomosc, qintptr *) override
+    {
+#ifdef ZOBRILO_ZDARZENIA_XCB
+        if (typ != "xcb_generic_event_t")
+            return false;
+        const auto *zdarzenie = static_cast<const xcb_generic_event_t *>(wiadomosc);
+        if ((zdarzenie->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const auto *zniszczenie = static_cast<const xcb_destroy_notify_event_t *>(wiadomosc);
+        // The window Qt has now: one that Qt destroyed itself is no longer its id.
+        const WId okno = m_okno->internalWinId();
+        if (okno != 0 && zniszczenie->window == okno) {
+            qWarning("Zobrilo: the main window was destroyed from outside; the program ends");
+            // Not quit(), which asks the windows first, and the locked one refuses.
+            QCoreApplication::exit(0);
+        }
+#else
+        Q_UNUSED(typ)
+        Q_UNUSED(wiadomosc)
+#endif
+        return false;
+    }
+
+private:
+    QWidget *m_okno;
+};
 
 const char TekstWlaczona[] = QT_TRANSLATE_NOOP("TFOperacje", "Blokada włączona");
 const char TekstWylaczona[] = QT_TRANSLATE_NOOP("TFOperacje", "Blokada wyłączona");
 
 } // namespace
+
+void TFOperacje::PilnujZniszczeniaOkna()
+{
+    // Removed from the application by its own deletion, with the window.
+    m_strazOkna = std::make_unique<TStrazOkna>(this);
+    qApp->installNativeEventFilter(m_strazOkna.get());
+}
 
 void TFOperacje::WlaczBlokadeDziecka()
 {
@@ -31,6 +85,7 @@ void TFOperacje::WlaczBlokadeDziecka()
         connect(m_przytrzymanie, &TPrzytrzymanie::Przytrzymane, this, Chroniony([this] { WylaczBlokadeDziecka(); }));
     }
     m_blokadaDziecka = true;
+    TAplikacja::UstawBlokadeDziecka(true);
     // The menu opens the settings, whose folder a child could change, and the about window, whose
     // link starts a browser; the list would let a child wander off the pictures' order.
     MainMenu1->hide();
@@ -49,6 +104,7 @@ void TFOperacje::WylaczBlokadeDziecka()
     if (!m_blokadaDziecka)
         return;
     m_blokadaDziecka = false;
+    TAplikacja::UstawBlokadeDziecka(false);
     m_przytrzymanie->Przerwij();
     Parametry->setEnabled(true);
     OProgramie->setEnabled(true);
@@ -76,7 +132,7 @@ bool TFOperacje::ZdarzenieWBlokadzieDziecka(QObject *odbiorca, QEvent *zdarzenie
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
-        if (m_przytrzymanie->Klawisz(klawisz))
+        if (m_przytrzymanie->Klawisz(klawisz, m_powtorzenia.Powtorzenie(klawisz)))
             return true;
         // The child's keys do what they always do; F11, Tab, Alt and every other key do nothing.
         if (klawisz->key() != Qt::Key_F11)
@@ -104,6 +160,21 @@ void TFOperacje::PilnujPelnegoEkranu()
     QTimer::singleShot(0, this, [this] {
         if (m_blokadaDziecka && !PelnyEkran() && !m_oczekuje)
             PrzelaczPelnyEkran();
+    });
+}
+
+void TFOperacje::PilnujWidocznosci()
+{
+    // The window manager's iconify (its menu, a key of its own, a request from outside) would
+    // leave the locked window out of sight for good: it comes back at once, in full screen.
+    if (!m_blokadaDziecka || !(windowState() & Qt::WindowMinimized))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_blokadaDziecka || !(windowState() & Qt::WindowMinimized))
+            return;
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
+        raise();
+        activateWindow();
     });
 }
 

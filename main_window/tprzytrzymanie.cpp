@@ -107,39 +107,63 @@ TPrzytrzymanie::TPrzytrzymanie(QWidget *okno)
     m_zegarPierscienia.setSingleShot(true);
     m_zegarPierscienia.setInterval(PoczatekPierscienia);
     m_klatki.setInterval(30);
+    m_zegarPuszczenia.setSingleShot(true);
+    m_zegarPuszczenia.setInterval(CzasPuszczenia);
     connect(&m_zegar, &QTimer::timeout, this, [this] {
-        Przerwij();
-        Q_EMIT Przytrzymane();
+        if (m_zegarPuszczenia.isActive())
+            m_minelo = true;
+        else
+            Wyjdz();
     });
+    connect(&m_zegarPuszczenia, &QTimer::timeout, this, [this] { Przerwij(); });
     connect(&m_zegarPierscienia, &QTimer::timeout, this, [this] { PokazPierscien(); });
     connect(&m_klatki, &QTimer::timeout, this, [this] { Klatka(); });
 }
 
-bool TPrzytrzymanie::Klawisz(const QKeyEvent *zdarzenie)
+bool TPrzytrzymanie::Klawisz(const QKeyEvent *zdarzenie, bool powtorzenie)
 {
     const bool wcisniety = zdarzenie->type() == QEvent::KeyPress;
     if (zdarzenie->key() != Qt::Key_Escape) {
-        if (wcisniety && !zdarzenie->isAutoRepeat())
+        if (wcisniety && !powtorzenie)
             Przerwij();
         return false;
     }
-    // The system's repeats come as presses (and on X11 as releases too) while the key is down.
-    if (zdarzenie->isAutoRepeat())
+    if (wcisniety && powtorzenie) {
+        // The release before it was half of the repeat: the key is still down.
+        if (m_zegarPuszczenia.isActive()) {
+            m_zegarPuszczenia.stop();
+            if (m_minelo)
+                Wyjdz();
+        }
+        return true;
+    }
+    if (powtorzenie)
         return true;
     if (wcisniety) {
         // A second press with no release between: the release was lost, so the hold starts anew.
+        Przerwij();
         m_od.start();
         m_zegar.start();
         m_zegarPierscienia.start();
+    } else if (TPowtorzenia::ZKlawiatury(zdarzenie) && (m_zegar.isActive() || m_zegarPuszczenia.isActive())) {
+        m_zegarPuszczenia.start();
     } else {
         Przerwij();
     }
     return true;
 }
 
+void TPrzytrzymanie::Wyjdz()
+{
+    Przerwij();
+    Q_EMIT Przytrzymane();
+}
+
 void TPrzytrzymanie::Przerwij()
 {
     m_zegar.stop();
+    m_zegarPuszczenia.stop();
+    m_minelo = false;
     m_zegarPierscienia.stop();
     m_klatki.stop();
     if (m_pierscien->isVisible()) {
@@ -164,4 +188,39 @@ void TPrzytrzymanie::PokazPierscien()
 void TPrzytrzymanie::Klatka()
 {
     m_pierscien->UstawPostep(qreal(m_od.elapsed()) / CzasTrzymania);
+}
+
+bool TPowtorzenia::ZKlawiatury(const QKeyEvent *zdarzenie)
+{
+    return zdarzenie->timestamp() != 0 && zdarzenie->nativeScanCode() != 0;
+}
+
+bool TPowtorzenia::Powtorzenie(const QKeyEvent *zdarzenie)
+{
+    // The system's clock is 32 bits of milliseconds on X11, and wraps; 0 stands for no time.
+    const quint32 czas = ZKlawiatury(zdarzenie) ? quint32(zdarzenie->timestamp()) : 0;
+    const int klawisz = zdarzenie->key();
+    if (zdarzenie->type() != QEvent::KeyPress) {
+        if (czas != 0) {
+            m_klawiszPuszczony = klawisz;
+            m_czasPuszczenia = czas;
+        }
+        return zdarzenie->isAutoRepeat();
+    }
+    const bool powtorzenie = zdarzenie->isAutoRepeat()
+        || (czas != 0 && m_czasPuszczenia != 0 && klawisz == m_klawiszPuszczony
+            && czas - m_czasPuszczenia <= quint32(m_odstep));
+    if (!powtorzenie || czas == 0)
+        return powtorzenie;
+    // Measured between two repeats of the same key; the first one comes after the longer delay.
+    if (klawisz == m_klawiszPowtarzany && m_czasPowtorzenia != 0 && czas != m_czasPowtorzenia) {
+        const quint32 odstep = czas - m_czasPowtorzenia;
+        // A pair's two halves are made together, a millisecond apart at most: an interval below
+        // 10 ms (X11 allows 4) is not needed to tell them, and a late-read repeat would look like one.
+        if (odstep >= 10 && odstep < quint32(NajdluzszyOdstep))
+            m_odstep = int(odstep);
+    }
+    m_klawiszPowtarzany = klawisz;
+    m_czasPowtorzenia = czas;
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +20,7 @@
 #include "main_window/tobrazek.h"
 #include "main_window/tpanelnazwy.h"
 #include "main_window/tukladskalowany.h"
+#include "podstawa/aplikacja.h"
 #include "podstawa/granica.h"
 #include "podstawa/tzegar.h"
 #include "settings/uparametry.h"
@@ -88,6 +90,7 @@ TFOperacje::TFOperacje(QWidget *parent)
     // The keys of the window work whatever has the focus in it, so they are seen before any
     // control takes them.
     qApp->installEventFilter(this);
+    PilnujZniszczeniaOkna();
 
     Timer1 = new TZegar(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -116,6 +119,9 @@ TFOperacje::TFOperacje(QWidget *parent)
 
 TFOperacje::~TFOperacje()
 {
+    // The lock ends with its window: a report shown later has its Cancel again.
+    if (m_blokadaDziecka)
+        TAplikacja::UstawBlokadeDziecka(false);
     delete m_uklad;
     delete Pudlo;
     Pudlo = nullptr;
@@ -343,6 +349,7 @@ void TFOperacje::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         if (!m_wysylam && !m_oczekuje)
             m_chcianyPelny = PelnyEkran();
+        PilnujWidocznosci();
         // Locked, the window goes back to full screen at once, its layout kept meanwhile: a fixed
         // size would tell the window manager that it cannot grow.
         if (m_blokadaDziecka && !PelnyEkran())
@@ -503,8 +510,11 @@ bool TFOperacje::Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie)
     // The menu bar walked with the keyboard takes its own arrows and Return.
     if (qobject_cast<QMenuBar *>(w))
         return false;
+    // Before anything may refuse it: a release must be seen for the press of its repeat to be known.
+    const bool powtorzenie = m_powtorzenia.Powtorzenie(zdarzenie);
     if (zdarzenie->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    const bool nowyNacisk = zdarzenie->type() == QEvent::KeyPress && !powtorzenie;
 
     const int klawisz = zdarzenie->key();
     QPushButton *przycisk = nullptr;
@@ -530,21 +540,20 @@ bool TFOperacje::Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie)
         przycisk = BGrajAgain;
         break;
     case Qt::Key_F11:
-        if (zdarzenie->type() == QEvent::KeyPress && !zdarzenie->isAutoRepeat())
+        if (nowyNacisk)
             PrzelaczPelnyEkran();
         return true;
     case Qt::Key_Escape:
         if (!PelnyEkran())
             return false;
-        if (zdarzenie->type() == QEvent::KeyPress && !zdarzenie->isAutoRepeat())
+        if (nowyNacisk)
             PrzelaczPelnyEkran();
         return true;
     default:
         return false;
     }
     // A held key steps once; a locked or hidden button does nothing, as it does for a click.
-    if (zdarzenie->type() == QEvent::KeyPress && !zdarzenie->isAutoRepeat() && przycisk->isEnabled()
-        && !przycisk->isHidden())
+    if (nowyNacisk && przycisk->isEnabled() && !przycisk->isHidden())
         przycisk->click();
     return true;
 }

@@ -5,8 +5,12 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "main_window/tpanelnazwy.h"
+#include <memory>
 
+#include "main_window/tpanelnazwy.h"
+#include "main_window/tprzytrzymanie.h"
+
+class QAbstractNativeEventFilter;
 class QAction;
 class QLabel;
 class QMenuBar;
@@ -16,8 +20,6 @@ class TUkladSkalowany;
 class TFOprogramie;
 class TFParametry;
 class TObrazek;
-class TKomunikatBlokady;
-class TPrzytrzymanie;
 class TOdtwarzacz;
 class TZegar;
 
@@ -163,6 +165,8 @@ private:
     bool Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie);
     bool ZdarzenieWBlokadzieDziecka(QObject *odbiorca, QEvent *zdarzenie);
     void PilnujPelnegoEkranu();
+    void PilnujWidocznosci();
+    void PilnujZniszczeniaOkna();
     void UstawPelnyEkran(bool pelny);
     void WyslijStan();
     void StanPotwierdzony();
@@ -201,6 +205,10 @@ private:
     bool m_blokadaDziecka = false;
     TPrzytrzymanie *m_przytrzymanie = nullptr;
     TKomunikatBlokady *m_komunikatBlokady = nullptr;
+    // The system's repeats of a held key, which step nothing, locked or not.
+    TPowtorzenia m_powtorzenia;
+    // Ends the program when the window is destroyed from outside (blokada_dziecka.cpp).
+    std::unique_ptr<QAbstractNativeEventFilter> m_strazOkna;
     QString m_imieDziecka;
     // What brought the picture now being presented (PokazanoObrazek).
     QString m_jakPokazany;

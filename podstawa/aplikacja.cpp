@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
@@ -100,6 +101,29 @@ QIcon IkonaProgramu()
     }));
 }
 
+bool g_blokadaDziecka = false;
+
+// Takes every key and shortcut meant for the button it watches.
+class TBezKlawiszy : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *zdarzenie) override
+    {
+        switch (zdarzenie->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 } // namespace
 
 TAplikacja::TAplikacja(int &argc, char **argv)
@@ -139,10 +163,30 @@ QString TAplikacja::TekstRaportu(const QString &komunikat)
 
 void TAplikacja::PokazRaportBledu(const QString &komunikat)
 {
+    TBezKlawiszy bezKlawiszy;
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                     TekstRaportu(komunikat), QMessageBox::Ok | QMessageBox::Cancel);
     box.setObjectName(QStringLiteral("RaportBledu"));
     box.setDefaultButton(QMessageBox::Ok);
+    if (g_blokadaDziecka) {
+        // A child at the keys of a locked program: keys pressed at random must not end it.
+        QAbstractButton *anuluj = box.button(QMessageBox::Cancel);
+        anuluj->setFocusPolicy(Qt::NoFocus);
+        // The message box presses a button by its mnemonic's letter alone; its text stays.
+        anuluj->setShortcut(QKeySequence());
+        anuluj->installEventFilter(&bezKlawiszy);
+        box.setEscapeButton(box.button(QMessageBox::Ok));
+    }
     if (box.exec() == QMessageBox::Cancel)
         ZakonczProgram(1);
+}
+
+void TAplikacja::UstawBlokadeDziecka(bool blokada)
+{
+    g_blokadaDziecka = blokada;
+}
+
+bool TAplikacja::BlokadaDziecka()
+{
+    return g_blokadaDziecka;
 }

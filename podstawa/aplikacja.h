@@ -16,4 +16,10 @@ public:
 
     // Shows the modal report; returns when the user chose OK. Cancel ends the program at once.
     static void PokazRaportBledu(const QString &komunikat);
+
+    // While the child lock holds, the report's Cancel is out of a key's reach: it takes no focus,
+    // no key or mnemonic presses it, and Escape or the window manager's close pick OK, as Return
+    // does. Its text and buttons are as ever; only a click picks Cancel.
+    static void UstawBlokadeDziecka(bool blokada);
+    static bool BlokadaDziecka();
 };

@@ -2,15 +2,19 @@
 // and clicks work, left by an adult who holds Escape for 3 s; and the viewer's command line.
 //
 // Under a window manager on X11 (QT_QPA_PLATFORM=xcb, see tests/CMakeLists.txt) the window
-// manager's own Alt+F4 is pressed as well; elsewhere that row is skipped.
+// manager's own Alt+F4 is pressed as well, keys are held on the X server itself (XTEST, through
+// xdotool) with its key repeat on, and the window is iconified and destroyed from outside;
+// elsewhere those rows are skipped.
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +24,14 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#ifdef ZOBRILO_XCB
+#include <xcb/xcb.h>
+#endif
+
 #include "app/argumenty.h"
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
@@ -27,6 +39,7 @@
 #include "main_window/tprzytrzymanie.h"
 #include "main_window/uoperacje.h"
 #include "podstawa/aplikacja.h"
+#include "profil/nazwa_profilu.h"
 #include "settings/uparametry.h"
 #include "testutil.h"
 
@@ -110,6 +123,133 @@ void Sluchaj(QAccessibleEvent *zdarzenie)
                          iface->text(QAccessible::Description)});
 }
 
+// A key held down as X11 gives it with its key repeat on, made here: the press, and after the
+// delay a release and a press of the same key at the same server time every interval, none of
+// them flagged (Qt flags a pair only when it finds the press already queued at the release).
+class TTrzymanyKlawisz
+{
+public:
+    static constexpr int Opoznienie = 660;
+    static constexpr int Odstep = 40;
+    explicit TTrzymanyKlawisz(int klawisz)
+        : m_klawisz(klawisz)
+    {
+        m_zegar.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_zegar, &QTimer::timeout, [this] {
+            // The server's time now; repeats due and not yet sent come at once, as a busy
+            // program reads them.
+            const quint64 teraz = Czas();
+            while (m_nastepny <= teraz) {
+                Wyslij(QEvent::KeyRelease, m_nastepny);
+                Wyslij(QEvent::KeyPress, m_nastepny);
+                m_nastepny += Odstep;
+            }
+        });
+    }
+    void Wcisnij()
+    {
+        m_od.start();
+        Wyslij(QEvent::KeyPress, Czas());
+        m_nastepny = Czas() + Opoznienie;
+        m_zegar.start(5);
+    }
+    void Pusc()
+    {
+        m_zegar.stop();
+        Wyslij(QEvent::KeyRelease, Czas());
+    }
+    void Wyslij(QEvent::Type typ, quint64 czas)
+    {
+        // With the key's code on X11, as the system's keyboard gives it.
+        const quint32 kod = m_klawisz == Qt::Key_Escape ? 9 : 114;
+        QKeyEvent zdarzenie(typ, m_klawisz, Qt::NoModifier, kod, 0, 0);
+        zdarzenie.setTimestamp(czas);
+        QApplication::sendEvent(Fokus(), &zdarzenie);
+    }
+
+private:
+    // Far from 0, which stands for an event with no time.
+    quint64 Czas() const { return 100000 + quint64(m_od.elapsed()); }
+    int m_klawisz;
+    QElapsedTimer m_od;
+    quint64 m_nastepny = 0;
+    QTimer m_zegar;
+};
+
+// Counts the key presses that reach the program from the X server, repeats included, and notes
+// when the first came.
+class TLicznikX : public QAbstractNativeEventFilter
+{
+public:
+    TLicznikX() { qApp->installNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray &typ, void *wiadomosc, qintptr *) override
+    {
+#ifdef ZOBRILO_XCB
+        if (typ == "xcb_generic_event_t"
+            && (static_cast<xcb_generic_event_t *>(wiadomosc)->response_type & 0x7f) == XCB_KEY_PRESS) {
+            if (Naciskow++ == 0)
+                Pierwszy.start();
+        }
+#else
+        Q_UNUSED(typ)
+        Q_UNUSED(wiadomosc)
+#endif
+        return false;
+    }
+    int Naciskow = 0;
+    QElapsedTimer Pierwszy;
+};
+
+// The X server's key repeat switched on, as `xset r on` does; false when it cannot be.
+bool WlaczPowtarzanieX()
+{
+#ifdef ZOBRILO_XCB
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t *polaczenie = x11->connection();
+    const uint32_t tryb = XCB_AUTO_REPEAT_MODE_ON;
+    xcb_change_keyboard_control(polaczenie, XCB_KB_AUTO_REPEAT_MODE, &tryb);
+    xcb_get_keyboard_control_reply_t *odpowiedz =
+        xcb_get_keyboard_control_reply(polaczenie, xcb_get_keyboard_control(polaczenie), nullptr);
+    const bool wlaczone = odpowiedz && odpowiedz->global_auto_repeat == XCB_AUTO_REPEAT_MODE_ON;
+    free(odpowiedz);
+    return wlaczone;
+#else
+    return false;
+#endif
+}
+
+// Two threads of the test's own that keep both cores busy while they live.
+class TObciazenie
+{
+public:
+    explicit TObciazenie(bool wlacz)
+    {
+        for (int i = 0; wlacz && i < 2; ++i)
+            m_watki.emplace_back([this] {
+                volatile quint64 n = 0;
+                while (!m_koniec.load(std::memory_order_relaxed))
+                    n = n + 1;
+            });
+    }
+    ~TObciazenie()
+    {
+        m_koniec = true;
+        for (std::thread &w : m_watki)
+            w.join();
+    }
+
+private:
+    std::atomic<bool> m_koniec{false};
+    std::vector<std::thread> m_watki;
+};
+
+bool NaX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 } // namespace
 
 class TestBlokadaDziecka : public QObject
@@ -126,6 +266,12 @@ private Q_SLOTS:
     void wBlokadzie();
     void przytrzymanieEscape_data();
     void przytrzymanieEscape();
+    void trzymanyKlawisz_data();
+    void trzymanyKlawisz();
+    void raportWBlokadzie_data();
+    void raportWBlokadzie();
+    void zminimalizowane();
+    void zniszczoneOkno();
     void zapowiedzi();
 };
 
@@ -433,6 +579,298 @@ void TestBlokadaDziecka::przytrzymanieEscape()
         QVERIFY(FOperacje->PelnyEkran());
         QVERIFY(FOperacje->MainMenu1->isHidden());
     }
+}
+
+void TestBlokadaDziecka::trzymanyKlawisz_data()
+{
+    QTest::addColumn<QString>("klawisz");
+    // On the X server through XTEST, or made here as X11 gives it (TTrzymanyKlawisz).
+    QTest::addColumn<bool>("przezX");
+    QTest::addColumn<bool>("obciazenie");
+    QTest::addColumn<int>("czas");
+    // Escape: whether the lock is left; Right, unlocked: what the viewer did.
+    QTest::addColumn<bool>("wychodzi");
+    QTest::addColumn<QString>("akcja");
+    for (const bool przezX : {false, true}) {
+        for (const bool obciazenie : {false, true}) {
+            const QByteArray opis = QByteArray(przezX ? "X" : "zdarzenia") + (obciazenie ? ", obciążenie" : "");
+            QTest::newRow("Escape 2,5 s, " + opis) << "Escape" << przezX << obciazenie << 2500 << false << "";
+            QTest::newRow("Escape 3,6 s, " + opis) << "Escape" << przezX << obciazenie << 3600 << true << "";
+            QTest::newRow("Right 2 s, " + opis) << "Right" << przezX << obciazenie << 2000 << false << "dalej:1";
+        }
+    }
+    // Two quick presses of a child, 60 ms from the first release to the second press: two steps.
+    QTest::newRow("Right, Right, zdarzenia") << "Right, Right" << false << false << 0 << false << "dalej:2";
+    // Let go just before the 3 s run out (0: less than 0.1 s before): the release still waits
+    // for a press that would make it a repeat when the time runs out, and no press comes.
+    QTest::newRow("Escape tuż przed 3 s, zdarzenia") << "Escape" << false << false << 0 << false << "";
+}
+
+void TestBlokadaDziecka::trzymanyKlawisz()
+{
+    QFETCH(QString, klawisz);
+    QFETCH(bool, przezX);
+    QFETCH(bool, obciazenie);
+    QFETCH(int, czas);
+    QFETCH(bool, wychodzi);
+    QFETCH(QString, akcja);
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (przezX && (!NaX11() || xdotool.isEmpty()))
+        QSKIP("needs an X server and xdotool");
+    const bool escape = klawisz == QLatin1String("Escape");
+    const bool prawo = klawisz.startsWith(QLatin1String("Right"));
+    TProgram program;
+    if (escape) {
+        QVERIFY(ZacznijWBlokadzie());
+    } else {
+        // Unlocked, the sound off: nothing locks Next, so each press it takes is a step.
+        FParametry->CBGlos->setChecked(false);
+        FOperacje->show();
+        QVERIFY(QTest::qWaitForWindowActive(FOperacje));
+        QTRY_VERIFY(FOperacje->BDalej->isEnabled());
+    }
+    if (przezX)
+        QVERIFY2(WlaczPowtarzanieX(), "the X server's key repeat could not be switched on");
+    TLicznikKlikniec licznik;
+    TLicznikX licznikX;
+    QElapsedTimer odNacisku;
+    qint64 wyszloPo = -1;
+    TPrzytrzymanie *p = escape ? FOperacje->Przytrzymanie() : nullptr;
+    QSignalSpy wyjscie(FOperacje, &TFOperacje::ZmienionoPelnyEkran);
+    if (p)
+        QObject::connect(p, &TPrzytrzymanie::Przytrzymane, p, [&] { wyszloPo = odNacisku.elapsed(); });
+    TObciazenie watki(obciazenie);
+    TTrzymanyKlawisz trzymany(prawo ? Qt::Key_Right : Qt::Key_Escape);
+    const QString nazwaX = escape ? QStringLiteral("Escape") : QStringLiteral("Right");
+
+    if (klawisz == QLatin1String("Right, Right")) {
+        for (const auto &[typ, chwila] : {std::pair{QEvent::KeyPress, 1000}, {QEvent::KeyRelease, 1090},
+                                        {QEvent::KeyPress, 1150}, {QEvent::KeyRelease, 1240}})
+            trzymany.Wyslij(typ, 100000 + chwila);
+        QCOMPARE(licznik.Co(), akcja);
+        return;
+    }
+    odNacisku.start();
+    if (przezX)
+        QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("keydown"), nazwaX}), 0);
+    else
+        trzymany.Wcisnij();
+    // The key is held that long: the time is the case itself.
+    QTimer bezZegara;
+    QSignalSpy czasMinal(escape ? p->Zegar() : &bezZegara, &QTimer::timeout);
+    if (czas > 0)
+        QTest::qWait(czas);
+    else
+        QVERIFY(QTest::qWaitFor([p] { return p->Zegar()->remainingTime() < 100; }, 5000));
+    if (przezX)
+        QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("keyup"), nazwaX}), 0);
+    else
+        trzymany.Pusc();
+    if (przezX) {
+        // The server did repeat the key: after its delay, a release and a press every interval.
+        QVERIFY2(licznikX.Naciskow >= 10, qPrintable(QString::number(licznikX.Naciskow)));
+    }
+    // Past the 3 s of a hold begun at the press, and the wait of its release.
+    QTest::qWait(qMax(0, 3000 + TPrzytrzymanie::CzasPuszczenia + 500 - qMax(czas, 2900)));
+    if (czas == 0)
+        QCOMPARE(czasMinal.count(), 1);
+    QTRY_VERIFY(!p || !p->Trwa());
+
+    if (escape) {
+        QCOMPARE(FOperacje->BlokadaDziecka(), !wychodzi);
+        if (wychodzi) {
+            // Left once, at 3 s: not before, and while the key was still down.
+            const qint64 od = przezX && licznikX.Pierwszy.isValid() ? odNacisku.elapsed() - licznikX.Pierwszy.elapsed() : 0;
+            QVERIFY2(wyszloPo - od >= TPrzytrzymanie::CzasTrzymania - 10 && wyszloPo < czas,
+                     qPrintable(QStringLiteral("left at %1 ms").arg(wyszloPo - od)));
+            QTRY_VERIFY(!FOperacje->PelnyEkran());
+            QCOMPARE(wyjscie.count(), 1);
+        } else {
+            QCOMPARE(wyszloPo, -1);
+            QVERIFY(FOperacje->PelnyEkran());
+        }
+        QVERIFY(!p->Pierscien()->isVisible());
+    }
+    // Locked or not, a held key is one press to the viewer.
+    QCOMPARE(licznik.Co(), akcja);
+}
+
+void TestBlokadaDziecka::raportWBlokadzie_data()
+{
+    QTest::addColumn<QString>("klawisze");
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Escape przez X") << "X:Escape";
+    QTest::newRow("Tab, Space") << "Tab Space";
+    QTest::newRow("Tab, Tab, Return") << "Tab Tab Return";
+    QTest::newRow("Right, Space") << "Right Space";
+    QTest::newRow("Left, Left, Return") << "Left Left Return";
+    // The Cancel button's mnemonic (or first letter), alone (the message box takes it so) and
+    // with Alt.
+    QTest::newRow("litera Anuluj") << "mnemonik";
+    QTest::newRow("Alt+litera Anuluj") << "Alt+mnemonik";
+    QTest::newRow("Space") << "Space";
+}
+
+void TestBlokadaDziecka::raportWBlokadzie()
+{
+    QFETCH(QString, klawisze);
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (klawisze.startsWith(QLatin1String("X:")) && (!NaX11() || xdotool.isEmpty()))
+        QSKIP("needs an X server and xdotool");
+    // The Cancel button of a message box elsewhere, and its mnemonic; where the platform gives
+    // it none, its first letter.
+    QMessageBox inny(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+    const QString anulujGdzieIndziej = inny.button(QMessageBox::Cancel)->text();
+    QString mnemonik = QKeySequence::mnemonic(anulujGdzieIndziej).toString();
+    if (mnemonik.isEmpty())
+        mnemonik = anulujGdzieIndziej.left(1).toUpper();
+    // The word's copy beside the pictures cannot be written: its name is a folder's.
+    TProgram program({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}, {QStringLiteral("a.wav"), QStringLiteral("b.wav")});
+    QVERIFY(QDir(program.Zasoby()).mkdir(QStringLiteral("kopia_ansii.wav")));
+    FParametry->CBGlos->setChecked(false);
+    ZastosujArgumenty(CzytajArgumenty({QStringLiteral("zobrilo"), QStringLiteral("--blokada")}));
+
+    // Runs inside the report's own loop: the test's code waits for it to end.
+    QString tekst;
+    QStringList przyciski;
+    QString wybrany;
+    bool otwarty = false;
+    QTimer zegar;
+    zegar.setInterval(20);
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        auto *raport = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!raport || raport->objectName() != QLatin1String("RaportBledu") || !raport->isActiveWindow())
+            return;
+        zegar.stop();
+        tekst = raport->text();
+        for (QAbstractButton *b : raport->buttons())
+            przyciski << b->text();
+        QObject::connect(raport, &QMessageBox::buttonClicked, raport, [&, raport](QAbstractButton *b) {
+            wybrany = raport->standardButton(b) == QMessageBox::Cancel ? QStringLiteral("Cancel") : QStringLiteral("OK");
+            // The program ends next: said here, where it can still be seen.
+            if (wybrany == QLatin1String("Cancel"))
+                qCritical("FAIL: a key picked Cancel in the child lock");
+        });
+        for (const QString &k : klawisze.split(QLatin1Char(' '))) {
+            if (!raport->isVisible())
+                break;
+            QWidget *cel = QApplication::focusWidget() ? QApplication::focusWidget() : raport;
+            if (k == QLatin1String("X:Escape")) {
+                QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("Escape")});
+                QTest::qWait(300);
+            } else if (k.endsWith(QLatin1String("mnemonik"))) {
+                const QKeySequence litera(mnemonik.right(1));
+                QTest::keyClick(cel, Qt::Key(litera[0].key()),
+                                k.startsWith(QLatin1String("Alt")) ? Qt::AltModifier : Qt::NoModifier);
+            } else {
+                const QKeySequence s(k);
+                QTest::keyClick(cel, s[0].key(), s[0].keyboardModifiers());
+            }
+            QTest::qWait(50);
+        }
+        otwarty = raport->isVisible();
+        // Whatever the keys left, the test goes on.
+        if (otwarty)
+            raport->button(QMessageBox::Ok)->click();
+    });
+    zegar.start();
+    FOperacje->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!przyciski.isEmpty(), 10000);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    // The report as it is elsewhere; only its Cancel is out of the keys' reach.
+    QVERIFY2(tekst.endsWith(QLatin1String("Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.")),
+             qPrintable(tekst));
+    QVERIFY2(tekst.contains(QLatin1String("kopia_ansii.wav")), qPrintable(tekst));
+    QCOMPARE(przyciski.size(), 2);
+    QVERIFY(przyciski.contains(anulujGdzieIndziej));
+    QVERIFY2(wybrany != QLatin1String("Cancel"), qPrintable(klawisze));
+    // Escape in the lock is the report's OK, as Return is.
+    if (klawisze.contains(QLatin1String("Escape"))) {
+        QVERIFY(!otwarty);
+        QCOMPARE(wybrany, QStringLiteral("OK"));
+    }
+    QVERIFY(FOperacje->BlokadaDziecka());
+    QVERIFY(FOperacje->isVisible());
+    QVERIFY(TAplikacja::BlokadaDziecka());
+}
+
+void TestBlokadaDziecka::zminimalizowane()
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (!NaX11() || xdotool.isEmpty())
+        QSKIP("needs a window manager on X11 and xdotool");
+    TProgram program;
+    QVERIFY(ZacznijWBlokadzie());
+    QWindow *okno = FOperacje->windowHandle();
+    bool zminimalizowane = false;
+    QObject::connect(okno, &QWindow::windowStateChanged, FOperacje, [&](Qt::WindowState stan) {
+        zminimalizowane = zminimalizowane || stan == Qt::WindowMinimized;
+    });
+    // The window manager's iconify, asked of it from outside as its menu would.
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("windowminimize"), QString::number(FOperacje->winId())}), 0);
+    QTRY_VERIFY(zminimalizowane);
+    QTRY_VERIFY(!(FOperacje->windowState() & Qt::WindowMinimized));
+    QTRY_VERIFY(okno->isExposed());
+    QTRY_VERIFY(FOperacje->isActiveWindow());
+    QTRY_VERIFY(FOperacje->PelnyEkran());
+    QTRY_COMPARE(FOperacje->geometry(), FOperacje->screen()->geometry());
+    QVERIFY(FOperacje->BlokadaDziecka());
+}
+
+void TestBlokadaDziecka::zniszczoneOkno()
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (!NaX11() || xdotool.isEmpty())
+        QSKIP("needs an X server and xdotool");
+    // The viewer itself, for a locked child, its log in a folder of the test's own.
+    QTemporaryDir dom;
+    const QString obrazki = dom.path() + QStringLiteral("/obrazki");
+    QVERIFY(QDir().mkpath(obrazki));
+    ZapiszJpeg(obrazki, QStringLiteral("a.jpg"));
+    ZapiszJpeg(obrazki, QStringLiteral("b.jpg"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dom.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dom.path() + QStringLiteral("/data"));
+    QVERIFY(QDir().mkpath(dom.path() + QStringLiteral("/config/zobrilo/profile")));
+    QFile profil(dom.path() + QStringLiteral("/config/zobrilo/profile/Ania.ini"));
+    QVERIFY(profil.open(QIODevice::WriteOnly));
+    profil.write("[opcje]\nkatalog = " + obrazki.toUtf8() + "\n[ekran]\nblokada = tak\n");
+    profil.close();
+    QProcess zobrilo;
+    zobrilo.setProcessEnvironment(env);
+    zobrilo.setWorkingDirectory(dom.path());
+    zobrilo.start(QStringLiteral(ZOBRILO), {QStringLiteral("--profil"), QStringLiteral("Ania")});
+    QVERIFY(zobrilo.waitForStarted());
+    auto koniec = qScopeGuard([&] {
+        if (zobrilo.state() != QProcess::NotRunning) {
+            zobrilo.kill();
+            zobrilo.waitForFinished();
+        }
+    });
+    // Its window, once it is shown.
+    QString okno;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QProcess szukaj;
+            szukaj.start(xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                   QString::number(zobrilo.processId())});
+            szukaj.waitForFinished();
+            okno = QString::fromLatin1(szukaj.readAllStandardOutput()).split(QLatin1Char('\n')).value(0).trimmed();
+            return !okno.isEmpty();
+        }(),
+        20000);
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("windowclose"), okno}), 0);
+    QVERIFY(zobrilo.waitForFinished(20000));
+    QCOMPARE(zobrilo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zobrilo.exitCode(), 0);
+    const QStringList dzienniki =
+        QDir(dom.path() + QStringLiteral("/data/zobrilo/dziennik/Ania")).entryList({QStringLiteral("*.tsv")}, QDir::Files);
+    QCOMPARE(dzienniki.size(), 1);
+    QFile dziennik(dom.path() + QStringLiteral("/data/zobrilo/dziennik/Ania/") + dzienniki.first());
+    QVERIFY(dziennik.open(QIODevice::ReadOnly));
+    const QList<QByteArray> wiersze = dziennik.readAll().trimmed().split('\n');
+    QVERIFY2(wiersze.last().split('\t').value(1) == "koniec", wiersze.last().constData());
 }
 
 void TestBlokadaDziecka::zapowiedzi()
