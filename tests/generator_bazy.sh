@@ -1,6 +1,7 @@
 #!/bin/sh
 # The base generator when things go wrong: a missing package is named, a run that fails half
-# way leaves the good base as it was, and a base holding files of someone else is not replaced.
+# way leaves the good base as it was, and a base holding files of someone else, in its folder or
+# in a category, is not replaced.
 # One small run that succeeds shows that the pictures come out as the committed ones.
 #
 #   generator_bazy.sh SOURCE_DIR        (exit 77: the generator's packages are not here)
@@ -20,7 +21,8 @@ check() { # description, command...
     checks=$((checks + 1))
     "$@" || { failures=$((failures + 1)); printf 'FAIL: %s\n' "$what"; }
 }
-fingerprint() { (cd "$1" && ls -A && cat ./*) | md5sum; }
+# The names and contents of the whole tree, categories included.
+fingerprint() { (cd "$1" && find . | LC_ALL=C sort && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 cat) | md5sum; }
 no_leftovers() { [ -z "$(find "$tmp" -maxdepth 1 -name '.Zasoby-nowe-*')" ]; }
 
 # A good base to protect: the committed one.
@@ -87,6 +89,35 @@ printf 'copy' >"$tmp/small/kopia_ansii.wav"
 check "makes a small base" test $? -eq 0
 check "two pairs and the licence" test "$(ls "$tmp/small" | tr '\n' ' ')" = "LICENSE kot.jpg kot.wav pies.jpg pies.wav "
 check "the pictures are as committed" cmp -s "$tmp/small/pies.jpg" "$source/Zasoby/pies.jpg"
+check "no half-made base is left" no_leftovers
+
+# The categories: the first two words of the first one (Zwierzęta) after the folder's own 30. They
+# go into its sub-folder, as committed, and the folder's own recordings stay as they were, since
+# their level is set by the folder's own words alone.
+mkdir "$tmp/categories"
+"$python" "$script" --out "$tmp/categories" --first 32 >/dev/null 2>"$tmp/err"
+check "makes a base with a category" test $? -eq 0
+check "the folder's own pairs and the category" \
+    test "$(ls "$tmp/categories" | grep -c '\.jpg$') $(LC_ALL=C ls "$tmp/categories/Zwierzęta" | tr '\n' ' ')" = \
+    "30 wiewiórka.jpg wiewiórka.wav zebra.jpg zebra.wav "
+check "the category's pictures are as committed" cmp -s "$tmp/categories/Zwierzęta/zebra.jpg" "$source/Zasoby/Zwierzęta/zebra.jpg"
+check "the category's recordings are as committed" cmp -s "$tmp/categories/Zwierzęta/wiewiórka.wav" "$source/Zasoby/Zwierzęta/wiewiórka.wav"
+check "the folder's own recordings are as committed" cmp -s "$tmp/categories/żaba.wav" "$source/Zasoby/żaba.wav"
+check "the category can be read by everyone" test "$(stat -c %a "$tmp/categories/Zwierzęta")" = 755
+check "no half-made base is left" no_leftovers
+
+# A file of someone in a category, or a folder that is no category, blocks the replacement
+# before anything is made.
+printf 'own' >"$tmp/categories/Zwierzęta/mama.jpg"
+mkdir "$tmp/categories/Moje"
+printf 'own' >"$tmp/categories/Moje/tata.wav"
+made=$(fingerprint "$tmp/categories")
+"$python" "$script" --out "$tmp/categories" --first 32 >"$tmp/out" 2>"$tmp/err"
+check "refuses a category holding other files" test $? -eq 1
+check "names the file in the category" grep -q 'Zwierzęta/mama.jpg' "$tmp/err"
+check "names the folder that is no category" grep -q 'Moje' "$tmp/err"
+check "nothing was made before refusing" test ! -s "$tmp/out"
+check "the base with the user's files is kept" test "$(fingerprint "$tmp/categories")" = "$made"
 check "no half-made base is left" no_leftovers
 
 echo "$((checks - failures)) passed, $failures failed"

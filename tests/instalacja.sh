@@ -58,6 +58,12 @@ check "30 recordings in the base" test "$(count "$base" '*.wav')" -eq 30
 check "the base's licence" test -s "$base/LICENSE"
 check "no copy of a recording in the base" test ! -e "$base/kopia_ansii.wav"
 check "the installed base equals the source's" diff -r -x kopia_ansii.wav "$source/Zasoby" "$base"
+# The categories: sub-folders of pairs, each readable by every user.
+categories=$(find "$base" -mindepth 1 -type d | wc -l)
+check "at least 8 categories in the base" test "$categories" -ge 8
+check "at least 90 pictures in the categories" test "$(find "$base" -mindepth 2 -type f -name '*.jpg' | wc -l)" -ge 90
+check "every category can be read by every user" \
+    test -z "$(find "$base" -mindepth 1 -type d ! -perm -0555)"
 
 desktops=$(find "$share/applications" -name '*.desktop' 2>/dev/null)
 check "three .desktop files: the viewer's, the workshop's and the game's" test "$(printf '%s\n' "$desktops" | grep -c .)" -eq 3
@@ -94,6 +100,13 @@ fi
 # The bundled base has nothing to report; the command needs no display.
 check "the installed workshop finds the bundled base in order" \
     env -u DISPLAY -u WAYLAND_DISPLAY "$bin/zobrilo-pracownia" --check "$base"
+check_categories() { # each category checked as a folder of its own: nothing to report
+    find "$base" -mindepth 1 -type d >"$tmp/categories" && [ -s "$tmp/categories" ] || return 1
+    while IFS= read -r category; do
+        env -u DISPLAY -u WAYLAND_DISPLAY "$bin/zobrilo-pracownia" --check "$category" || return 1
+    done <"$tmp/categories"
+}
+check "the installed workshop finds every category in order" check_categories
 
 # A manual page for each command in bin/; the launcher's is a link to the viewer's.
 for page in zobrilo zobrilo-pracownia zobrilo-start; do
@@ -230,6 +243,7 @@ user=$h/.local/share/zobrilo
 check "first start runs in the user's folder" test "$started" = "$(cd "$user" && pwd -P)"
 check "first start copies the whole base" same_base "$user/Zasoby"
 check "the copy can be changed by its user" test -w "$user/Zasoby/kot.jpg"
+check "... its categories too" test -w "$user/Zasoby/Zwierzęta" -a -w "$user/Zasoby/Zwierzęta/zebra.jpg"
 check "no half-made copy is left" test -z "$(find "$user" -maxdepth 1 -name '.Zasoby.*')"
 
 # The workshop's entry: the same folder, the workshop started in it without arguments, so that

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -17,7 +18,10 @@
 
 namespace {
 
+// The folder's own pairs, which the plain start shows; the categories' come on top of them.
 constexpr int LiczbaPar = 30;
+constexpr int NajmniejKategorii = 8;
+constexpr int NajmniejSlowWsumie = 120;
 
 QString KatalogBazy()
 {
@@ -27,6 +31,33 @@ QString KatalogBazy()
 QStringList Nazwy(const QString &filtr)
 {
     return QDir(KatalogBazy()).entryList({filtr}, QDir::Files, QDir::Name);
+}
+
+// The categories: every sub-folder of the base at any depth, as paths under it.
+QStringList Kategorie()
+{
+    QStringList kategorie;
+    QDirIterator it(KatalogBazy(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        kategorie << QDir(KatalogBazy()).relativeFilePath(it.next());
+    kategorie.sort();
+    return kategorie;
+}
+
+// Every picture of the base, the folder's own and the categories', as paths under it.
+QStringList WszystkieObrazki()
+{
+    QStringList obrazki = Nazwy(QStringLiteral("*.jpg"));
+    for (const QString &k : Kategorie()) {
+        for (const QString &o : QDir(KatalogBazy() + QLatin1Char('/') + k).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
+            obrazki << k + QLatin1Char('/') + o;
+    }
+    return obrazki;
+}
+
+QString Nagranie(const QString &obrazek)
+{
+    return obrazek.left(obrazek.size() - 4) + QStringLiteral(".wav");
 }
 
 struct TNagranie
@@ -111,6 +142,7 @@ class TestBaza : public QObject
 private Q_SLOTS:
     void pary();
     void nazwy();
+    void kategorie();
     void obrazki_data();
     void obrazki();
     void ostreKrawedzie_data();
@@ -135,8 +167,10 @@ void TestBaza::pary()
     }
     // The program writes its copy of the last recording here when it is run in the source tree.
     oczekiwane << QStringLiteral("kopia_ansii.wav");
+    // A sub-folder is a category, checked as one below.
+    const QStringList kategorie = Kategorie();
     for (const QString &plik : QDir(KatalogBazy()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        QVERIFY2(oczekiwane.contains(plik), qPrintable(plik + QStringLiteral(" belongs to no pair")));
+        QVERIFY2(oczekiwane.contains(plik) || kategorie.contains(plik), qPrintable(plik + QStringLiteral(" belongs to no pair")));
     QVERIFY(QFileInfo(KatalogBazy() + QStringLiteral("/LICENSE")).size() > 0);
 }
 
@@ -169,10 +203,52 @@ void TestBaza::nazwy()
     QCOMPARE(znalezione, obrazki);
 }
 
+void TestBaza::kategorie()
+{
+    // Categories named as a person writes them, each a folder of complete pairs named as the
+    // folder's own are, which the program's catalogue lists one by one.
+    const QStringList kategorie = Kategorie();
+    QVERIFY2(kategorie.size() >= NajmniejKategorii, qPrintable(kategorie.join(QLatin1Char(' '))));
+    int slow = LiczbaPar;
+    for (const QString &k : kategorie) {
+        const QString nazwa = k.section(QLatin1Char('/'), -1);
+        QVERIFY2(nazwa.at(0).isUpper(), qPrintable(k));
+        QCOMPARE(nazwa, nazwa.normalized(QString::NormalizationForm_C));
+        for (const QChar z : nazwa)
+            QVERIFY2(z.isLetter() || z == QLatin1Char(' '), qPrintable(k));
+
+        const QDir katalog(KatalogBazy() + QLatin1Char('/') + k);
+        const QStringList obrazki = katalog.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+        const QStringList podkategorie = katalog.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY2(obrazki.size() >= 2 || !podkategorie.isEmpty(), qPrintable(k + QStringLiteral(" holds no words")));
+        QSet<QString> oczekiwane;
+        for (const QString &o : obrazki) {
+            const QString rdzen = RdzenNazwy(o);
+            QCOMPARE(o, rdzen + QStringLiteral(".jpg"));
+            QCOMPARE(rdzen, rdzen.toLower());
+            QCOMPARE(rdzen, rdzen.normalized(QString::NormalizationForm_C));
+            for (const QChar z : rdzen)
+                QVERIFY2(z.isLetter(), qPrintable(k + QLatin1Char('/') + rdzen));
+            QVERIFY2(katalog.exists(rdzen + QStringLiteral(".wav")), qPrintable(k + QLatin1Char('/') + o + QStringLiteral(" has no recording")));
+            oczekiwane << o << rdzen + QStringLiteral(".wav");
+        }
+        oczekiwane << QStringLiteral("kopia_ansii.wav");
+        for (const QString &plik : katalog.entryList(QDir::Files | QDir::System | QDir::Hidden))
+            QVERIFY2(oczekiwane.contains(plik), qPrintable(k + QLatin1Char('/') + plik + QStringLiteral(" belongs to no pair")));
+        slow += obrazki.size();
+
+        TFileListBox lista;
+        lista.setDirectory(katalog.path());
+        QCOMPARE(lista.Count(), obrazki.size());
+    }
+    QVERIFY2(slow >= NajmniejSlowWsumie, qPrintable(QString::number(slow)));
+    QCOMPARE(WszystkieObrazki().size(), slow);
+}
+
 void TestBaza::obrazki_data()
 {
     QTest::addColumn<QString>("plik");
-    for (const QString &o : Nazwy(QStringLiteral("*.jpg")))
+    for (const QString &o : WszystkieObrazki())
         QTest::newRow(qPrintable(o)) << o;
 }
 
@@ -242,8 +318,8 @@ void TestBaza::ostreKrawedzie()
 void TestBaza::nagrania_data()
 {
     QTest::addColumn<QString>("plik");
-    for (const QString &o : Nazwy(QStringLiteral("*.jpg")))
-        QTest::newRow(qPrintable(o)) << RdzenNazwy(o) + QStringLiteral(".wav");
+    for (const QString &o : WszystkieObrazki())
+        QTest::newRow(qPrintable(o)) << Nagranie(o);
 }
 
 void TestBaza::nagrania()
@@ -269,13 +345,14 @@ void TestBaza::nagrania()
 
 void TestBaza::rownaGlosnosc()
 {
+    // The categories' words too: a child's set mixes them with the folder's own.
     std::vector<double> poziomy;
-    for (const QString &o : Nazwy(QStringLiteral("*.jpg"))) {
-        const TNagranie n = Wczytaj(KatalogBazy() + QLatin1Char('/') + RdzenNazwy(o) + QStringLiteral(".wav"));
+    for (const QString &o : WszystkieObrazki()) {
+        const TNagranie n = Wczytaj(KatalogBazy() + QLatin1Char('/') + Nagranie(o));
         QVERIFY(n.otwarte);
         poziomy.push_back(RmsDb(n.probki));
     }
-    QCOMPARE(int(poziomy.size()), LiczbaPar);
+    QVERIFY(int(poziomy.size()) >= NajmniejSlowWsumie);
     const auto [min, max] = std::minmax_element(poziomy.begin(), poziomy.end());
     QVERIFY2(*max - *min < 1.0, qPrintable(QStringLiteral("RMS from %1 to %2 dB").arg(*min).arg(*max)));
     QVERIFY2(*min > -30.0, "the recordings are too quiet");

@@ -67,6 +67,11 @@ void TestKatalog::przyjmowanie_data()
         << QStringList{"x.jpeg", "x.png", "x.jpg.txt", "x.jpg", "xjpg", "x.JPG "} << QStringList{"x.jpg"};
     // A dot name is the Unix way of hiding a file, so ".jpg" itself is hidden as well.
     QTest::newRow("ukryte") << QStringList{".h.jpg", ".jpg", "w.jpg"} << QStringList{"w.jpg"};
+    // Categories are sub-folders: the folder's own list, which the plain start shows, leaves
+    // their pictures out, at any depth, also where the folder has none of its own.
+    QTest::newRow("kategorie")
+        << QStringList{"Zwierzęta/kot.jpg", "Zwierzęta/Domowe/pies.jpg", "a.jpg"} << QStringList{"a.jpg"};
+    QTest::newRow("same kategorie") << QStringList{"Zwierzęta/kot.jpg", "Dom/Kuchnia/łyżka.jpg"} << QStringList{};
 }
 
 void TestKatalog::przyjmowanie()
@@ -74,8 +79,11 @@ void TestKatalog::przyjmowanie()
     QFETCH(QStringList, pliki);
     QFETCH(QStringList, lista);
     QTemporaryDir tmp;
-    for (const QString &p : pliki)
+    for (const QString &p : pliki) {
+        QVERIFY(QDir(tmp.path()).mkpath(QFileInfo(p).path()));
         ZapiszJpeg(tmp.path(), p);
+        QVERIFY(QFileInfo::exists(tmp.path() + QLatin1Char('/') + p));
+    }
 
     TFileListBox katalog;
     katalog.setDirectory(tmp.path());

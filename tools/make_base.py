@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Makes Zobrilo's bundled picture base: Zasoby/ with 30 pairs NAME.jpg + NAME.wav.
+"""Makes Zobrilo's bundled picture base: Zasoby/ with 30 pairs NAME.jpg + NAME.wav in the folder
+itself, which the plain start shows, and more pairs in categories, sub-folders such as
+Zasoby/Zwierzęta/, which a child's set draws on.
 
 Pictures are the Noto emoji drawings (the vector sources of the Noto Color Emoji font), kept as
 SVG files in tools/base-sources/, rendered by librsvg straight at the picture's size and centred
@@ -12,16 +14,20 @@ all pairs were made and checked, so a failed run leaves a good base as it was.
 
     python3 tools/make_base.py [--out DIR] [--sources DIR]
 
-To extend the base, add a line to SLOWA: the word as it is written (lower case, Polish letters)
-and the code point of a Noto emoji, then fetch its drawing with tools/base-sources/extract.py.
+To extend the base, add a word to a category in KATEGORIE (or a new category): the word as it is
+written (lower case, Polish letters) and the code point of a Noto emoji, then fetch its drawing
+with tools/base-sources/extract.py. SLOWA, the folder's own words, stays as it is, so that the
+plain start keeps showing the same 30 pictures and saying the same 30 words.
 """
 
 import argparse
+import collections
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import textwrap
 import unicodedata
 
 # Light backgrounds, one per group of words, each chosen so that the group's pictures stand out.
@@ -68,6 +74,107 @@ SLOWA = [
     ("księżyc", 0x1F319, "przyroda"),
 ]
 
+# (category folder, group of the background, [(word, emoji code point)]). Besides the things a
+# small child names, the words are chosen so that each sound a speech therapist trains (s, z, c,
+# dz, sz, ż, cz, dż, ś, ź, ć, dź, r, l, k, g) begins at least two of them and stands inside or at
+# the end of at least two others, as the word is said ("jeż" ends in sz); only dż stands inside a
+# single word, "dżdżownica", as no other word a child knows with dż inside has a drawing. Drawings
+# mostly white or thin (a tooth, a swan, a fork) are left out: on a light background they show
+# too little of themselves.
+KATEGORIE = [
+    ("Zwierzęta", "zwierzęta", [
+        ("zebra", 0x1F993), ("wiewiórka", 0x1F43F), ("kozioł", 0x1F410), ("owca", 0x1F411),
+        ("małpa", 0x1F412), ("szczur", 0x1F400), ("żyrafa", 0x1F992), ("żółw", 0x1F422),
+        ("jeż", 0x1F994), ("świnia", 0x1F416), ("źrebak", 0x1F434), ("dzik", 0x1F417),
+        ("niedźwiedź", 0x1F43B), ("lis", 0x1F98A), ("tygrys", 0x1F405), ("kangur", 0x1F998),
+        ("osioł", 0x1FACF),
+    ]),
+    ("Ptaki", "zwierzęta", [
+        ("sowa", 0x1F989), ("flaming", 0x1F9A9), ("pingwin", 0x1F427), ("indyk", 0x1F983),
+        ("kogut", 0x1F413), ("orzeł", 0x1F985), ("papuga", 0x1F99C), ("kura", 0x1F414),
+    ]),
+    ("Robaki", "zwierzęta", [
+        ("żuk", 0x1FAB2), ("dżdżownica", 0x1FAB1), ("gąsienica", 0x1F41B), ("pszczoła", 0x1F41D),
+        ("biedronka", 0x1F41E), ("pająk", 0x1F577), ("mrówka", 0x1F41C), ("świerszcz", 0x1F997),
+    ]),
+    ("Morze", "przyroda", [
+        ("ryba", 0x1F41F), ("ośmiornica", 0x1F419), ("delfin", 0x1F42C), ("krab", 0x1F980),
+        ("rekin", 0x1F988), ("meduza", 0x1FABC), ("foka", 0x1F9AD),
+    ]),
+    ("Owoce", "jedzenie", [
+        ("cytryna", 0x1F34B), ("ananas", 0x1F34D), ("czereśnie", 0x1F352), ("winogrona", 0x1F347),
+        ("arbuz", 0x1F349), ("brzoskwinia", 0x1F351), ("pomarańcza", 0x1F34A), ("kokos", 0x1F965),
+    ]),
+    ("Warzywa", "jedzenie", [
+        ("cebula", 0x1F9C5), ("ziemniak", 0x1F954), ("kukurydza", 0x1F33D), ("ogórek", 0x1F952),
+        ("pomidor", 0x1F345), ("papryka", 0x1FAD1), ("brokuł", 0x1F966), ("grzyb", 0x1F344),
+        ("czosnek", 0x1F9C4),
+    ]),
+    ("Jedzenie", "jedzenie", [
+        ("ser", 0x1F9C0), ("ciastko", 0x1F36A), ("cukierek", 0x1F36C), ("czekolada", 0x1F36B),
+        ("lody", 0x1F366), ("lizak", 0x1F36D), ("chleb", 0x1F35E), ("pączek", 0x1F369),
+        ("zupa", 0x1F372), ("sok", 0x1F9C3), ("miód", 0x1F36F),
+    ]),
+    ("Ubrania", "dom", [
+        ("dżinsy", 0x1F456), ("czapka", 0x1F9E2), ("szalik", 0x1F9E3), ("szorty", 0x1FA73),
+        ("koszulka", 0x1F455), ("sukienka", 0x1F457), ("kapelusz", 0x1F452),
+        ("rękawiczki", 0x1F9E4), ("płaszcz", 0x1F9E5),
+    ]),
+    ("Pojazdy", "pojazdy", [
+        ("samolot", 0x2708), ("autobus", 0x1F68C), ("rakieta", 0x1F680), ("ciężarówka", 0x1F69A),
+        ("dźwig", 0x1F3D7), ("traktor", 0x1F69C), ("statek", 0x1F6A2), ("sanki", 0x1F6F7),
+    ]),
+    ("Dom", "dom", [
+        ("drzwi", 0x1F6AA), ("szczoteczka", 0x1FAA5), ("mydło", 0x1F9FC), ("nożyczki", 0x2702),
+        ("czajnik", 0x1FAD6), ("łyżka", 0x1F944), ("kosz", 0x1F9FA), ("żarówka", 0x1F4A1),
+        ("parasol", 0x2602), ("dzban", 0x1F3FA), ("miotła", 0x1F9F9), ("pieniądze", 0x1F4B0),
+    ]),
+    ("Muzyka", "zabawki", [
+        ("bęben", 0x1F941), ("gitara", 0x1F3B8), ("trąbka", 0x1F3BA), ("skrzypce", 0x1F3BB),
+        ("pianino", 0x1F3B9), ("dzwon", 0x1F514), ("mikrofon", 0x1F3A4),
+    ]),
+    ("Zabawki", "zabawki", [
+        ("latawiec", 0x1FA81), ("kostka", 0x1F3B2), ("jojo", 0x1FA80), ("dinozaur", 0x1F996),
+        ("robot", 0x1F916), ("kredka", 0x1F58D), ("matrioszka", 0x1FA86),
+    ]),
+    ("Przyroda", "przyroda", [
+        ("śnieżynka", 0x2744), ("góra", 0x26F0), ("gwiazda", 0x2B50), ("kaktus", 0x1F335),
+        ("liść", 0x1F341), ("róża", 0x1F339), ("burza", 0x26C8), ("ziemia", 0x1F30D),
+        ("ogień", 0x1F525), ("słonecznik", 0x1F33B),
+    ]),
+    ("Ciało", "dom", [
+        ("nos", 0x1F443), ("ręka", 0x270B), ("noga", 0x1F9B5), ("stopa", 0x1F9B6),
+        ("serce", 0x2764), ("buzia", 0x1F600), ("język", 0x1F445),
+        ("ucho", 0x1F442), ("oczy", 0x1F440),
+    ]),
+    ("Ludzie", "dom", [
+        ("dziecko", 0x1F9D2), ("dziadek", 0x1F474), ("babcia", 0x1F475), ("dziewczynka", 0x1F467),
+        ("chłopiec", 0x1F466), ("niemowlę", 0x1F476), ("policjant", 0x1F46E),
+    ]),
+    ("Bajki", "zabawki", [
+        ("czarodziej", 0x1F9D9), ("księżniczka", 0x1F478), ("smok", 0x1F409), ("wróżka", 0x1F9DA),
+        ("syrenka", 0x1F9DC), ("kosmita", 0x1F47D), ("zamek", 0x1F3F0),
+    ]),
+]
+
+
+class Slowo(collections.namedtuple("Slowo", "kategoria slowo znak grupa")):
+    """One pair of the base; `kategoria` is its folder under the base, "" for the base's own."""
+
+    @property
+    def nazwa(self):
+        """The pair's path under the base without the extension, in composed Unicode (NFC)."""
+        return unicodedata.normalize("NFC", os.path.join(self.kategoria, self.slowo))
+
+
+def wszystkie_slowa():
+    """Every pair the base holds: the folder's own first, then the categories in their order."""
+    slowa = [Slowo("", slowo, znak, grupa) for slowo, znak, grupa in SLOWA]
+    for kategoria, grupa, lista in KATEGORIE:
+        slowa += [Slowo(kategoria, slowo, znak, grupa) for slowo, znak in lista]
+    return slowa
+
+
 ZRODLA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "base-sources")
 SZEROKOSC, WYSOKOSC = 1024, 768
 # The object fills most of the picture but keeps a margin, so that scaling never crops it.
@@ -88,10 +195,9 @@ LICENCJA = """\
 Zobrilo's bundled picture base
 ==============================
 
-30 pairs NAME.jpg + NAME.wav, made by tools/make_base.py; run the script again to remake
-or extend the base.
+%(pary)s
 
-Pictures (*.jpg)
+Pictures (*.jpg, here and in the sub-folders)
   The Noto emoji drawings (the vector sources of the Noto Color Emoji font; upstream: the
   noto-emoji project by Google, https://github.com/googlefonts/noto-emoji), taken as SVG from
   the npm package %(wersja)s, rendered with librsvg at the picture's size and
@@ -144,8 +250,8 @@ def sprawdz_narzedzia(zrodla, slowa):
     if brak:
         raise Blad("missing Debian package(s): %s\n  install with: apt-get install %s"
                    % (", ".join(brak), " ".join(brak)))
-    brak_rysunkow = ["%s (%s)" % (plik_zrodla(znak), slowo) for slowo, znak, _ in slowa
-                     if not os.path.isfile(os.path.join(zrodla, plik_zrodla(znak)))]
+    brak_rysunkow = ["%s (%s)" % (plik_zrodla(s.znak), s.slowo) for s in slowa
+                     if not os.path.isfile(os.path.join(zrodla, plik_zrodla(s.znak)))]
     if brak_rysunkow:
         raise Blad("%s lacks the drawing(s) %s; tools/base-sources/extract.py fetches them"
                    % (zrodla, ", ".join(brak_rysunkow)))
@@ -229,11 +335,29 @@ def sprawdz_pare(katalog, nazwa):
         raise Blad("%s is %.2f s long" % (wav, dlugosc))
 
 
+def opis_par(slowa):
+    """How many pairs the base holds and where, for its licence note."""
+    wlasne = sum(1 for s in slowa if not s.kategoria)
+    kategorie = []
+    for s in slowa:
+        if s.kategoria and s.kategoria not in kategorie:
+            kategorie.append(s.kategoria)
+    opis = "%d pairs NAME.jpg + NAME.wav" % len(slowa)
+    if kategorie:
+        opis += (": %d in this folder itself, %d in %d categories, one sub-folder each (%s)"
+                 % (wlasne, len(slowa) - wlasne, len(kategorie), ", ".join(kategorie)))
+    return "\n".join(textwrap.wrap(opis + ", made by tools/make_base.py; run the script again "
+                                   "to remake or extend the base.", 92,
+                                   break_on_hyphens=False))
+
+
 def zrob_baze(cel, zrodla, slowa):
     wersja = wersja_zrodel(zrodla)
-    nazwy = [unicodedata.normalize("NFC", s) for s, _, _ in slowa]
+    nazwy = [s.nazwa for s in slowa]
     if len(set(nazwy)) != len(nazwy):
-        raise Blad("a word is listed twice")
+        raise Blad("a word is listed twice in one folder")
+    # Before anything is made: a base holding files of someone is not going to be replaced.
+    sprawdz_obce(cel, nazwy)
 
     rodzic = os.path.dirname(os.path.abspath(cel))
     os.makedirs(rodzic, exist_ok=True)
@@ -242,18 +366,29 @@ def zrob_baze(cel, zrodla, slowa):
     try:
         roboczy = os.path.join(nowy, ".robocze")
         os.mkdir(roboczy)
+        for kategoria in katalogi_kategorii(nazwy):
+            os.mkdir(os.path.join(nowy, kategoria), 0o755)
+            os.chmod(os.path.join(nowy, kategoria), 0o755)
         przyciete = {}
-        for (slowo, znak, grupa), nazwa in zip(slowa, nazwy):
-            zrob_obrazek(os.path.join(zrodla, plik_zrodla(znak)), TLO[grupa], roboczy,
+        for numer, (slowo, nazwa) in enumerate(zip(slowa, nazwy)):
+            zrob_obrazek(os.path.join(zrodla, plik_zrodla(slowo.znak)), TLO[slowo.grupa], roboczy,
                          os.path.join(nowy, nazwa + ".jpg"))
-            przyciete[nazwa] = nagraj(slowo, roboczy, nazwa)
+            # Numbered working files: a category's word may share its name with another's.
+            przyciete[nazwa] = nagraj(slowo.slowo, roboczy, "%04d" % numer)
             print("make_base: %s" % nazwa)
 
-        # One RMS level for all, the highest that none of them has to clip to reach.
+        # One RMS level for all, the highest that none of the folder's own words has to clip to
+        # reach: a category added later leaves the recordings of the plain start as they were.
+        # A category's word that would clip there gets as near to it as it can without clipping.
         poziomy = {n: statystyki(p) for n, p in przyciete.items()}
-        docelowy = min(s["rms"] + (ZAPAS_SZCZYTU_DB - s["szczyt"]) for s in poziomy.values())
+        wlasne = [poziomy[s.nazwa] for s in slowa if not s.kategoria] or list(poziomy.values())
+        docelowy = min(s["rms"] + (ZAPAS_SZCZYTU_DB - s["szczyt"]) for s in wlasne)
         for nazwa, plik in przyciete.items():
-            wzmocnienie = docelowy - poziomy[nazwa]["rms"]
+            poziom = poziomy[nazwa]
+            wzmocnienie = min(docelowy - poziom["rms"], ZAPAS_SZCZYTU_DB - poziom["szczyt"])
+            if wzmocnienie < docelowy - poziom["rms"] - 0.005:
+                print("make_base: %s is %.2f dB below the others, where it would clip"
+                      % (nazwa, docelowy - poziom["rms"] - wzmocnienie))
             uruchom("sox", "-R", plik, "-b", "16", "-c", "1", "-e", "signed-integer",
                     os.path.join(nowy, nazwa + ".wav"), "gain", "%.2f" % wzmocnienie,
                     "fade", "t", "0.005", "-0", "0.01")
@@ -262,7 +397,7 @@ def zrob_baze(cel, zrodla, slowa):
         for nazwa in nazwy:
             sprawdz_pare(nowy, nazwa)
         with open(os.path.join(nowy, "LICENSE"), "w", encoding="utf-8") as plik:
-            plik.write(LICENCJA % {"wersja": wersja})
+            plik.write(LICENCJA % {"wersja": wersja, "pary": opis_par(slowa)})
         os.chmod(nowy, 0o755)
         zamien(nowy, cel, nazwy)
     except BaseException:
@@ -271,17 +406,51 @@ def zrob_baze(cel, zrodla, slowa):
     print("make_base: %d pairs in %s, RMS %.1f dBFS" % (len(nazwy), cel, docelowy))
 
 
+def katalogi_kategorii(nazwy):
+    """The category folders the pairs lie in, each after the folder holding it."""
+    katalogi = set()
+    for nazwa in nazwy:
+        katalog = os.path.dirname(nazwa)
+        while katalog:
+            katalogi.add(katalog)
+            katalog = os.path.dirname(katalog)
+    return sorted(katalogi, key=lambda k: (k.count(os.sep), k))
+
+
+def sprawdz_obce(cel, nazwy):
+    """Refuses a base that holds files this script does not make, in any of its folders, or a
+    folder or link where a pair or a category should be: they are someone's, not ours to drop."""
+    if not os.path.lexists(cel):
+        return
+    if not os.path.isdir(cel) or os.path.islink(cel):
+        raise Blad("%s exists and is not a folder; nothing was changed" % cel)
+    katalogi = set(katalogi_kategorii(nazwy))
+    nasze = {"LICENSE"} | {n + ".jpg" for n in nazwy} | {n + ".wav" for n in nazwy}
+    # The program leaves the copy of the last recording in whichever folder it shows.
+    nasze |= {os.path.join(k, p) for k in katalogi | {""} for p in PLIKI_WLASNE - {"LICENSE"}}
+    obce = []
+    for korzen, podkatalogi, pliki in os.walk(cel):
+        tutaj = os.path.relpath(korzen, cel)
+        tutaj = "" if tutaj == os.curdir else tutaj
+        dalej = []
+        for wpis in sorted(podkatalogi + pliki):
+            sciezka = unicodedata.normalize("NFC", os.path.join(tutaj, wpis))
+            pelna = os.path.join(korzen, wpis)
+            if sciezka in katalogi and os.path.isdir(pelna) and not os.path.islink(pelna):
+                dalej.append(wpis)
+            elif sciezka not in nasze or os.path.islink(pelna) or not os.path.isfile(pelna):
+                obce.append(sciezka)
+        podkatalogi[:] = [p for p in podkatalogi if p in dalej]
+    if obce:
+        raise Blad("%s holds files this script does not make (%s); move them away first, "
+                   "nothing was changed" % (cel, ", ".join(obce)))
+
+
 def zamien(nowy, cel, nazwy):
     """Puts the new base in place of the old one, unless the old one holds files of someone."""
     if os.path.lexists(cel):
-        if not os.path.isdir(cel) or os.path.islink(cel):
-            raise Blad("%s exists and is not a folder; nothing was changed" % cel)
-        nasze = PLIKI_WLASNE | {n + ".jpg" for n in nazwy} | {n + ".wav" for n in nazwy}
-        obce = sorted(p for p in os.listdir(cel)
-                      if unicodedata.normalize("NFC", p) not in nasze)
-        if obce:
-            raise Blad("%s holds files this script does not make (%s); move them away first, "
-                       "nothing was changed" % (cel, ", ".join(obce)))
+        # Again at the end: the base may have been added to while the new one was made.
+        sprawdz_obce(cel, nazwy)
         stary = cel + ".stare"
         if os.path.lexists(stary):
             shutil.rmtree(stary)
@@ -305,13 +474,16 @@ def main():
     parser.add_argument("--sources", default=ZRODLA,
                         help="the folder of the emoji drawings (default: tools/base-sources)")
     parser.add_argument("--first", type=int, default=None, metavar="N",
-                        help="make only the first N pairs, into another folder than the "
-                             "repository's (for trying the script out)")
+                        help="make only the first N pairs (the folder's own first, then the "
+                             "categories'), into another folder than the repository's (for "
+                             "trying the script out)")
     args = parser.parse_args()
     if args.first is not None and (args.first < 1 or os.path.realpath(args.out) == os.path.realpath(domyslny)):
         parser.error("--first needs N >= 1 and an --out folder other than the repository's")
     try:
-        slowa = SLOWA if args.first is None else SLOWA[:args.first]
+        slowa = wszystkie_slowa()
+        if args.first is not None:
+            slowa = slowa[:args.first]
         sprawdz_narzedzia(args.sources, slowa)
         zrob_baze(args.out, args.sources, slowa)
     except Blad as e:

@@ -85,6 +85,14 @@ desktop=/usr/share/applications/pl.zobrilo.Zobrilo.desktop
 check "the installed base equals the source's" diff -r -x kopia_ansii.wav "$here/Zasoby" "$base"
 check "the installed workshop finds the installed base in order" \
     env -u DISPLAY -u WAYLAND_DISPLAY zobrilo-pracownia --check "$base"
+check "the installed base has its categories" test "$(find "$base" -mindepth 1 -type d | wc -l)" -ge 8
+check_categories() { # each category checked as a folder of its own: nothing to report
+    find "$base" -mindepth 1 -type d >"$work/categories" && [ -s "$work/categories" ] || return 1
+    while IFS= read -r category; do
+        env -u DISPLAY -u WAYLAND_DISPLAY zobrilo-pracownia --check "$category" || return 1
+    done <"$work/categories"
+}
+check "the installed workshop finds every category in order" check_categories
 check "zobrilo-pracownia --version" test "$(zobrilo-pracownia --version)" = \
     "zobrilo-pracownia $(dpkg-query -W -f='${Version}' zobrilo)"
 for page in zobrilo zobrilo-pracownia zobrilo-start; do

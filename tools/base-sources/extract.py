@@ -29,7 +29,7 @@ def main():
         znaki = json.load(plik)
     with open(os.path.join(pakiet, "icons.json"), encoding="utf-8") as plik:
         zestaw = json.load(plik)
-    for slowo, znak, _ in make_base.SLOWA:
+    for slowo, znak in sorted({(s.slowo, s.znak) for s in make_base.wszystkie_slowa()}):
         kod = "%x" % znak
         nazwa = znaki.get(kod) or znaki.get(kod + "-fe0f")
         ikona = zestaw["icons"].get(nazwa) if nazwa else None

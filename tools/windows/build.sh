@@ -80,10 +80,11 @@ while [ -n "$kolejka" ]; do
 done
 $triplet-strip --strip-unneeded "$folder"/*.dll "$folder"/*/*.dll "$folder"/*.exe
 
-# The base as the Linux install has it: the pairs and their licence.
+# The base as the Linux install has it: the pairs, the folder's own and its categories' (the
+# sub-folders), and their licence.
 mkdir -p "$folder/Zasoby"
-find "$repo/Zasoby" -maxdepth 1 -type f \( -iname '*.jpg' -o -iname '*.wav' -o -name LICENSE \) \
-    ! -name kopia_ansii.wav -exec cp {} "$folder/Zasoby/" \;
+(cd "$repo/Zasoby" && find . -type f \( -iname '*.jpg' -o -iname '*.wav' -o -name LICENSE \) \
+    ! -name kopia_ansii.wav -exec cp --parents {} "$folder/Zasoby/" \;)
 # Notepad reads UTF-8 by its mark, and ends lines the Windows way.
 {
     printf '\357\273\277'
