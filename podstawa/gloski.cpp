@@ -238,7 +238,8 @@ QString OpisGlosek(const QVector<TGloskaSlowa> &gloski)
 {
     QStringList czesci;
     for (const TGloskaSlowa &g : gloski)
-        czesci << QCoreApplication::translate("Gloski", "%1 – %2", "a sound – its place in the word").arg(g.gloska, OpisPozycji(g.pozycja));
+        czesci << QCoreApplication::translate("Gloski", "%1 – %2", "a sound – its place in the word")
+                      .arg(g.gloska, OpisPozycji(g.pozycja));
     return czesci.join(QStringLiteral(", "));
 }
 
@@ -363,12 +364,18 @@ bool WierszePliku(const QString &sciezka, QStringList *wiersze, bool *istnieje, 
     if (!*istnieje)
         return true;
     if (!info.isFile())
-        return BladGlosek(blad, TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "„%1” nie jest zwykłym plikiem.")).arg(info.fileName()));
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "„%1” nie jest zwykłym plikiem."))
+                              .arg(info.fileName()));
     if (info.size() > NajwiekszyPlikPoprawek)
-        return BladGlosek(blad, TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Plik „%1” jest za duży.")).arg(info.fileName()));
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Plik „%1” jest za duży."))
+                              .arg(info.fileName()));
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
-        return BladGlosek(blad, TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można odczytać „%1”: %2")).arg(info.fileName(), plik.errorString()));
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można odczytać „%1”: %2"))
+                              .arg(info.fileName(), plik.errorString()));
     const QString tekst = QString::fromUtf8(plik.readAll());
     if (!tekst.isEmpty()) {
         *wiersze = tekst.split(QLatin1Char('\n'));
@@ -418,15 +425,21 @@ bool ZmienWierszePoprawek(const QString &katalog, const QHash<QString, std::opti
     plik.setDirectWriteFallback(false);
     const QString nazwaPliku = QString::fromLatin1(PlikPoprawekGlosek);
     if (!plik.open(QIODevice::WriteOnly))
-        return BladGlosek(blad, TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2")).arg(nazwaPliku, plik.errorString()));
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2"))
+                              .arg(nazwaPliku, plik.errorString()));
     // A full disk shows here, while the old file is still in its place.
     if (plik.write(dane) != dane.size() || !plik.flush()) {
         const QString powod = plik.errorString();
         plik.cancelWriting();
-        return BladGlosek(blad, TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2")).arg(nazwaPliku, powod));
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2"))
+                              .arg(nazwaPliku, powod));
     }
     if (!plik.commit())
-        return BladGlosek(blad, TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2")).arg(nazwaPliku, plik.errorString()));
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2"))
+                              .arg(nazwaPliku, plik.errorString()));
     return true;
 }
 
@@ -483,7 +496,9 @@ bool UstawPoprawkeGlosek(const QString &katalog, const QString &nazwaObrazka, co
                          QString *blad)
 {
     if (!NazwaDoPliku(nazwaObrazka))
-        return BladGlosek(blad, TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Głosek obrazka „%1” nie da się zapisać: zmień najpierw jego nazwę.")).arg(nazwaObrazka));
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Głosek obrazka „%1” nie da się zapisać: zmień najpierw jego nazwę."))
+                              .arg(nazwaObrazka));
     QHash<QString, std::optional<QString>> nowe;
     if (gloski == GloskiSlowa(RdzenNazwy(nazwaObrazka)))
         nowe.insert(nazwaObrazka, std::nullopt);
@@ -513,9 +528,13 @@ bool PrzeniesPoprawkiGlosek(const QString &katalog, const QHash<QString, QString
         if (!obecne.contains(it.key()))
             continue;
         if (!it.value().isEmpty() && !NazwaDoPliku(it.value()))
-            return BladGlosek(blad, TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Głosek obrazka „%1” nie da się zapisać: zmień najpierw jego nazwę.")).arg(it.value()));
-        nowe.insert(it.key(), it.value().isEmpty() ? std::nullopt
-                                                       : std::optional<QString>(WierszPoprawki(it.value(), obecne.value(it.key()))));
+            return BladGlosek(blad,
+                              TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Głosek obrazka „%1” nie da się zapisać: zmień najpierw jego nazwę."))
+                                  .arg(it.value()));
+        if (it.value().isEmpty())
+            nowe.insert(it.key(), std::nullopt);
+        else
+            nowe.insert(it.key(), WierszPoprawki(it.value(), obecne.value(it.key())));
     }
     // A new name's own old lines go: the word that comes takes no correction it did not have.
     for (auto it = nazwy.cbegin(); it != nazwy.cend(); ++it)
