@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "podstawa/gloski.h"
 
 // The trained sounds of a word as a speech therapist hears them. The expected tags were written
@@ -20,6 +23,7 @@ private Q_SLOTS:
     void poprawkiZRecznegoPliku();
     void zmianaPoprawek_data();
     void zmianaPoprawek();
+    void pelnyDysk();
     void filtr_data();
     void filtr();
 };
@@ -282,6 +286,32 @@ void TestGloski::zmianaPoprawek()
     QCOMPARE(wynik, udane);
     QCOMPARE(blad.isEmpty(), udane);
     QCOMPARE(CzytajPlik(sciezka), po);
+}
+
+void TestGloski::pelnyDysk()
+{
+    // A write the file system refuses half way, as on a full disk (the size limit of the
+    // process stands in for it): the old file stays whole and nothing is left beside it.
+    QTemporaryDir tmp;
+    const QString sciezka = QDir(tmp.path()).filePath(QString::fromLatin1(PlikPoprawekGlosek));
+    const QByteArray przed = QByteArray("# ").append(QByteArray(300, 'x')).append("\nkot.jpg\tsz-wyglos\n");
+    QVERIFY(ZapiszTekst(sciezka, przed));
+    const QString dluga = QString(200, QLatin1Char('k')) + QStringLiteral(".jpg");
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit stary{};
+    getrlimit(RLIMIT_FSIZE, &stary);
+    rlimit maly = stary;
+    maly.rlim_cur = 512;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
+    QString blad;
+    const bool udane = UstawPoprawkeGlosek(tmp.path(), dluga, {{QStringLiteral("sz"), TPozycja::Naglos}}, &blad);
+    setrlimit(RLIMIT_FSIZE, &stary);
+
+    QVERIFY(!udane);
+    QVERIFY2(blad.contains(QStringLiteral("gloski.txt")), qPrintable(blad));
+    QCOMPARE(CzytajPlik(sciezka), przed);
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("gloski.txt")});
 }
 
 void TestGloski::filtr_data()
