@@ -616,6 +616,7 @@ void TestPracownia::filtrPoZmianieKatalogu()
     QCOMPARE(cbGloska->currentData().toString(), QStringLiteral("sz"));
     const TModelSlow *m = m_okno->Model();
     QVERIFY(!m_okno->WierszWidoczny(m->WierszSlowa(QStringLiteral("kosz"))));
+    QCOMPARE(m_okno->BiezaceSlowo(), QStringLiteral("szafa"));
     // Words that come in from outside are filtered as they come.
     QVERIFY(ZrobFolder(m_tmp->path(), {"szalik.jpg=jpg", "rak.jpg=jpg"}));
     QTRY_VERIFY_WITH_TIMEOUT(m->WierszSlowa(QStringLiteral("rak")) >= 0, 5000);
@@ -623,6 +624,10 @@ void TestPracownia::filtrPoZmianieKatalogu()
     QVERIFY(m_okno->WierszWidoczny(m->WierszSlowa(QStringLiteral("szafa"))));
     QVERIFY(!m_okno->WierszWidoczny(m->WierszSlowa(QStringLiteral("rak"))));
     QVERIFY(!m_okno->WierszWidoczny(m->WierszSlowa(QStringLiteral("kosz"))));
+    // A folder opened anew under the filter begins at a word it shows.
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(m_okno->WierszWidoczny(m_okno->BiezacyWiersz()));
+    QVERIFY(m_okno->BiezaceSlowo().startsWith(QStringLiteral("sz")));
     // A correction made in the table moves its word in or out at once.
     QString blad;
     QVERIFY2(m_okno->Model()->UstawGloski(m->WierszSlowa(QStringLiteral("kosz")), QStringLiteral("sz-naglos"), &blad), qPrintable(blad));

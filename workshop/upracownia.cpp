@@ -143,13 +143,18 @@ void TFPracownia::UstawFiltrGlosek(const TFiltrGlosek &filtr)
         m_filtrGlosek.gloska.clear();
     WypelnijFiltrGlosek();
     ZastosujFiltrGlosek(0, m_model->rowCount() - 1);
+    WybierzWidoczny();
+}
+
+void TFPracownia::WybierzWidoczny()
+{
     // What "Zmień słowo…" and "Usuń" act on is a word the adult can see.
-    if (BiezacyWiersz() >= 0 && !WierszWidoczny(BiezacyWiersz())) {
-        int wiersz = 0;
-        while (wiersz < m_model->rowCount() && !WierszWidoczny(wiersz))
-            ++wiersz;
-        WybierzWiersz(wiersz < m_model->rowCount() ? wiersz : -1);
-    }
+    if (WierszWidoczny(BiezacyWiersz()))
+        return;
+    int wiersz = 0;
+    while (wiersz < m_model->rowCount() && !WierszWidoczny(wiersz))
+        ++wiersz;
+    WybierzWiersz(wiersz < m_model->rowCount() ? wiersz : -1);
 }
 
 bool TFPracownia::WierszWidoczny(int wiersz) const
@@ -203,6 +208,7 @@ void TFPracownia::OtworzKatalog(const QString &katalog)
         m_straznik.addPath(katalog);
     if (m_model->rowCount() > 0)
         WybierzWiersz(0);
+    WybierzWidoczny();
 }
 
 QString TFPracownia::Katalog() const
@@ -219,6 +225,7 @@ void TFPracownia::Zmiany()
         m_straznik.addPath(Katalog());
     const int wiersz = m_model->WierszSlowa(slowo);
     WybierzWiersz(wiersz >= 0 ? wiersz : qMin(0, m_model->rowCount() - 1));
+    WybierzWidoczny();
 }
 
 int TFPracownia::BiezacyWiersz() const

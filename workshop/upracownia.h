@@ -83,6 +83,8 @@ private:
     void WypelnijFiltrGlosek();
     // Hides the rows from `od` to `do_` (both in) that the filter does not match, shows the others.
     void ZastosujFiltrGlosek(int od, int do_);
+    // When the selected word is hidden by the filter (or none is selected), the first shown.
+    void WybierzWidoczny();
     void Zmiany();
     void Odtworz(int wiersz);
     void Blad(const QString &tekst);
