@@ -1,6 +1,17 @@
 #include "podstawa/gloski.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QSet>
+
+#include "podstawa/nazwy_obrazkow.h"
+
+Q_LOGGING_CATEGORY(lcGloski, "zobrilo.gloski", QtWarningMsg)
 
 namespace {
 
@@ -213,6 +224,25 @@ bool PozycjaZNazwy(const QString &nazwa, TPozycja *pozycja)
     return false;
 }
 
+QString OpisPozycji(TPozycja pozycja)
+{
+    switch (pozycja) {
+    case TPozycja::Naglos: return QCoreApplication::translate("Gloski", "nagłos");
+    case TPozycja::Srodglos: return QCoreApplication::translate("Gloski", "śródgłos");
+    case TPozycja::Wyglos: return QCoreApplication::translate("Gloski", "wygłos");
+    }
+    return {};
+}
+
+QString OpisGlosek(const QVector<TGloskaSlowa> &gloski)
+{
+    QStringList czesci;
+    for (const TGloskaSlowa &g : gloski)
+        czesci << QCoreApplication::translate("Gloski", "%1 – %2", "a sound – its place in the word")
+                      .arg(g.gloska, OpisPozycji(g.pozycja));
+    return czesci.join(QStringLiteral(", "));
+}
+
 QVector<TGloskaSlowa> GloskiSlowa(const QString &rdzen)
 {
     QVector<TGloskaSlowa> wynik;
@@ -258,4 +288,257 @@ bool CzytajGloski(const QString &tekst, QVector<TGloskaSlowa> *gloski, QString *
     }
     *gloski = wynik;
     return true;
+}
+
+bool TFiltrGlosek::Pasuje(const QVector<TGloskaSlowa> &gloski) const
+{
+    if (Wszystkie())
+        return true;
+    for (const TGloskaSlowa &g : gloski)
+        if ((gloska.isEmpty() || g.gloska == gloska) && (!pozycja || g.pozycja == *pozycja))
+            return true;
+    return false;
+}
+
+namespace {
+
+// Larger is no file a person wrote by hand: it is not read, so that a stray big file cannot
+// hold the workshop up.
+constexpr qint64 NajwiekszyPlikPoprawek = 4 * 1024 * 1024;
+
+QString TekstGlosek(const char *tekst)
+{
+    return QCoreApplication::translate("Gloski", tekst);
+}
+
+bool BladGlosek(QString *blad, const QString &tekst)
+{
+    if (blad)
+        *blad = tekst;
+    return false;
+}
+
+// A line of the file as the reading sees it.
+struct TWierszPoprawki {
+    enum Rodzaj { Pusty, BezTabulatora, Dane }; // Pusty: blank or a comment
+    Rodzaj rodzaj = Pusty;
+    QString nazwa;
+    QString gloski;
+};
+
+TWierszPoprawki RozbierzWiersz(QString wiersz, bool pierwszy)
+{
+    TWierszPoprawki w;
+    // A file saved by a Windows editor may begin with a byte-order mark and end lines in CR.
+    if (pierwszy && wiersz.startsWith(QChar(0xFEFF)))
+        wiersz.remove(0, 1);
+    if (wiersz.endsWith(QLatin1Char('\r')))
+        wiersz.chop(1);
+    const QString bez = wiersz.trimmed();
+    if (bez.isEmpty() || bez.startsWith(QLatin1Char('#')))
+        return w;
+    const qsizetype tab = wiersz.indexOf(QLatin1Char('\t'));
+    if (tab < 0) {
+        w.rodzaj = TWierszPoprawki::BezTabulatora;
+        return w;
+    }
+    w.rodzaj = TWierszPoprawki::Dane;
+    w.nazwa = wiersz.left(tab);
+    w.gloski = wiersz.mid(tab + 1).simplified();
+    return w;
+}
+
+bool NazwaDoPliku(const QString &nazwa)
+{
+    return !nazwa.isEmpty() && !nazwa.contains(QLatin1Char('\t')) && !nazwa.contains(QLatin1Char('\n'))
+           && !nazwa.contains(QLatin1Char('\r')) && !nazwa.contains(QLatin1Char('/'))
+           && !nazwa.trimmed().startsWith(QLatin1Char('#')) && !nazwa.startsWith(QChar(0xFEFF));
+}
+
+// The file's lines as they stand; false (with the reason) when it is there but cannot be read.
+bool WierszePliku(const QString &sciezka, QStringList *wiersze, bool *istnieje, QString *blad)
+{
+    wiersze->clear();
+    const QFileInfo info(sciezka);
+    *istnieje = info.exists() || info.isSymLink();
+    if (!*istnieje)
+        return true;
+    if (!info.isFile())
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "„%1” nie jest zwykłym plikiem."))
+                              .arg(info.fileName()));
+    if (info.size() > NajwiekszyPlikPoprawek)
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Plik „%1” jest za duży."))
+                              .arg(info.fileName()));
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można odczytać „%1”: %2"))
+                              .arg(info.fileName(), plik.errorString()));
+    const QString tekst = QString::fromUtf8(plik.readAll());
+    if (!tekst.isEmpty()) {
+        *wiersze = tekst.split(QLatin1Char('\n'));
+        // The newline that ends the last line makes no line of its own.
+        if (wiersze->last().isEmpty())
+            wiersze->removeLast();
+    }
+    return true;
+}
+
+// The file with the lines of some pictures replaced: `nowe` maps a name to the line that takes
+// the place of its first line (its other lines go), or to none (nullopt) to take its lines out;
+// a line for a name the file does not hold is added at the end. Every other line is kept byte
+// for byte.
+bool ZmienWierszePoprawek(const QString &katalog, const QHash<QString, std::optional<QString>> &nowe, QString *blad)
+{
+    const QString sciezka = QDir(katalog).filePath(QString::fromLatin1(PlikPoprawekGlosek));
+    QStringList stare;
+    bool istnieje = false;
+    if (!WierszePliku(sciezka, &stare, &istnieje, blad))
+        return false;
+    QStringList wynik;
+    QSet<QString> postawione;
+    for (int i = 0; i < stare.size(); ++i) {
+        const TWierszPoprawki w = RozbierzWiersz(stare.at(i), i == 0);
+        const auto it = w.rodzaj == TWierszPoprawki::Dane ? nowe.constFind(w.nazwa) : nowe.constEnd();
+        if (it == nowe.constEnd()) {
+            wynik << stare.at(i);
+        } else if (it->has_value() && !postawione.contains(w.nazwa)) {
+            wynik << **it;
+            postawione.insert(w.nazwa);
+        }
+    }
+    for (auto it = nowe.cbegin(); it != nowe.cend(); ++it)
+        if (it->has_value() && !postawione.contains(it.key()))
+            wynik << **it;
+    if (wynik == stare)
+        return true;
+    if (!istnieje && wynik.isEmpty())
+        return true;
+
+    QByteArray dane;
+    for (const QString &w : std::as_const(wynik))
+        dane += w.toUtf8() + '\n';
+    QSaveFile plik(sciezka);
+    // Never written in place: a failure half way must leave the old file whole.
+    plik.setDirectWriteFallback(false);
+    const QString nazwaPliku = QString::fromLatin1(PlikPoprawekGlosek);
+    if (!plik.open(QIODevice::WriteOnly))
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2"))
+                              .arg(nazwaPliku, plik.errorString()));
+    // A full disk shows here, while the old file is still in its place.
+    if (plik.write(dane) != dane.size() || !plik.flush()) {
+        const QString powod = plik.errorString();
+        plik.cancelWriting();
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2"))
+                              .arg(nazwaPliku, powod));
+    }
+    if (!plik.commit())
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2"))
+                              .arg(nazwaPliku, plik.errorString()));
+    return true;
+}
+
+QString WierszPoprawki(const QString &nazwa, const QString &gloski)
+{
+    return nazwa + QLatin1Char('\t') + gloski;
+}
+
+} // namespace
+
+QHash<QString, QVector<TGloskaSlowa>> CzytajPoprawkiGlosek(const QString &katalog)
+{
+    QHash<QString, QVector<TGloskaSlowa>> poprawki;
+    const QDir dir(katalog);
+    const QString nazwaPliku = QString::fromLatin1(PlikPoprawekGlosek);
+    QStringList wiersze;
+    bool istnieje = false;
+    QString blad;
+    if (!WierszePliku(dir.filePath(nazwaPliku), &wiersze, &istnieje, &blad)) {
+        qCWarning(lcGloski).noquote() << dir.filePath(nazwaPliku) << "pominięty:" << blad;
+        return poprawki;
+    }
+    for (int i = 0; i < wiersze.size(); ++i) {
+        const TWierszPoprawki w = RozbierzWiersz(wiersze.at(i), i == 0);
+        if (w.rodzaj == TWierszPoprawki::Pusty)
+            continue;
+        const QString miejsce = nazwaPliku + QLatin1Char(':') + QString::number(i + 1) + QLatin1Char(':');
+        if (w.rodzaj == TWierszPoprawki::BezTabulatora) {
+            qCWarning(lcGloski).noquote() << miejsce << "bez tabulatora między nazwą a głoskami, wiersz pominięty";
+            continue;
+        }
+        QVector<TGloskaSlowa> gloski;
+        QString zly;
+        if (!CzytajGloski(w.gloski, &gloski, &zly)) {
+            qCWarning(lcGloski).noquote() << miejsce << "nieznana głoska lub miejsce" << zly << "- wiersz pominięty";
+            continue;
+        }
+        if (!NazwaDoPliku(w.nazwa) || !dir.exists(w.nazwa)) {
+            qCWarning(lcGloski).noquote() << miejsce << "nie ma pliku" << w.nazwa << "- wiersz pominięty";
+            continue;
+        }
+        poprawki.insert(w.nazwa, gloski);
+    }
+    return poprawki;
+}
+
+QVector<TGloskaSlowa> GloskiObrazka(const QHash<QString, QVector<TGloskaSlowa>> &poprawki, const QString &nazwaObrazka)
+{
+    const auto it = poprawki.constFind(nazwaObrazka);
+    return it != poprawki.constEnd() ? *it : GloskiSlowa(RdzenNazwy(nazwaObrazka));
+}
+
+bool UstawPoprawkeGlosek(const QString &katalog, const QString &nazwaObrazka, const QVector<TGloskaSlowa> &gloski,
+                         QString *blad)
+{
+    if (!NazwaDoPliku(nazwaObrazka))
+        return BladGlosek(blad,
+                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Głosek obrazka „%1” nie da się zapisać: zmień najpierw jego nazwę."))
+                              .arg(nazwaObrazka));
+    QHash<QString, std::optional<QString>> nowe;
+    if (gloski == GloskiSlowa(RdzenNazwy(nazwaObrazka)))
+        nowe.insert(nazwaObrazka, std::nullopt);
+    else
+        nowe.insert(nazwaObrazka, WierszPoprawki(nazwaObrazka, ZapiszGloski(gloski)));
+    return ZmienWierszePoprawek(katalog, nowe, blad);
+}
+
+bool PrzeniesPoprawkiGlosek(const QString &katalog, const QHash<QString, QString> &nazwy, QString *blad)
+{
+    QStringList wiersze;
+    bool istnieje = false;
+    if (!WierszePliku(QDir(katalog).filePath(QString::fromLatin1(PlikPoprawekGlosek)), &wiersze, &istnieje, blad))
+        return false;
+    if (!istnieje)
+        return true;
+    // The sounds each old name has now: its last line, as it was written.
+    QHash<QString, QString> obecne;
+    for (int i = 0; i < wiersze.size(); ++i) {
+        const TWierszPoprawki w = RozbierzWiersz(wiersze.at(i), i == 0);
+        if (w.rodzaj == TWierszPoprawki::Dane && nazwy.contains(w.nazwa))
+            obecne.insert(w.nazwa, w.gloski);
+    }
+    // A moved correction takes the place of its old line, so that the file reads as it did.
+    QHash<QString, std::optional<QString>> nowe;
+    for (auto it = nazwy.cbegin(); it != nazwy.cend(); ++it) {
+        if (!obecne.contains(it.key()))
+            continue;
+        if (!it.value().isEmpty() && !NazwaDoPliku(it.value()))
+            return BladGlosek(blad,
+                              TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Głosek obrazka „%1” nie da się zapisać: zmień najpierw jego nazwę."))
+                                  .arg(it.value()));
+        if (it.value().isEmpty())
+            nowe.insert(it.key(), std::nullopt);
+        else
+            nowe.insert(it.key(), WierszPoprawki(it.value(), obecne.value(it.key())));
+    }
+    // A new name's own old lines go: the word that comes takes no correction it did not have.
+    for (auto it = nazwy.cbegin(); it != nazwy.cend(); ++it)
+        if (!it.value().isEmpty() && !nowe.contains(it.value()))
+            nowe.insert(it.value(), std::nullopt);
+    return ZmienWierszePoprawek(katalog, nowe, blad);
 }

@@ -15,6 +15,7 @@
 
 #include "folder_pracowni.h"
 #include "platform/wpisy_katalogu.h"
+#include "podstawa/gloski.h"
 #include "workshop/nazwy.h"
 #include "workshop/poprawki.h"
 #include "workshop/raport.h"
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void zmienSlowoOdrzuca_data();
     void zmienSlowoOdrzuca();
     void usunSlowo();
+    void gloskiIdaZPoprawka();
+    void gloskiNieDoZapisaniaCofajaPoprawke();
     void nazwaZKodowania_data();
     void nazwaZKodowania();
 
@@ -543,6 +546,45 @@ void TestPoprawki::usunSlowo()
     QVERIFY2(UsunSlowo(tmp.path(), BadajNazwy(tmp.path()).slowa.at(0), &blad), qPrintable(blad));
     QCOMPARE(Zawartosc(tmp.path()), QStringList{"pies.jpg"});
     QCOMPARE(QDir(Kosz()).entryList(QDir::Files), (QStringList{"kot.jpg", "kot.wav"}));
+}
+
+namespace {
+
+QByteArray PlikGlosek(const QString &katalog)
+{
+    QFile f(QDir(katalog).filePath(QString::fromLatin1(PlikPoprawekGlosek)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("-");
+}
+
+} // namespace
+
+void TestPoprawki::gloskiIdaZPoprawka()
+{
+    // The adult's correction of a word's sounds follows its picture through a fix.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot .jpg=jpg", "kot.wav=wav"}));
+    {
+        QFile f(QDir(tmp.path()).filePath(QString::fromLatin1(PlikPoprawekGlosek)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("# ręczne\nkot .jpg\tk-naglos\n");
+    }
+    QString blad;
+    QVERIFY2(WykonajPoprawke(tmp.path(), PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), "spacje")), &blad), qPrintable(blad));
+    QCOMPARE(Zawartosc(tmp.path()), (QStringList{"gloski.txt", "kot.jpg", "kot.wav"}));
+    QCOMPARE(PlikGlosek(tmp.path()), QByteArray("# ręczne\nkot.jpg\tk-naglos\n"));
+}
+
+void TestPoprawki::gloskiNieDoZapisaniaCofajaPoprawke()
+{
+    // Where the corrections cannot be written, the fix is undone: a correction must not stay
+    // behind on a name no file has.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot .jpg=jpg", "kot.wav=wav", "gloski.txt=katalog"}));
+    const QStringList przed = Zawartosc(tmp.path());
+    QString blad;
+    QVERIFY(!WykonajPoprawke(tmp.path(), PlanujPoprawke(tmp.path(), Uwaga(tmp.path(), "spacje")), &blad));
+    QVERIFY2(blad.contains(QStringLiteral("gloski.txt")), qPrintable(blad));
+    QCOMPARE(Zawartosc(tmp.path()), przed);
 }
 
 void TestPoprawki::nazwaZKodowania_data()

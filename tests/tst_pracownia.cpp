@@ -1,10 +1,14 @@
 // The workshop's window on folders made at run time: the table against the report, the
 // thumbnails and lengths, the report's fixes through the window, renaming and removing a word,
-// the watch of the folder, and the play button heard through a PulseAudio null sink.
+// the watch of the folder, the play button heard through a PulseAudio null sink, and the
+// column "Głoski": the adult's corrections edited, following the word, and the filter by sound.
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -41,6 +45,18 @@ QString Tekst(const TModelSlow *m, int wiersz, int kolumna)
     return m->data(m->index(wiersz, kolumna)).toString();
 }
 
+QByteArray PlikGlosek(const QString &katalog)
+{
+    QFile f(QDir(katalog).filePath(QString::fromLatin1(PlikPoprawekGlosek)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("-");
+}
+
+bool ZapiszPlikGlosek(const QString &katalog, const QByteArray &dane)
+{
+    QFile f(QDir(katalog).filePath(QString::fromLatin1(PlikPoprawekGlosek)));
+    return f.open(QIODevice::WriteOnly) && f.write(dane) == dane.size();
+}
+
 } // namespace
 
 class TestPracownia : public QObject
@@ -65,8 +81,16 @@ private Q_SLOTS:
     void zmienSlowoIUsun();
     void obserwacjaKatalogu();
     void odtworzenie();
+    void gloskiWKolumnie();
+    void edycjaGlosek();
+    void gloskiIdaZeSlowem();
+    void filtrGlosek_data();
+    void filtrGlosek();
+    void filtrPoZmianieKatalogu();
 
 private:
+    // Opens the editor of a word's sounds, types `tekst` and presses Enter.
+    void EdytujGloski(int wiersz, const QString &tekst);
     bool Czekaj();
     QTemporaryDir m_dom;
     std::unique_ptr<TFolderTestowy> m_tmp;
@@ -416,4 +440,198 @@ void TestPracownia::odtworzenie()
 }
 
 QTEST_MAIN(TestPracownia)
+void TestPracownia::EdytujGloski(int wiersz, const QString &tekst)
+{
+    auto *tabela = m_okno->findChild<QTableView *>(QStringLiteral("TabelaSlow"));
+    const QModelIndex komorka = m_okno->Model()->index(wiersz, TModelSlow::KGloski);
+    tabela->scrollTo(komorka);
+    tabela->setFocus();
+    tabela->setCurrentIndex(komorka);
+    QTest::keyClick(tabela, Qt::Key_F2);
+    QLineEdit *pole = nullptr;
+    QTRY_VERIFY((pole = tabela->viewport()->findChild<QLineEdit *>()) && pole->isVisible());
+    // The editor begins with what the word has, in the written form.
+    QCOMPARE(pole->text(), ZapiszGloski(m_okno->Model()->Gloski(wiersz)));
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Backspace);
+    QTest::keyClicks(pole, tekst);
+    QTest::keyClick(pole, Qt::Key_Return);
+    // The delegate commits and closes the editor on its next turn of the event loop.
+    const QPointer<QLineEdit> zamykane(pole);
+    QTRY_VERIFY(!zamykane || !zamykane->isVisible());
+}
+
+void TestPracownia::gloskiWKolumnie()
+{
+    QVERIFY(ZrobFolder(m_tmp->path(), {"kosz.jpg=jpg", "kosz.wav=wav", "jeż.jpg=jpg", "jeż.wav=wav", "lis.wav=wav"}));
+    QVERIFY(ZapiszPlikGlosek(m_tmp->path(), "# poprawione\njeż.jpg\tż-srodglos sz-wyglos\n"));
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(Czekaj());
+    const TModelSlow *m = m_okno->Model();
+    QCOMPARE(m->headerData(TModelSlow::KGloski, Qt::Horizontal).toString(), QStringLiteral("Głoski"));
+    const int kosz = m->WierszSlowa(QStringLiteral("kosz")), jez = m->WierszSlowa(QStringLiteral("jeż")),
+              lis = m->WierszSlowa(QStringLiteral("lis"));
+    QCOMPARE(Tekst(m, kosz, TModelSlow::KGloski), QStringLiteral("k – nagłos, sz – wygłos"));
+    QCOMPARE(Tekst(m, jez, TModelSlow::KGloski), QStringLiteral("ż – śródgłos, sz – wygłos"));
+    QCOMPARE(Tekst(m, lis, TModelSlow::KGloski), QStringLiteral("l – nagłos, s – wygłos"));
+    const QString reczne = m->data(m->index(jez, TModelSlow::KGloski), Qt::ToolTipRole).toString();
+    QVERIFY2(reczne.contains(QStringLiteral("ręcznie")), qPrintable(reczne));
+    QVERIFY(!m->data(m->index(kosz, TModelSlow::KGloski), Qt::ToolTipRole).toString().contains(QStringLiteral("ręcznie")));
+    // A word with no picture has nothing to keep a correction by.
+    QVERIFY(m->flags(m->index(kosz, TModelSlow::KGloski)) & Qt::ItemIsEditable);
+    QVERIFY(!(m->flags(m->index(lis, TModelSlow::KGloski)) & Qt::ItemIsEditable));
+    QVERIFY(!(m->flags(m->index(kosz, TModelSlow::KSlowo)) & Qt::ItemIsEditable));
+
+    // In English the places are named in English; the written form stays as it is.
+    ZainstalujTlumaczenia(QStringLiteral("en"));
+    QCOMPARE(Tekst(m, kosz, TModelSlow::KGloski), QStringLiteral("k – initial, sz – final"));
+    QCOMPARE(m->data(m->index(kosz, TModelSlow::KGloski), Qt::EditRole).toString(), QStringLiteral("k-naglos sz-wyglos"));
+}
+
+void TestPracownia::edycjaGlosek()
+{
+    QVERIFY(ZrobFolder(m_tmp->path(), {"kosz.jpg=jpg", "kosz.wav=wav", "rower.jpg=jpg", "rower.wav=wav"}));
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(Czekaj());
+    const TModelSlow *m = m_okno->Model();
+    const int kosz = m->WierszSlowa(QStringLiteral("kosz"));
+
+    EdytujGloski(kosz, QStringLiteral("sz-naglos"));
+    QCOMPARE(PlikGlosek(m_tmp->path()), QByteArray("kosz.jpg\tsz-naglos\n"));
+    QTRY_COMPARE(Tekst(m, m->WierszSlowa(QStringLiteral("kosz")), TModelSlow::KGloski), QStringLiteral("sz – nagłos"));
+
+    // A wrong entry: a message that says the form, nothing written, nothing changed.
+    {
+        TOdpowiadacz ok;
+        EdytujGloski(m->WierszSlowa(QStringLiteral("kosz")), QStringLiteral("sz-gdzies"));
+        QTRY_COMPARE(ok.Teksty.size(), 1);
+        QVERIFY2(ok.Teksty.first().contains(QStringLiteral("sz-gdzies")) && ok.Teksty.first().contains(QStringLiteral("sz-naglos k-wyglos")),
+                 qPrintable(ok.Teksty.first()));
+    }
+    QCOMPARE(PlikGlosek(m_tmp->path()), QByteArray("kosz.jpg\tsz-naglos\n"));
+    QCOMPARE(Tekst(m, m->WierszSlowa(QStringLiteral("kosz")), TModelSlow::KGloski), QStringLiteral("sz – nagłos"));
+
+    // No sounds at all is a correction too; back to what the rules give, the line goes.
+    EdytujGloski(m->WierszSlowa(QStringLiteral("rower")), QString());
+    QCOMPARE(PlikGlosek(m_tmp->path()), QByteArray("kosz.jpg\tsz-naglos\nrower.jpg\t\n"));
+    QTRY_COMPARE(Tekst(m, m->WierszSlowa(QStringLiteral("rower")), TModelSlow::KGloski), QString());
+    EdytujGloski(m->WierszSlowa(QStringLiteral("kosz")), QStringLiteral("k-naglos sz-wyglos"));
+    QCOMPARE(PlikGlosek(m_tmp->path()), QByteArray("rower.jpg\t\n"));
+    QTRY_COMPARE(Tekst(m, m->WierszSlowa(QStringLiteral("kosz")), TModelSlow::KGloski), QStringLiteral("k – nagłos, sz – wygłos"));
+    QVERIFY(!m->GloskiPoprawione(m->WierszSlowa(QStringLiteral("kosz"))));
+}
+
+void TestPracownia::gloskiIdaZeSlowem()
+{
+    QVERIFY(ZrobFolder(m_tmp->path(), {"kot.jpg=jpg", "kot.wav=wav", "pies.jpg=jpg", "pies.wav=wav"}));
+    QVERIFY(ZapiszPlikGlosek(m_tmp->path(), "kot.jpg\tk-naglos\npies.jpg\ts-srodglos\n"));
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(Czekaj());
+    const TModelSlow *m = m_okno->Model();
+    m_okno->WybierzWiersz(m->WierszSlowa(QStringLiteral("kot")));
+    m_okno->PytanieOSlowo = [](const QString &, QString *nowe) {
+        *nowe = QStringLiteral("kotek");
+        return true;
+    };
+    m_okno->findChild<QPushButton *>(QStringLiteral("BZmienSlowo"))->click();
+    QCOMPARE(PlikGlosek(m_tmp->path()), QByteArray("kotek.jpg\tk-naglos\npies.jpg\ts-srodglos\n"));
+    QCOMPARE(Tekst(m, m->WierszSlowa(QStringLiteral("kotek")), TModelSlow::KGloski), QStringLiteral("k – nagłos"));
+
+    m_okno->WybierzWiersz(m->WierszSlowa(QStringLiteral("pies")));
+    {
+        TOdpowiadacz ok;
+        m_okno->findChild<QPushButton *>(QStringLiteral("BUsun"))->click();
+        QCOMPARE(ok.Teksty.size(), 1);
+    }
+    QVERIFY(!QFileInfo::exists(QDir(m_tmp->path()).filePath(QStringLiteral("pies.jpg"))));
+    QCOMPARE(PlikGlosek(m_tmp->path()), QByteArray("kotek.jpg\tk-naglos\n"));
+}
+
+void TestPracownia::filtrGlosek_data()
+{
+    QTest::addColumn<QString>("gloska");
+    QTest::addColumn<int>("pozycja"); // -1: "wszystkie"
+    QTest::addColumn<QStringList>("widoczne");
+
+    // lis is corrected by hand to sz at the start: the filter goes by the corrected sounds.
+    QTest::newRow("wszystkie") << "" << -1 << QStringList{"7", "kasza", "kosz", "lis", "rower", "szafa"};
+    QTest::newRow("sz") << "sz" << -1 << QStringList{"kasza", "kosz", "lis", "szafa"};
+    QTest::newRow("sz — nagłos") << "sz" << int(TPozycja::Naglos) << QStringList{"lis", "szafa"};
+    QTest::newRow("sz — śródgłos") << "sz" << int(TPozycja::Srodglos) << QStringList{"kasza"};
+    QTest::newRow("sz — wygłos") << "sz" << int(TPozycja::Wyglos) << QStringList{"kosz"};
+    QTest::newRow("wygłos") << "" << int(TPozycja::Wyglos) << QStringList{"kosz", "rower"};
+    QTest::newRow("k") << "k" << -1 << QStringList{"kasza", "kosz"};
+    QTest::newRow("l, poprawione") << "l" << -1 << QStringList{};
+    QTest::newRow("r — śródgłos") << "r" << int(TPozycja::Srodglos) << QStringList{};
+}
+
+void TestPracownia::filtrGlosek()
+{
+    QFETCH(QString, gloska);
+    QFETCH(int, pozycja);
+    QFETCH(QStringList, widoczne);
+    QVERIFY(ZrobFolder(m_tmp->path(), {"kosz.jpg=jpg", "szafa.jpg=jpg", "kasza.jpg=jpg", "rower.jpg=jpg", "lis.jpg=jpg", "7.jpg=jpg"}));
+    QVERIFY(ZapiszPlikGlosek(m_tmp->path(), "lis.jpg\tsz-naglos\n"));
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(Czekaj());
+    // Through the combo boxes, as the adult picks.
+    auto *cbGloska = m_okno->findChild<QComboBox *>(QStringLiteral("CBGloska"));
+    auto *cbPozycja = m_okno->findChild<QComboBox *>(QStringLiteral("CBPozycja"));
+    QCOMPARE(cbGloska->count(), GloskiCwiczone().size() + 1);
+    QCOMPARE(cbPozycja->count(), 4);
+    const int g = cbGloska->findData(gloska), p = cbPozycja->findData(pozycja);
+    QVERIFY(g >= 0 && p >= 0);
+    cbGloska->setCurrentIndex(g);
+    Q_EMIT cbGloska->activated(g);
+    cbPozycja->setCurrentIndex(p);
+    Q_EMIT cbPozycja->activated(p);
+
+    TFiltrGlosek oczekiwany;
+    oczekiwany.gloska = gloska;
+    if (pozycja >= 0)
+        oczekiwany.pozycja = TPozycja(pozycja);
+    QVERIFY(m_okno->FiltrGlosek() == oczekiwany);
+    QStringList pokazane;
+    const TModelSlow *m = m_okno->Model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m_okno->WierszWidoczny(i))
+            pokazane << m->Slowo(i).slowo;
+    pokazane.sort();
+    QCOMPARE(pokazane, widoczne);
+    // The selected word is one the adult can see.
+    if (!widoczne.isEmpty())
+        QVERIFY(m_okno->WierszWidoczny(m_okno->BiezacyWiersz()));
+}
+
+void TestPracownia::filtrPoZmianieKatalogu()
+{
+    QVERIFY(ZrobFolder(m_tmp->path(), {"kosz.jpg=jpg", "szafa.jpg=jpg"}));
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(Czekaj());
+    TFiltrGlosek f;
+    f.gloska = QStringLiteral("sz");
+    f.pozycja = TPozycja::Naglos;
+    m_okno->UstawFiltrGlosek(f);
+    auto *cbGloska = m_okno->findChild<QComboBox *>(QStringLiteral("CBGloska"));
+    QCOMPARE(cbGloska->currentData().toString(), QStringLiteral("sz"));
+    const TModelSlow *m = m_okno->Model();
+    QVERIFY(!m_okno->WierszWidoczny(m->WierszSlowa(QStringLiteral("kosz"))));
+    QCOMPARE(m_okno->BiezaceSlowo(), QStringLiteral("szafa"));
+    // Words that come in from outside are filtered as they come.
+    QVERIFY(ZrobFolder(m_tmp->path(), {"szalik.jpg=jpg", "rak.jpg=jpg"}));
+    QTRY_VERIFY_WITH_TIMEOUT(m->WierszSlowa(QStringLiteral("rak")) >= 0, 5000);
+    QVERIFY(m_okno->WierszWidoczny(m->WierszSlowa(QStringLiteral("szalik"))));
+    QVERIFY(m_okno->WierszWidoczny(m->WierszSlowa(QStringLiteral("szafa"))));
+    QVERIFY(!m_okno->WierszWidoczny(m->WierszSlowa(QStringLiteral("rak"))));
+    QVERIFY(!m_okno->WierszWidoczny(m->WierszSlowa(QStringLiteral("kosz"))));
+    // A folder opened anew under the filter begins at a word it shows.
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(m_okno->WierszWidoczny(m_okno->BiezacyWiersz()));
+    QVERIFY(m_okno->BiezaceSlowo().startsWith(QStringLiteral("sz")));
+    // A correction made in the table moves its word in or out at once.
+    QString blad;
+    QVERIFY2(m_okno->Model()->UstawGloski(m->WierszSlowa(QStringLiteral("kosz")), QStringLiteral("sz-naglos"), &blad), qPrintable(blad));
+    QVERIFY(m_okno->WierszWidoczny(m->WierszSlowa(QStringLiteral("kosz"))));
+}
+
 #include "tst_pracownia.moc"

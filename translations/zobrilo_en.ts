@@ -112,6 +112,46 @@ More: zobrilo --help
     </message>
 </context>
 <context>
+    <name>Gloski</name>
+    <message>
+        <source>nagłos</source>
+        <translation>initial</translation>
+    </message>
+    <message>
+        <source>śródgłos</source>
+        <translation>medial</translation>
+    </message>
+    <message>
+        <source>wygłos</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a sound – its place in the word</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem.</source>
+        <translation>&quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Plik „%1” jest za duży.</source>
+        <translation>The file &quot;%1&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać „%1”: %2</source>
+        <translation>Cannot read &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać „%1”: %2</source>
+        <translation>Cannot save &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Głosek obrazka „%1” nie da się zapisać: zmień najpierw jego nazwę.</source>
+        <translation>The sounds of the picture &quot;%1&quot; cannot be saved: rename it first.</translation>
+    </message>
+</context>
+<context>
     <name>Pliki</name>
     <message>
         <source>Nie można skopiować pliku &quot;%1&quot; do &quot;%2&quot;: %3</source>
@@ -1534,6 +1574,26 @@ The licence terms of the program and of its pictures are on the program&apos;s w
         <source>Tego słowa już nie ma w katalogu.</source>
         <translation>This word is no longer in the folder.</translation>
     </message>
+    <message>
+        <source>Pokaż słowa z głoską:</source>
+        <translation>Show words with the sound:</translation>
+    </message>
+    <message>
+        <source>Głoska</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>w miejscu:</source>
+        <translation>in position:</translation>
+    </message>
+    <message>
+        <source>Miejsce głoski w słowie</source>
+        <translation>Position of the sound in the word</translation>
+    </message>
+    <message>
+        <source>wszystkie</source>
+        <translation>all</translation>
+    </message>
 </context>
 <context>
     <name>TModelSlow</name>
@@ -1570,6 +1630,30 @@ name not in UTF-8</translation>
     <message>
         <source>Uwagi</source>
         <translation>Findings</translation>
+    </message>
+    <message>
+        <source>Tego słowa już nie ma w katalogu.</source>
+        <translation>This word is no longer in the folder.</translation>
+    </message>
+    <message>
+        <source>Głoski można poprawić tylko słowu z obrazkiem o nazwie w UTF-8.</source>
+        <translation>Sounds can be corrected only for a word with a picture whose name is in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Nie rozumiem „%1”. Zapisz głoski tak: „sz-naglos k-wyglos”; głoski: %2; miejsca: naglos, srodglos, wyglos.</source>
+        <translation>&quot;%1&quot; is not understood. Write the sounds like this: &quot;sz-naglos k-wyglos&quot;; sounds: %2; positions: naglos (initial), srodglos (medial), wyglos (final).</translation>
+    </message>
+    <message>
+        <source>Głoski poprawione ręcznie (plik „%1” w katalogu obrazków).</source>
+        <translation>Sounds corrected by hand (the file &quot;%1&quot; in the picture folder).</translation>
+    </message>
+    <message>
+        <source>Głoski wyliczone z pisowni słowa. Dwukrotne kliknięcie lub F2 pozwala je poprawić, np. „sz-naglos k-wyglos”.</source>
+        <translation>Sounds worked out from the word&apos;s spelling. Double-click or press F2 to correct them, e.g. &quot;sz-naglos k-wyglos&quot;.</translation>
+    </message>
+    <message>
+        <source>Głoski</source>
+        <translation>Sounds</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,46 @@ Więcej: zobrilo --help
     </message>
 </context>
 <context>
+    <name>Gloski</name>
+    <message>
+        <source>nagłos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>śródgłos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wygłos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a sound – its place in the word</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik „%1” jest za duży.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można odczytać „%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można zapisać „%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głosek obrazka „%1” nie da się zapisać: zmień najpierw jego nazwę.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Pliki</name>
     <message>
         <source>Nie można skopiować pliku &quot;%1&quot; do &quot;%2&quot;: %3</source>
@@ -1454,6 +1494,26 @@ Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik
         <source>Tego słowa już nie ma w katalogu.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pokaż słowa z głoską:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoska</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w miejscu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miejsce głoski w słowie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wszystkie</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TModelSlow</name>
@@ -1488,6 +1548,30 @@ nazwa nie w UTF-8</source>
     </message>
     <message>
         <source>Uwagi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tego słowa już nie ma w katalogu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoski można poprawić tylko słowu z obrazkiem o nazwie w UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie rozumiem „%1”. Zapisz głoski tak: „sz-naglos k-wyglos”; głoski: %2; miejsca: naglos, srodglos, wyglos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoski poprawione ręcznie (plik „%1” w katalogu obrazków).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoski wyliczone z pisowni słowa. Dwukrotne kliknięcie lub F2 pozwala je poprawić, np. „sz-naglos k-wyglos”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoski</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -15,6 +15,7 @@
 #include "platform/biblioteka_sndfile.h"
 #include "platform/pliki.h"
 #include "platform/wpisy_katalogu.h"
+#include "podstawa/gloski.h"
 #include "podstawa/nazwy_obrazkow.h"
 #include "workshop/nazwy.h"
 #include "workshop/teksty.h"
@@ -313,6 +314,18 @@ bool WykonajPoprawke(const QString &katalog, const TPoprawka &poprawka, QString 
         }
         zrobione.append(krok);
     }
+    // The adult's correction of a word's sounds goes where its picture goes; when it cannot, the
+    // renames go back, so that no correction is left behind on a name no file has.
+    QHash<QString, QString> przeniesione;
+    for (const TKrokPoprawki &krok : poprawka.kroki)
+        if (krok.z.utf8)
+            przeniesione.insert(krok.z.nazwa, krok.na);
+    if (!PrzeniesPoprawkiGlosek(katalog, przeniesione, blad)) {
+        for (auto it = zrobione.crbegin(); it != zrobione.crend(); ++it)
+            if (it->rodzaj == TKrokPoprawki::ZmianaNazwy)
+                ZmienNazweWpisu(katalog, it->na.toUtf8(), it->z.bajty, nullptr);
+        return false;
+    }
     return true;
 }
 
@@ -424,13 +437,21 @@ bool UsunSlowo(const QString &katalog, const TSlowo &slowo, QString *blad)
 {
     const QDir dir(katalog);
     QStringList nieUdane;
+    bool obrazekUsuniety = false;
     for (const TPlikFolderu *f : {&slowo.obrazek, &slowo.nagranie}) {
         if (f->Pusty())
             continue;
         if (!f->utf8 || !QFile::moveToTrash(dir.filePath(f->nazwa)))
             nieUdane << f->nazwa;
+        else if (f == &slowo.obrazek)
+            obrazekUsuniety = true;
     }
+    // The correction of the word's sounds leaves with its picture.
+    QString bladGlosek;
+    const bool glosek = !obrazekUsuniety || PrzeniesPoprawkiGlosek(katalog, {{slowo.obrazek.nazwa, QString()}}, &bladGlosek);
     if (!nieUdane.isEmpty())
         return Nie(blad, Pracownia::tr("Nie udało się przenieść do kosza: %1").arg(nieUdane.join(QStringLiteral(", "))));
+    if (!glosek)
+        return Nie(blad, bladGlosek);
     return true;
 }

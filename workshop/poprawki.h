@@ -30,7 +30,8 @@ struct TPoprawka
 
 TPoprawka PlanujPoprawke(const QString &katalog, const TUwaga &uwaga);
 
-// Does the steps in their order (the plan puts a conversion last). False with the reason when
+// Does the steps in their order (the plan puts a conversion last); the correction of a moved
+// picture's sounds follows it (podstawa/gloski.h). False with the reason when
 // one fails; what was done before it is undone.
 bool WykonajPoprawke(const QString &katalog, const TPoprawka &poprawka, QString *blad);
 
@@ -45,5 +46,6 @@ bool PrzeksztalcNagranie(const QString &katalog, const QString &zrodlo, const QS
 // fails, the first is undone.
 bool ZmienSlowo(const QString &katalog, const TSlowo &slowo, const QString &nowe, QString *blad);
 
-// Moves a word's picture and recording to the desktop's trash.
+// Moves a word's picture and recording to the desktop's trash, and the adult's correction of its
+// sounds out of the folder's list (podstawa/gloski.h).
 bool UsunSlowo(const QString &katalog, const TSlowo &slowo, QString *blad);

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "platform/watek.h"
+#include "podstawa/nazwy_obrazkow.h"
 
 TModelSlow::TModelSlow(QObject *rodzic)
     : QAbstractTableModel(rodzic)
@@ -41,6 +42,7 @@ bool TModelSlow::Wczytaj(const QString &katalog)
     m_pula.clear();
     beginResetModel();
     m_badanie = BadajNazwy(katalog);
+    m_poprawkiGlosek = CzytajPoprawkiGlosek(katalog);
     m_wierszObrazka.clear();
     m_wierszNagrania.clear();
     QSet<QString> obecneObrazki, obecneNagrania;
@@ -164,6 +166,70 @@ int TModelSlow::WierszSlowa(const QString &slowo) const
     return -1;
 }
 
+QVector<TGloskaSlowa> TModelSlow::Gloski(int wiersz) const
+{
+    const TSlowo &s = m_badanie.slowa.at(wiersz);
+    const auto it = s.obrazek.Pusty() ? m_poprawkiGlosek.cend() : m_poprawkiGlosek.constFind(s.obrazek.nazwa);
+    return it != m_poprawkiGlosek.cend() ? *it : GloskiSlowa(s.slowo);
+}
+
+bool TModelSlow::GloskiPoprawione(int wiersz) const
+{
+    const TSlowo &s = m_badanie.slowa.at(wiersz);
+    return !s.obrazek.Pusty() && m_poprawkiGlosek.contains(s.obrazek.nazwa);
+}
+
+bool TModelSlow::UstawGloski(int wiersz, const QString &tekst, QString *blad)
+{
+    auto nie = [blad](const QString &powod) {
+        if (blad)
+            *blad = powod;
+        return false;
+    };
+    if (wiersz < 0 || wiersz >= m_badanie.slowa.size())
+        return nie(tr("Tego słowa już nie ma w katalogu."));
+    const TSlowo &s = m_badanie.slowa.at(wiersz);
+    // The correction is kept under the picture's name: a word with none has nothing to keep it by.
+    if (s.obrazek.Pusty() || !s.obrazek.utf8)
+        return nie(tr("Głoski można poprawić tylko słowu z obrazkiem o nazwie w UTF-8."));
+    QVector<TGloskaSlowa> gloski;
+    QString zly;
+    if (!CzytajGloski(tekst, &gloski, &zly))
+        return nie(tr("Nie rozumiem „%1”. Zapisz głoski tak: „sz-naglos k-wyglos”; głoski: %2; miejsca: naglos, "
+                      "srodglos, wyglos.")
+                       .arg(zly, GloskiCwiczone().join(QLatin1Char(' '))));
+    if (!UstawPoprawkeGlosek(m_badanie.katalog, s.obrazek.nazwa, gloski, blad))
+        return false;
+    if (gloski == GloskiSlowa(RdzenNazwy(s.obrazek.nazwa)))
+        m_poprawkiGlosek.remove(s.obrazek.nazwa);
+    else
+        m_poprawkiGlosek.insert(s.obrazek.nazwa, gloski);
+    Q_EMIT dataChanged(index(wiersz, KGloski), index(wiersz, KGloski));
+    return true;
+}
+
+Qt::ItemFlags TModelSlow::flags(const QModelIndex &indeks) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(indeks);
+    if (indeks.isValid() && indeks.column() == KGloski && indeks.row() < m_badanie.slowa.size()) {
+        const TSlowo &s = m_badanie.slowa.at(indeks.row());
+        if (!s.obrazek.Pusty() && s.obrazek.utf8)
+            f |= Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+bool TModelSlow::setData(const QModelIndex &indeks, const QVariant &wartosc, int rola)
+{
+    if (!indeks.isValid() || indeks.column() != KGloski || rola != Qt::EditRole)
+        return false;
+    QString powod;
+    if (UstawGloski(indeks.row(), wartosc.toString(), &powod))
+        return true;
+    Q_EMIT GloskiOdrzucone(powod);
+    return false;
+}
+
 TStanObrazka TModelSlow::StanObrazka(int wiersz) const
 {
     const TSlowo &s = m_badanie.slowa.at(wiersz);
@@ -224,6 +290,18 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
         if (rola == Qt::DisplayRole)
             return s.slowo;
         break;
+    case KGloski:
+        if (rola == Qt::DisplayRole)
+            return OpisGlosek(Gloski(wiersz));
+        if (rola == Qt::EditRole)
+            return ZapiszGloski(Gloski(wiersz));
+        if (rola == Qt::ToolTipRole) {
+            if (GloskiPoprawione(wiersz))
+                return tr("Głoski poprawione ręcznie (plik „%1” w katalogu obrazków).").arg(QString::fromLatin1(PlikPoprawekGlosek));
+            return tr("Głoski wyliczone z pisowni słowa. Dwukrotne kliknięcie lub F2 pozwala je poprawić, np. "
+                      "„sz-naglos k-wyglos”.");
+        }
+        break;
     case KObrazek:
         if (rola == Qt::DisplayRole) {
             if (s.obrazek.Pusty())
@@ -282,6 +360,7 @@ QVariant TModelSlow::headerData(int sekcja, Qt::Orientation orientacja, int rola
     switch (sekcja) {
     case KMiniatura: return tr("Obrazek");
     case KSlowo: return tr("Słowo");
+    case KGloski: return tr("Głoski");
     case KObrazek: return tr("Plik obrazka");
     case KNagranie: return tr("Nagranie");
     case KOdtworz: return QString();

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "podstawa/gloski.h"
 #include "workshop/raport.h"
 
 // The words of a picture folder as a table: a row per word, in the viewer's catalogue order.
@@ -18,7 +19,7 @@ class TModelSlow : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Kolumna { KMiniatura, KSlowo, KObrazek, KNagranie, KOdtworz, KUwagi, LiczbaKolumn };
+    enum Kolumna { KMiniatura, KSlowo, KGloski, KObrazek, KNagranie, KOdtworz, KUwagi, LiczbaKolumn };
 
     explicit TModelSlow(QObject *rodzic = nullptr);
     ~TModelSlow() override;
@@ -40,6 +41,16 @@ public:
     // its row's recording cell until the next take; empty clears it.
     void UstawWynikNagrania(const QString &slowo, const QString &tekst);
 
+    // A word's trained sounds: the adult's correction from the folder's file, else the ones its
+    // word has by the rules. Poprawione: whether they are the adult's.
+    QVector<TGloskaSlowa> Gloski(int wiersz) const;
+    bool GloskiPoprawione(int wiersz) const;
+    // The adult's sounds for a word, in the written form ("sz-naglos k-wyglos"), saved in the
+    // folder's file at once; the same as the rules give takes the correction away. False with
+    // the reason, and nothing written, for a text that names no sound or place, for a word
+    // with no picture, or when the file cannot be written.
+    bool UstawGloski(int wiersz, const QString &tekst, QString *blad);
+
     TStanObrazka StanObrazka(int wiersz) const;
     TStanNagrania StanNagrania(int wiersz) const;
     // The folder's findings as far as its files have been opened.
@@ -51,6 +62,9 @@ public:
     int columnCount(const QModelIndex &rodzic = QModelIndex()) const override;
     QVariant data(const QModelIndex &indeks, int rola = Qt::DisplayRole) const override;
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &indeks) const override;
+    // The column "Głoski" takes the written form: UstawGloski, and GloskiOdrzucone when it fails.
+    bool setData(const QModelIndex &indeks, const QVariant &wartosc, int rola = Qt::EditRole) override;
 
 Q_SIGNALS:
     // The findings may have changed: names read anew, or files opened. Sent at most every
@@ -58,6 +72,8 @@ Q_SIGNALS:
     void RaportZmieniony();
     // Every picture and recording of the folder has been opened.
     void WszystkoWczytane();
+    // An edit in the column "Głoski" was refused; `powod` is the sentence for the adult.
+    void GloskiOdrzucone(const QString &powod);
 
 private:
     struct TZnacznikPliku
@@ -84,6 +100,7 @@ private:
     QHash<QString, TWpisPamieci<TStanObrazka>> m_obrazki;
     QHash<QString, TWpisPamieci<TStanNagrania>> m_nagrania;
     QHash<QString, QString> m_wynikiNagran;
+    QHash<QString, QVector<TGloskaSlowa>> m_poprawkiGlosek;
     quint64 m_pokolenie = 0;
     int m_oczekujace = 0;
     QThreadPool m_pula;

@@ -48,6 +48,9 @@ TFPracownia::TFPracownia(QWidget *rodzic)
     ui->TabelaSlow->horizontalHeader()->setSectionResizeMode(TModelSlow::KMiniatura, QHeaderView::Fixed);
     ui->TabelaSlow->setColumnWidth(TModelSlow::KMiniatura, RozmiarMiniatury().width() + 8);
     ui->TabelaSlow->setColumnWidth(TModelSlow::KSlowo, 160);
+    ui->TabelaSlow->setColumnWidth(TModelSlow::KGloski, 200);
+    // Only the column "Głoski" can be edited (the model's flags); a double click or F2 opens it.
+    ui->TabelaSlow->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     ui->TabelaSlow->setColumnWidth(TModelSlow::KObrazek, 220);
     ui->TabelaSlow->setColumnWidth(TModelSlow::KNagranie, 220);
     ui->TabelaSlow->setColumnWidth(TModelSlow::KOdtworz, 40);
@@ -75,6 +78,29 @@ TFPracownia::TFPracownia(QWidget *rodzic)
                     Odtworz(indeks.row());
             }));
     connect(m_model, &TModelSlow::RaportZmieniony, this, Chroniony([this] { PokazRaport(); }));
+    // Told after the editor has closed: a message box inside the editor's commit would have it
+    // commit again when the box takes the focus.
+    connect(m_model, &TModelSlow::GloskiOdrzucone, this, Chroniony([this](const QString &powod) { Blad(powod); }),
+            Qt::QueuedConnection);
+    // A reset shows every row again; the filter hides what it does not match anew.
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            Chroniony([this] { ZastosujFiltrGlosek(0, m_model->rowCount() - 1); }));
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            Chroniony([this](const QModelIndex &od, const QModelIndex &do_) {
+                if (od.column() <= TModelSlow::KGloski && do_.column() >= TModelSlow::KGloski)
+                    ZastosujFiltrGlosek(od.row(), do_.row());
+            }));
+    WypelnijFiltrGlosek();
+    auto filtrZeWskazan = [this] {
+        TFiltrGlosek f;
+        f.gloska = ui->CBGloska->currentData().toString();
+        const int p = ui->CBPozycja->currentData().toInt();
+        if (p >= 0)
+            f.pozycja = TPozycja(p);
+        UstawFiltrGlosek(f);
+    };
+    connect(ui->CBGloska, qOverload<int>(&QComboBox::activated), this, Chroniony(filtrZeWskazan));
+    connect(ui->CBPozycja, qOverload<int>(&QComboBox::activated), this, Chroniony(filtrZeWskazan));
     connect(ui->TabelaSlow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             Chroniony([this] { Q_EMIT WybranoSlowo(); }));
 
@@ -92,6 +118,54 @@ TFPracownia::TFPracownia(QWidget *rodzic)
     QAction *dzieci = menuBar()->addMenu(tr("&Dzieci"))->addAction(tr("&Profile i dzienniki…"));
     dzieci->setObjectName(QStringLiteral("AProfileDzieci"));
     connect(dzieci, &QAction::triggered, this, Chroniony([this] { PokazDzieci(); }));
+}
+
+void TFPracownia::WypelnijFiltrGlosek()
+{
+    const QSignalBlocker g(ui->CBGloska), p(ui->CBPozycja);
+    ui->CBGloska->clear();
+    ui->CBGloska->addItem(tr("wszystkie"), QString());
+    for (const QString &gloska : GloskiCwiczone())
+        ui->CBGloska->addItem(gloska, gloska);
+    ui->CBPozycja->clear();
+    ui->CBPozycja->addItem(tr("wszystkie"), -1);
+    for (TPozycja poz : {TPozycja::Naglos, TPozycja::Srodglos, TPozycja::Wyglos})
+        ui->CBPozycja->addItem(OpisPozycji(poz), int(poz));
+    ui->CBGloska->setCurrentIndex(qMax(0, ui->CBGloska->findData(m_filtrGlosek.gloska)));
+    ui->CBPozycja->setCurrentIndex(qMax(0, ui->CBPozycja->findData(m_filtrGlosek.pozycja ? int(*m_filtrGlosek.pozycja) : -1)));
+}
+
+void TFPracownia::UstawFiltrGlosek(const TFiltrGlosek &filtr)
+{
+    m_filtrGlosek = filtr;
+    // A sound that is not one of ours lets every sound through, as the combo box shows it.
+    if (!GloskiCwiczone().contains(m_filtrGlosek.gloska))
+        m_filtrGlosek.gloska.clear();
+    WypelnijFiltrGlosek();
+    ZastosujFiltrGlosek(0, m_model->rowCount() - 1);
+    WybierzWidoczny();
+}
+
+void TFPracownia::WybierzWidoczny()
+{
+    // What "Zmień słowo…" and "Usuń" act on is a word the adult can see.
+    if (WierszWidoczny(BiezacyWiersz()))
+        return;
+    int wiersz = 0;
+    while (wiersz < m_model->rowCount() && !WierszWidoczny(wiersz))
+        ++wiersz;
+    WybierzWiersz(wiersz < m_model->rowCount() ? wiersz : -1);
+}
+
+bool TFPracownia::WierszWidoczny(int wiersz) const
+{
+    return wiersz >= 0 && wiersz < m_model->rowCount() && !ui->TabelaSlow->isRowHidden(wiersz);
+}
+
+void TFPracownia::ZastosujFiltrGlosek(int od, int do_)
+{
+    for (int i = qMax(0, od); i <= do_ && i < m_model->rowCount(); ++i)
+        ui->TabelaSlow->setRowHidden(i, !m_filtrGlosek.Pasuje(m_model->Gloski(i)));
 }
 
 void TFPracownia::PokazDzieci()
@@ -120,6 +194,7 @@ void TFPracownia::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         setWindowTitle(Tytul());
+        WypelnijFiltrGlosek();
     }
 }
 
@@ -133,6 +208,7 @@ void TFPracownia::OtworzKatalog(const QString &katalog)
         m_straznik.addPath(katalog);
     if (m_model->rowCount() > 0)
         WybierzWiersz(0);
+    WybierzWidoczny();
 }
 
 QString TFPracownia::Katalog() const
@@ -149,6 +225,7 @@ void TFPracownia::Zmiany()
         m_straznik.addPath(Katalog());
     const int wiersz = m_model->WierszSlowa(slowo);
     WybierzWiersz(wiersz >= 0 ? wiersz : qMin(0, m_model->rowCount() - 1));
+    WybierzWidoczny();
 }
 
 int TFPracownia::BiezacyWiersz() const

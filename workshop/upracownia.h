@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "podstawa/gloski.h"
 #include "workshop/raport.h"
 
 namespace Ui {
@@ -40,6 +41,12 @@ public:
     int BiezacyWiersz() const;
     QString BiezaceSlowo() const;
     void WybierzWiersz(int wiersz);
+    // Which words the table shows by their sounds (the combo boxes above it); a row that does
+    // not match is hidden, not removed, so that the rows keep the model's numbers.
+    void UstawFiltrGlosek(const TFiltrGlosek &filtr);
+    TFiltrGlosek FiltrGlosek() const { return m_filtrGlosek; }
+    bool WierszWidoczny(int wiersz) const;
+
     // Opens the files of a word again, after they were changed from here.
     void OdswiezSlowo(const QString &slowo);
 
@@ -72,6 +79,12 @@ protected:
 
 private:
     void PokazRaport();
+    // The combo boxes' items, in the language of the moment, the filter kept.
+    void WypelnijFiltrGlosek();
+    // Hides the rows from `od` to `do_` (both in) that the filter does not match, shows the others.
+    void ZastosujFiltrGlosek(int od, int do_);
+    // When the selected word is hidden by the filter (or none is selected), the first shown.
+    void WybierzWidoczny();
     void Zmiany();
     void Odtworz(int wiersz);
     void Blad(const QString &tekst);
@@ -90,4 +103,5 @@ private:
     QTimer m_zegarZmian;
     QList<TUwaga> m_uwagi;
     TFDzieci *m_dzieci = nullptr;
+    TFiltrGlosek m_filtrGlosek;
 };
