@@ -120,10 +120,7 @@ TFDzieci::TFDzieci(QWidget *rodzic)
     connect(ui->BEksportCsv, &QPushButton::clicked, this, Chroniony([this] { BEksportCsvClick(); }));
     connect(ui->BEksportPdf, &QPushButton::clicked, this, Chroniony([this] { BEksportPdfClick(); }));
     connect(ui->BEksportGlosekCsv, &QPushButton::clicked, this, Chroniony([this] { BEksportGlosekCsvClick(); }));
-    connect(ui->WyborSesjiGlosek, &QComboBox::currentIndexChanged, this, Chroniony([this] {
-                if (!m_wypelnianie)
-                    PokazGloski();
-            }));
+    connect(ui->WyborSesjiGlosek, &QComboBox::currentIndexChanged, this, Chroniony([this] { PokazGloski(); }));
 
     OdswiezListe();
 }
@@ -500,15 +497,16 @@ void TFDzieci::PokazOkres()
 
     // The sitting chosen for the sounds stays chosen while it is in the period.
     const QDateTime wybrana = ui->WyborSesjiGlosek->currentData().toDateTime();
-    m_wypelnianie = true;
-    ui->WyborSesjiGlosek->clear();
-    ui->WyborSesjiGlosek->addItem(tr("całym okresie"));
-    for (const TGloskiWSesji &s : std::as_const(m_gloskiSesji)) {
-        ui->WyborSesjiGlosek->addItem(tr("sesji %1").arg(s.poczatek.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), s.poczatek);
-        if (s.poczatek == wybrana)
-            ui->WyborSesjiGlosek->setCurrentIndex(ui->WyborSesjiGlosek->count() - 1);
+    {
+        const QSignalBlocker cisza(ui->WyborSesjiGlosek);
+        ui->WyborSesjiGlosek->clear();
+        ui->WyborSesjiGlosek->addItem(tr("całym okresie"));
+        for (const TGloskiWSesji &s : std::as_const(m_gloskiSesji)) {
+            ui->WyborSesjiGlosek->addItem(tr("sesji %1").arg(s.poczatek.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), s.poczatek);
+            if (s.poczatek == wybrana)
+                ui->WyborSesjiGlosek->setCurrentIndex(ui->WyborSesjiGlosek->count() - 1);
+        }
     }
-    m_wypelnianie = false;
     PokazGloski();
     ui->WykresGlosek->UstawSesje(m_postepGlosek);
     ui->PanelGlosek->setVisible(m_saProby);
