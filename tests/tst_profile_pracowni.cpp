@@ -826,20 +826,20 @@ void TestProfilePracowni::widokGlosek()
     ProbyOli();
     QVERIFY(W<QWidget>("PanelGlosek")->isVisibleTo(m_dzieci));
     const auto *tabela = W<QTableWidget>("TabelaGlosek");
-    QCOMPARE(Wiersze(tabela, 9), (QStringList{QStringLiteral("sz|nagłos|2|1|0|1|0|50,0|nie"),
-                                              QStringLiteral("sz|wygłos|1|0|1|0|0|0,0|nie"),
-                                              QStringLiteral("k|nagłos|1|0|1|0|0|0,0|nie")}));
+    QCOMPARE(Wiersze(tabela, 9), (QStringList{QStringLiteral("sz|nagłos|2|1|50,0|0|1|0|nie"),
+                                              QStringLiteral("sz|wygłos|1|0|0,0|1|0|0|nie"),
+                                              QStringLiteral("k|nagłos|1|0|0,0|1|0|0|nie")}));
     auto *sesja = W<QComboBox>("WyborSesjiGlosek");
     QCOMPARE(sesja->count(), 3);
     sesja->setCurrentIndex(2);
     QCOMPARE(sesja->currentText(), QStringLiteral("sesji 2026-03-05 10:00"));
-    QCOMPARE(Wiersze(tabela, 9), QStringList{QStringLiteral("sz|nagłos|1|0|0|1|0|0,0|")});
+    QCOMPARE(Wiersze(tabela, 9), QStringList{QStringLiteral("sz|nagłos|1|0|0,0|0|1|0|")});
     W<QDateEdit>("DataOd")->setDate(QDate(2026, 3, 5));
     QCOMPARE(sesja->count(), 2);
     QCOMPARE(sesja->currentText(), QStringLiteral("sesji 2026-03-05 10:00"));
-    QCOMPARE(Wiersze(tabela, 9), QStringList{QStringLiteral("sz|nagłos|1|0|0|1|0|0,0|")});
+    QCOMPARE(Wiersze(tabela, 9), QStringList{QStringLiteral("sz|nagłos|1|0|0,0|0|1|0|")});
     sesja->setCurrentIndex(0);
-    QCOMPARE(Wiersze(tabela, 9), QStringList{QStringLiteral("sz|nagłos|1|0|0|1|0|0,0|nie")});
+    QCOMPARE(Wiersze(tabela, 9), QStringList{QStringLiteral("sz|nagłos|1|0|0,0|0|1|0|nie")});
     W<QDateEdit>("DataOd")->setDate(QDate(2026, 3, 2));
 
     auto *wykres = W<TWykresGlosek>("WykresGlosek");
@@ -875,14 +875,14 @@ void TestProfilePracowni::eksportGlosek()
     W<QPushButton>("BEksportGlosekCsv")->click();
     QCOMPARE(Tresc(plik),
              QByteArray("\xEF\xBB\xBF"
-                        "Sesja,Głoska,Pozycja,Próby,Prawidłowo,Deformacja,Substytucja,Elizja,% prawidłowo,Opanowana\r\n"
-                        "Wszystkie sesje,sz,nagłos,2,1,0,1,0,50.0,nie\r\n"
-                        "Wszystkie sesje,sz,wygłos,1,0,1,0,0,0.0,nie\r\n"
-                        "Wszystkie sesje,k,nagłos,1,0,1,0,0,0.0,nie\r\n"
-                        "2026-03-04 10:00,sz,nagłos,1,1,0,0,0,100.0,\r\n"
-                        "2026-03-04 10:00,sz,wygłos,1,0,1,0,0,0.0,\r\n"
-                        "2026-03-04 10:00,k,nagłos,1,0,1,0,0,0.0,\r\n"
-                        "2026-03-05 10:00,sz,nagłos,1,0,0,1,0,0.0,\r\n"));
+                        "Sesja,Głoska,Pozycja,Próby,Prawidłowo,% prawidłowo,Deformacja,Substytucja,Elizja,Opanowana\r\n"
+                        "Wszystkie sesje,sz,nagłos,2,1,50.0,0,1,0,nie\r\n"
+                        "Wszystkie sesje,sz,wygłos,1,0,0.0,1,0,0,nie\r\n"
+                        "Wszystkie sesje,k,nagłos,1,0,0.0,1,0,0,nie\r\n"
+                        "2026-03-04 10:00,sz,nagłos,1,1,100.0,0,0,0,\r\n"
+                        "2026-03-04 10:00,sz,wygłos,1,0,0.0,1,0,0,\r\n"
+                        "2026-03-04 10:00,k,nagłos,1,0,0.0,1,0,0,\r\n"
+                        "2026-03-05 10:00,sz,nagłos,1,0,0.0,0,1,0,\r\n"));
     QVERIFY2(Komunikat().contains(QDir::toNativeSeparators(plik)), qPrintable(Komunikat()));
 
     static const QRegularExpression strona(QStringLiteral("/Type\\s*/Page[^s]"));

@@ -62,10 +62,10 @@ QStringList KomorkiGloski(const TWierszGloski &w, const QLocale *jezyk, bool zOp
             PozycjaPoLudzku(w.pozycja),
             liczba(p.proby),
             liczba(p.prawidlowo),
+            jezyk ? ProcentPoLudzku(p, *jezyk) : QString::fromLatin1(ProcentZKropka(p.ProcentWDziesiatych())),
             liczba(p.deformacja),
             liczba(p.substytucja),
             liczba(p.elizja),
-            jezyk ? ProcentPoLudzku(p, *jezyk) : QString::fromLatin1(ProcentZKropka(p.ProcentWDziesiatych())),
             !zOpanowana ? QString() : w.opanowana ? TekstyEksportu::tr("tak") : TekstyEksportu::tr("nie")};
 }
 
@@ -219,10 +219,10 @@ QStringList NaglowkiTabeliGlosek()
             TekstyEksportu::tr("Pozycja"),
             TekstyEksportu::tr("Próby"),
             TekstyEksportu::tr("Prawidłowo"),
+            TekstyEksportu::tr("% prawidłowo"),
             TekstyEksportu::tr("Deformacja"),
             TekstyEksportu::tr("Substytucja"),
             TekstyEksportu::tr("Elizja"),
-            TekstyEksportu::tr("% prawidłowo"),
             TekstyEksportu::tr("Opanowana")};
 }
 

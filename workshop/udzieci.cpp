@@ -65,6 +65,10 @@ TFDzieci::TFDzieci(QWidget *rodzic)
     ui->PodzialDziennika->setStretchFactor(1, 2);
     ui->PodzialDziennika->setStretchFactor(2, 3);
     ui->PodzialDziennika->setStretchFactor(3, 3);
+    // The table's nine columns want more of the width than the plot.
+    ui->PodzialGlosek->setStretchFactor(0, 3);
+    ui->PodzialGlosek->setStretchFactor(1, 2);
+    ui->PodzialGlosek->setSizes({600, 400});
     ui->PanelGlosek->hide();
     ui->BEksportGlosekCsv->hide();
 
@@ -564,10 +568,10 @@ void TFDzieci::PokazGloski()
         t->setItem(i, 1, Komorka(PozycjaPoLudzku(w.pozycja), Qt::AlignLeft | Qt::AlignVCenter));
         t->setItem(i, 2, Komorka(p.proby));
         t->setItem(i, 3, Komorka(p.prawidlowo));
-        t->setItem(i, 4, Komorka(p.deformacja));
-        t->setItem(i, 5, Komorka(p.substytucja));
-        t->setItem(i, 6, Komorka(p.elizja));
-        t->setItem(i, 7, Komorka(ProcentPoLudzku(p, jezyk)));
+        t->setItem(i, 4, Komorka(ProcentPoLudzku(p, jezyk)));
+        t->setItem(i, 5, Komorka(p.deformacja));
+        t->setItem(i, 6, Komorka(p.substytucja));
+        t->setItem(i, 7, Komorka(p.elizja));
         // Mastery is a matter of sittings: said for the period only.
         t->setItem(i, 8, Komorka(okres ? (w.opanowana ? tr("tak") : tr("nie")) : QString(), Qt::AlignLeft | Qt::AlignVCenter));
     }

@@ -34,7 +34,7 @@ QColor KolorGloski(int gloska)
         QColor(31, 119, 180), QColor(255, 127, 14), QColor(44, 160, 44),  QColor(214, 39, 40),
         QColor(148, 103, 189), QColor(140, 86, 75), QColor(227, 119, 194), QColor(127, 127, 127),
         QColor(188, 189, 34), QColor(23, 190, 207), QColor(0, 0, 128),   QColor(128, 0, 0),
-        QColor(0, 100, 0),    QColor(255, 0, 255), QColor(0, 0, 0),     QColor(184, 134, 11)};
+        QColor(0, 100, 0),    QColor(0, 128, 128), QColor(0, 0, 0),     QColor(184, 134, 11)};
     return kolory[size_t(gloska) % std::size(kolory)];
 }
 
