@@ -47,7 +47,20 @@ inline constexpr char PelnyEkran[] = "pelny-ekran";
 inline constexpr char Koniec[] = "koniec";
 inline constexpr char Pytanie[] = "pytanie";
 inline constexpr char Wybor[] = "wybor";
+// The adult's score of the child's own saying of the picture's word: the picture's file name in
+// `obrazek`, one of OcenaProby in `wartosc`. Scoring again writes another line; which one counts
+// is said in profil/postep_glosek.h.
+inline constexpr char Proba[] = "proba";
 } // namespace Zdarzenie
+
+// The scores of a try, as written in the `wartosc` of a `proba` line.
+namespace OcenaProby {
+inline constexpr char Prawidlowo[] = "prawidlowo";
+inline constexpr char Deformacja[] = "deformacja";   // the sound said, but distorted
+inline constexpr char Substytucja[] = "substytucja"; // another sound said in its place
+inline constexpr char Elizja[] = "elizja";           // the sound left out
+inline constexpr char Brak[] = "brak";               // the child did not try: no try at all
+} // namespace OcenaProby
 
 // The header line's columns.
 inline constexpr char NaglowekDziennika[] = "czas\tzdarzenie\tobrazek\twartosc";

@@ -23,6 +23,7 @@
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
+#include "profil/postep_glosek.h"
 #include "profil/tprofil.h"
 #include "testutil.h"
 
@@ -52,6 +53,63 @@ QByteArray Sesja(const QList<QByteArray> &wiersze)
     for (const QByteArray &w : wiersze)
         tresc += w;
     return tresc;
+}
+
+// Two sittings of scored tries, counted by hand below. The first: szafa scored again (the last
+// score of its showing counts, an unknown score replaces nothing), kosz, a word with no trained
+// sound, rower with r at both ends, lis not tried, szafa shown again and scored anew. The next
+// day: kosz scored then taken back as no try, rower, czapka, szafa, lis left out.
+void ZapiszProbyZosi(const QString &katalog)
+{
+    QVERIFY(QDir().mkpath(katalog));
+    QVERIFY(Zapisz(katalog + QStringLiteral("/a.tsv"),
+                   Sesja({Wiersz(0, "poczatek", "", "/Zasoby"),
+                          Wiersz(1, "obrazek", "szafa.jpg", "start"), Wiersz(3, "proba", "szafa.jpg", "prawidlowo"),
+                          Wiersz(4, "proba", "szafa.jpg", "deformacja"), Wiersz(5, "proba", "szafa.jpg", "dobrze"),
+                          Wiersz(6, "obrazek", "kosz.jpg", "dalej"), Wiersz(8, "proba", "kosz.jpg", "prawidlowo"),
+                          Wiersz(9, "obrazek", "mama.jpg", "dalej"), Wiersz(10, "proba", "mama.jpg", "prawidlowo"),
+                          Wiersz(11, "obrazek", "rower.jpg", "dalej"), Wiersz(12, "proba", "rower.jpg", "substytucja"),
+                          Wiersz(13, "obrazek", "lis.jpg", "dalej"), Wiersz(14, "proba", "lis.jpg", "brak"),
+                          Wiersz(15, "obrazek", "szafa.jpg", "lista"), Wiersz(16, "proba", "szafa.jpg", "prawidlowo"),
+                          Wiersz(20, "koniec")})));
+    QVERIFY(Zapisz(katalog + QStringLiteral("/b.tsv"),
+                   Sesja({Wiersz(86400, "poczatek", "", "/Zasoby"),
+                          Wiersz(86401, "obrazek", "kosz.jpg", "start"), Wiersz(86402, "proba", "kosz.jpg", "elizja"),
+                          Wiersz(86403, "proba", "kosz.jpg", "brak"),
+                          Wiersz(86404, "obrazek", "rower.jpg", "dalej"), Wiersz(86405, "proba", "rower.jpg", "prawidlowo"),
+                          Wiersz(86406, "obrazek", "czapka.jpg", "dalej"), Wiersz(86407, "proba", "czapka.jpg", "prawidlowo"),
+                          Wiersz(86408, "obrazek", "szafa.jpg", "dalej"), Wiersz(86409, "proba", "szafa.jpg", "prawidlowo"),
+                          Wiersz(86410, "obrazek", "lis.jpg", "dalej"), Wiersz(86411, "proba", "lis.jpg", "elizja"),
+                          Wiersz(86412, "koniec")})));
+}
+
+// Zosia's table as counted by hand: sz-naglos szafa D, P, P; sz-wyglos and k-naglos kosz P (its
+// second try is no try); r at both ends rower S, P; cz-naglos and k-srodglos czapka P; l-naglos
+// and s-wyglos lis E (its first showing was no try); mama nowhere.
+const QByteArray GloskiZosi = "gloska\tpozycja\tproby\tprawidlowo\tdeformacja\tsubstytucja\telizja\tprocent\n"
+                              "s\twyglos\t1\t0\t0\t0\t1\t0.0\n"
+                              "sz\tnaglos\t3\t2\t1\t0\t0\t66.7\n"
+                              "sz\twyglos\t1\t1\t0\t0\t0\t100.0\n"
+                              "cz\tnaglos\t1\t1\t0\t0\t0\t100.0\n"
+                              "r\tnaglos\t2\t1\t0\t1\t0\t50.0\n"
+                              "r\twyglos\t2\t1\t0\t1\t0\t50.0\n"
+                              "l\tnaglos\t1\t0\t0\t0\t1\t0.0\n"
+                              "k\tnaglos\t1\t1\t0\t0\t0\t100.0\n"
+                              "k\tsrodglos\t1\t1\t0\t0\t0\t100.0\n";
+
+// A sitting of one word's tries, each letter a score (P right, D distorted, B no try), each
+// picture shown anew before its try.
+TSesja SesjaProb(int dzien, const QString &oceny)
+{
+    TSesja sesja;
+    QDateTime czas(QDate(2026, 3, 2).addDays(dzien), QTime(10, 0), Qt::OffsetFromUTC, 3600);
+    for (const QChar c : oceny) {
+        sesja.zdarzenia.append({czas, QStringLiteral("obrazek"), QStringLiteral("szafa.jpg"), QStringLiteral("dalej")});
+        const QString ocena = c == u'P' ? QStringLiteral("prawidlowo") : c == u'D' ? QStringLiteral("deformacja") : QStringLiteral("brak");
+        sesja.zdarzenia.append({czas.addSecs(1), QStringLiteral("proba"), QStringLiteral("szafa.jpg"), ocena});
+        czas = czas.addSecs(5);
+    }
+    return sesja;
 }
 
 } // namespace
@@ -587,6 +645,106 @@ private Q_SLOTS:
         QCOMPARE(CzytajSesje(katalog, QDate(2026, 3, 4), {}).size(), 0);
     }
 
+    // The per-sound table on a log counted by hand, for the period and per sitting; the plot's
+    // counts with a word's places together; each picture looked up once per folder.
+    void tabelaGlosek()
+    {
+        const QString katalog = KatalogDziennika(QStringLiteral("Zosia"));
+        ZapiszProbyZosi(katalog);
+        const QList<TSesja> sesje = CzytajSesje(katalog);
+        QCOMPARE(sesje.size(), 2);
+        QCOMPARE(TabelaGlosekTsv(TabelaGlosek(sesje)), GloskiZosi);
+        QCOMPARE(TabelaGlosekTsv(TabelaGlosek({sesje.at(0)})),
+                 QByteArray("gloska\tpozycja\tproby\tprawidlowo\tdeformacja\tsubstytucja\telizja\tprocent\n"
+                            "sz\tnaglos\t2\t1\t1\t0\t0\t50.0\n"
+                            "sz\twyglos\t1\t1\t0\t0\t0\t100.0\n"
+                            "r\tnaglos\t1\t0\t0\t1\t0\t0.0\n"
+                            "r\twyglos\t1\t0\t0\t1\t0\t0.0\n"
+                            "k\tnaglos\t1\t1\t0\t0\t0\t100.0\n"));
+
+        const QList<TProba> proby = ProbySesji(sesje.at(0));
+        QStringList opis;
+        for (const TProba &p : proby)
+            opis << p.obrazek + QLatin1Char('=') + QString::number(int(p.ocena));
+        QCOMPARE(opis, (QStringList{"szafa.jpg=1", "kosz.jpg=0", "mama.jpg=0", "rower.jpg=2", "lis.jpg=4", "szafa.jpg=0"}));
+
+        // Per sound for the plot: sz of szafa and kosz together; rower's r counted once.
+        const QList<TGloskiSesji> wykres = GloskiWSesjach(sesje);
+        QCOMPARE(wykres.size(), 2);
+        const int sz = int(GloskiCwiczone().indexOf(QStringLiteral("sz")));
+        const int r = int(GloskiCwiczone().indexOf(QStringLiteral("r")));
+        QCOMPARE(wykres.at(0).gloski.keys(), (QList<int>{sz, r, int(GloskiCwiczone().indexOf(QStringLiteral("k")))}));
+        QCOMPARE(wykres.at(0).gloski.value(sz).proby, 3);
+        QCOMPARE(wykres.at(0).gloski.value(sz).prawidlowo, 2);
+        QCOMPARE(wykres.at(0).gloski.value(r).proby, 1);
+        QCOMPARE(wykres.at(1).gloski.value(r).prawidlowo, 1);
+        QCOMPARE(wykres.at(1).poczatek, sesje.at(1).Poczatek());
+
+        // The sounds come from the one lookup, given the sitting's folder, once per picture there.
+        QStringList pytania;
+        const TZrodloGlosek zrodlo = [&pytania](const QString &folder, const QString &obrazek) {
+            pytania << folder + QLatin1Char('/') + obrazek;
+            return GloskiObrazka(folder, obrazek);
+        };
+        QCOMPARE(TabelaGlosekTsv(TabelaGlosek(sesje, zrodlo)), GloskiZosi);
+        pytania.sort();
+        QCOMPARE(pytania, (QStringList{"/Zasoby/czapka.jpg", "/Zasoby/kosz.jpg", "/Zasoby/lis.jpg", "/Zasoby/mama.jpg",
+                                       "/Zasoby/rower.jpg", "/Zasoby/szafa.jpg"}));
+    }
+
+    void procent_data()
+    {
+        QTest::addColumn<int>("prawidlowo");
+        QTest::addColumn<int>("proby");
+        QTest::addColumn<QByteArray>("procent");
+        QTest::newRow("dwie-trzecie") << 2 << 3 << QByteArray("66.7");
+        QTest::newRow("piec-szostych") << 5 << 6 << QByteArray("83.3");
+        QTest::newRow("polowa-w-gore") << 1 << 16 << QByteArray("6.3");
+        QTest::newRow("wszystkie") << 7 << 7 << QByteArray("100.0");
+        QTest::newRow("zadna") << 0 << 4 << QByteArray("0.0");
+        QTest::newRow("bez-prob") << 0 << 0 << QByteArray("0.0");
+    }
+    void procent()
+    {
+        QFETCH(int, prawidlowo);
+        QFETCH(int, proby);
+        QFETCH(QByteArray, procent);
+        TWynikProb w;
+        w.proby = proby;
+        w.prawidlowo = prawidlowo;
+        QCOMPARE(ProcentZKropka(w.ProcentWDziesiatych()), procent);
+    }
+
+    // Mastered: at least 80 % right in the last 20 tries, from at least two sittings. Each
+    // string is a sitting's tries of szafa (P right, D distorted, B no try).
+    void opanowana_data()
+    {
+        QTest::addColumn<QStringList>("sesje");
+        QTest::addColumn<bool>("opanowana");
+        const QString p19(19, u'P'), p20(20, u'P');
+        QTest::newRow("19-prob") << QStringList{QString(10, u'P'), QString(9, u'P')} << false;
+        QTest::newRow("20-w-jednej-sesji") << QStringList{p20} << false;
+        QTest::newRow("ostatnia-z-drugiej") << QStringList{p19, QStringLiteral("P")} << true;
+        QTest::newRow("rowno-80") << QStringList{QStringLiteral("DDDD") + QString(6, u'P'), QString(10, u'P')} << true;
+        QTest::newRow("ponizej-80") << QStringList{QStringLiteral("DDDDD") + QString(5, u'P'), QString(10, u'P')} << false;
+        QTest::newRow("liczy-sie-ostatnie-20") << QStringList{QString(10, u'D'), QString(10, u'P'), QString(10, u'P')} << true;
+        QTest::newRow("ostatnie-20-z-jednej") << QStringList{QString(5, u'P'), p20} << false;
+        QTest::newRow("brak-nie-jest-proba") << QStringList{p19, QStringLiteral("B")} << false;
+        QTest::newRow("stare-bledy-przed-20") << QStringList{QStringLiteral("DDDDD") + QString(15, u'P'), QStringLiteral("PPPPP")} << true;
+    }
+    void opanowana()
+    {
+        QFETCH(QStringList, sesje);
+        QFETCH(bool, opanowana);
+        QList<TSesja> log;
+        for (int i = 0; i < sesje.size(); ++i)
+            log << SesjaProb(i, sesje.at(i));
+        const QList<TWierszGloski> tabela = TabelaGlosek(log);
+        QCOMPARE(tabela.size(), 1);
+        QCOMPARE(tabela.first().gloska, QStringLiteral("sz"));
+        QCOMPARE(tabela.first().opanowana, opanowana);
+    }
+
     // Only plain files are sittings: a link to /dev/zero or a pipe among the logs is passed over
     // at once, not read whole or waited on. A file is read line by line up to the limit: a line
     // too long is passed over, what lies beyond the limit is left, and the sitting says so.
@@ -750,6 +908,23 @@ private Q_SLOTS:
         // 6.850 s on screen: the same 6.9 as the window's and the PDF's.
         QTest::newRow("zaokraglenie") << QStringList{QStringLiteral("Tola")}
                                       << 0 << naglowek + "mysz\t1\t0\t6.9\t0\t0\t0\n";
+        // The per-sound table: the same with --gloski anywhere after the name, for a period, and a
+        // child without scored tries has the header alone.
+        const QByteArray naglowekGlosek = "gloska\tpozycja\tproby\tprawidlowo\tdeformacja\tsubstytucja\telizja\tprocent\n";
+        QTest::newRow("gloski") << QStringList{QStringLiteral("Zosia"), QStringLiteral("--gloski")} << 0 << GloskiZosi;
+        QTest::newRow("gloski-po-okresie") << QStringList{QStringLiteral("zosia"), QStringLiteral("--od"), QStringLiteral("2026-03-03"),
+                                                          QStringLiteral("--gloski")}
+                                           << 0
+                                           << naglowekGlosek + "s\twyglos\t1\t0\t0\t0\t1\t0.0\n"
+                                                               "sz\tnaglos\t1\t1\t0\t0\t0\t100.0\n"
+                                                               "cz\tnaglos\t1\t1\t0\t0\t0\t100.0\n"
+                                                               "r\tnaglos\t1\t1\t0\t0\t0\t100.0\n"
+                                                               "r\twyglos\t1\t1\t0\t0\t0\t100.0\n"
+                                                               "l\tnaglos\t1\t0\t0\t0\t1\t0.0\n"
+                                                               "k\tsrodglos\t1\t1\t0\t0\t0\t100.0\n";
+        QTest::newRow("gloski-bez-prob") << QStringList{QStringLiteral("Staś"), QStringLiteral("--gloski")} << 0 << naglowekGlosek;
+        QTest::newRow("gloski-zla-opcja") << QStringList{QStringLiteral("Zosia"), QStringLiteral("--gloski"), QStringLiteral("--glosk")}
+                                          << 2 << QByteArray();
         // Two sittings with the clock set back an hour: no negative seconds, one note on stderr.
         QTest::newRow("zegar-cofniety") << QStringList{QStringLiteral("Kuba")} << 0
                                         << naglowek + "kot\t2\t0\t20.0\t0\t0\t0\npies\t2\t0\t0.0\t0\t0\t0\n";
@@ -770,6 +945,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(KatalogDziennika(QStringLiteral("Tola"))));
         QVERIFY(Zapisz(KatalogDziennika(QStringLiteral("Tola")) + QStringLiteral("/a.tsv"),
                        Sesja({Wiersz(0, "obrazek", "mysz.jpg", "start").replace(".000+", ".150+"), Wiersz(7, "koniec")})));
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Zosia")), "[opcje]\n"));
+        ZapiszProbyZosi(KatalogDziennika(QStringLiteral("Zosia")));
         QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Kuba")), "[opcje]\n"));
         QVERIFY(QDir().mkpath(KatalogDziennika(QStringLiteral("Kuba"))));
         for (const char *nazwa : {"/a.tsv", "/b.tsv"})

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +147,8 @@ private Q_SLOTS:
     void csvBezFormul();
     void zegarCofnietyWWidoku();
     void wykresKazdejSesji();
+    void widokGlosek();
+    void eksportGlosek();
     void katalogEksportu();
     void uruchomienie_data();
     void uruchomienie();
@@ -168,6 +171,7 @@ private:
     QString Komunikat() { return W<QLabel>("LKomunikat")->text(); }
     void Dodaj(const QString &imie);
     void DziennikOli();
+    void ProbyOli();
 
     std::unique_ptr<QTemporaryDir> m_dom;
     std::unique_ptr<TZmienna> m_home, m_konfiguracja, m_dane;
@@ -492,6 +496,23 @@ void TestProfilePracowni::DziennikOli()
     W<QTabWidget>("Zakladki")->setCurrentWidget(W<QWidget>("ZakladkaDziennika"));
 }
 
+// Two more sittings of Ola's where the adult scored her tries: szafa right, kosz distorted; the
+// next day szafa with another sound in its place.
+void TestProfilePracowni::ProbyOli()
+{
+    DziennikOli();
+    const QString katalog = KatalogDziennika(QStringLiteral("Ola"));
+    QVERIFY(Zapisz(katalog + QStringLiteral("/2026-03-04T10-00-00.000.tsv"),
+                   Sesja({Wiersz(2 * 86400, "poczatek", {}, "/Zasoby"), Wiersz(2 * 86400 + 1, "obrazek", QStringLiteral("szafa.jpg"), "start"),
+                          Wiersz(2 * 86400 + 3, "proba", QStringLiteral("szafa.jpg"), "prawidlowo"),
+                          Wiersz(2 * 86400 + 4, "obrazek", QStringLiteral("kosz.jpg"), "dalej"),
+                          Wiersz(2 * 86400 + 6, "proba", QStringLiteral("kosz.jpg"), "deformacja"), Wiersz(2 * 86400 + 9, "koniec")})));
+    QVERIFY(Zapisz(katalog + QStringLiteral("/2026-03-05T10-00-00.000.tsv"),
+                   Sesja({Wiersz(3 * 86400, "poczatek", {}, "/Zasoby"), Wiersz(3 * 86400 + 1, "obrazek", QStringLiteral("szafa.jpg"), "start"),
+                          Wiersz(3 * 86400 + 3, "proba", QStringLiteral("szafa.jpg"), "substytucja"), Wiersz(3 * 86400 + 9, "koniec")})));
+    W<QPushButton>("BOdswiez")->click();
+}
+
 // The sittings, the per-word table and the plot of the chosen period.
 void TestProfilePracowni::widokDziennika()
 {
@@ -793,6 +814,101 @@ void TestProfilePracowni::wykresKazdejSesji()
     QVERIFY2(strona.teksty.contains(QStringLiteral("7")), qPrintable(strona.teksty.join(QLatin1Char('|'))));
 }
 
+// How far each sound has come: shown only for a child whose tries were scored; the table of the
+// period or of a chosen sitting, which stays chosen while the period holds it; the plot of the
+// share right per sound over the sittings, with the mastery's threshold.
+void TestProfilePracowni::widokGlosek()
+{
+    DziennikOli();
+    QVERIFY(!W<QWidget>("PanelGlosek")->isVisibleTo(m_dzieci));
+    QVERIFY(!W<QPushButton>("BEksportGlosekCsv")->isVisibleTo(m_dzieci));
+    QVERIFY(m_dzieci->TabelaGlosekOkresu().isEmpty());
+    ProbyOli();
+    QVERIFY(W<QWidget>("PanelGlosek")->isVisibleTo(m_dzieci));
+    const auto *tabela = W<QTableWidget>("TabelaGlosek");
+    QCOMPARE(Wiersze(tabela, 9), (QStringList{QStringLiteral("sz|nagłos|2|1|50,0|0|1|0|nie"),
+                                              QStringLiteral("sz|wygłos|1|0|0,0|1|0|0|nie"),
+                                              QStringLiteral("k|nagłos|1|0|0,0|1|0|0|nie")}));
+    auto *sesja = W<QComboBox>("WyborSesjiGlosek");
+    QCOMPARE(sesja->count(), 3);
+    sesja->setCurrentIndex(2);
+    QCOMPARE(sesja->currentText(), QStringLiteral("sesji 2026-03-05 10:00"));
+    QCOMPARE(Wiersze(tabela, 9), QStringList{QStringLiteral("sz|nagłos|1|0|0,0|0|1|0|")});
+    W<QDateEdit>("DataOd")->setDate(QDate(2026, 3, 5));
+    QCOMPARE(sesja->count(), 2);
+    QCOMPARE(sesja->currentText(), QStringLiteral("sesji 2026-03-05 10:00"));
+    QCOMPARE(Wiersze(tabela, 9), QStringList{QStringLiteral("sz|nagłos|1|0|0,0|0|1|0|")});
+    sesja->setCurrentIndex(0);
+    QCOMPARE(Wiersze(tabela, 9), QStringList{QStringLiteral("sz|nagłos|1|0|0,0|0|1|0|nie")});
+    W<QDateEdit>("DataOd")->setDate(QDate(2026, 3, 2));
+
+    auto *wykres = W<TWykresGlosek>("WykresGlosek");
+    QCOMPARE(wykres->Sesje().size(), 2);
+    QVERIFY(!wykres->grab().isNull());
+    // sz: szafa right and kosz distorted, then one wrong; k: distorted in the first only.
+    const QMap<int, QList<QPointF>> punkty = PunktyWykresuGlosek(QRectF(0, 0, 200, 100), wykres->Sesje());
+    const int sz = int(GloskiCwiczone().indexOf(QStringLiteral("sz"))), k = int(GloskiCwiczone().indexOf(QStringLiteral("k")));
+    QCOMPARE(punkty.keys(), (QList<int>{sz, k}));
+    QCOMPARE(punkty.value(sz), (QList<QPointF>{QPointF(50, 50), QPointF(150, 100)}));
+    QCOMPARE(punkty.value(k), QList<QPointF>{QPointF(50, 100)});
+    TZebraneTeksty strona;
+    QPainter p(&strona);
+    RysujWykresGlosek(p, QRectF(0, 0, strona.width(), 300), wykres->Sesje());
+    p.end();
+    for (const QString &tekst : {QStringLiteral("sz"), QStringLiteral("k"), QStringLiteral("80 %: próg opanowania"),
+                                 QStringLiteral("2026-03-04"), QStringLiteral("2026-03-05")})
+        QVERIFY2(strona.teksty.contains(tekst), qPrintable(tekst + QStringLiteral(" not in ") + strona.teksty.join(QLatin1Char('|'))));
+}
+
+// "Głoski do CSV…": a file of its own, the period's rows then each sitting's; the report gets a
+// second page with the sounds, and only when there are tries.
+void TestProfilePracowni::eksportGlosek()
+{
+    ProbyOli();
+    QTemporaryDir tmp;
+    const QString plik = tmp.filePath(QStringLiteral("głoski.csv"));
+    m_dzieci->WyborPliku = [&](const QString &proponowany, const QString &) {
+        return proponowany.endsWith(QStringLiteral("Ola 2026-03-02_") + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" głoski.csv"))
+                   ? plik
+                   : QString();
+    };
+    W<QPushButton>("BEksportGlosekCsv")->click();
+    QCOMPARE(Tresc(plik),
+             QByteArray("\xEF\xBB\xBF"
+                        "Sesja,Głoska,Pozycja,Próby,Prawidłowo,% prawidłowo,Deformacja,Substytucja,Elizja,Opanowana\r\n"
+                        "Wszystkie sesje,sz,nagłos,2,1,50.0,0,1,0,nie\r\n"
+                        "Wszystkie sesje,sz,wygłos,1,0,0.0,1,0,0,nie\r\n"
+                        "Wszystkie sesje,k,nagłos,1,0,0.0,1,0,0,nie\r\n"
+                        "2026-03-04 10:00,sz,nagłos,1,1,100.0,0,0,0,\r\n"
+                        "2026-03-04 10:00,sz,wygłos,1,0,0.0,1,0,0,\r\n"
+                        "2026-03-04 10:00,k,nagłos,1,0,0.0,1,0,0,\r\n"
+                        "2026-03-05 10:00,sz,nagłos,1,0,0.0,0,1,0,\r\n"));
+    QVERIFY2(Komunikat().contains(QDir::toNativeSeparators(plik)), qPrintable(Komunikat()));
+
+    static const QRegularExpression strona(QStringLiteral("/Type\\s*/Page[^s]"));
+    const QString pdf = tmp.filePath(QStringLiteral("raport.pdf"));
+    m_dzieci->WyborPliku = [&](const QString &, const QString &) { return pdf; };
+    W<QPushButton>("BEksportPdf")->click();
+    QCOMPARE(QString::fromLatin1(Tresc(pdf)).count(strona), 2);
+    // A period without tries: the one page as before.
+    W<QDateEdit>("DataDo")->setDate(QDate(2026, 3, 3));
+    W<QPushButton>("BEksportPdf")->click();
+    QCOMPARE(QString::fromLatin1(Tresc(pdf)).count(strona), 1);
+
+    TRaportDziennika raport;
+    raport.dziecko = QStringLiteral("Ola");
+    W<QDateEdit>("DataDo")->setDate(QDate(2026, 3, 5));
+    raport.gloski = m_dzieci->TabelaGlosekOkresu();
+    raport.gloskiWSesjach = W<TWykresGlosek>("WykresGlosek")->Sesje();
+    TZebraneTeksty druga;
+    QPainter p(&druga);
+    RysujStroneGlosek(p, QRectF(0, 0, druga.width(), druga.height()), raport);
+    p.end();
+    for (const QString &tekst : {QStringLiteral("Głoski: Ola"), QStringLiteral("nagłos"), QStringLiteral("wygłos"), QStringLiteral("50,0"),
+                                 QStringLiteral("Opanowana")})
+        QVERIFY2(druga.teksty.contains(tekst), qPrintable(tekst + QStringLiteral(" not in ") + druga.teksty.join(QLatin1Char('|'))));
+}
+
 // The save dialogs open in the user's documents (made when missing), then where the last export
 // went.
 void TestProfilePracowni::katalogEksportu()
@@ -895,6 +1011,23 @@ void TestProfilePracowni::poAngielsku()
         QVERIFY(strona.teksty.size() > 3);
         for (const QString &tekst : std::as_const(strona.teksty))
             sprawdz(QStringLiteral("report: ") + tekst);
+    }
+    // The sounds' page, and the sounds' plot without sittings; the sounds named have no Polish letter.
+    TWierszGloski wiersz{QStringLiteral("sz"), TPozycja::Srodglos, {}, true};
+    wiersz.wynik.Dodaj(TOcena::Prawidlowo);
+    raport.gloski = {wiersz};
+    TGloskiSesji wSesji;
+    wSesji.poczatek = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
+    wSesji.gloski[int(GloskiCwiczone().indexOf(QStringLiteral("sz")))] = wiersz.wynik;
+    for (const QList<TGloskiSesji> &sesje : {QList<TGloskiSesji>{wSesji}, QList<TGloskiSesji>{}}) {
+        raport.gloskiWSesjach = sesje;
+        TZebraneTeksty strona;
+        QPainter p(&strona);
+        RysujStroneGlosek(p, QRectF(0, 0, strona.width(), strona.height()), raport);
+        p.end();
+        QVERIFY(strona.teksty.size() > 3);
+        for (const QString &tekst : std::as_const(strona.teksty))
+            sprawdz(QStringLiteral("sounds: ") + tekst);
     }
     QVERIFY2(zostaly.isEmpty(), qPrintable(zostaly.join(QLatin1Char('\n'))));
 }

@@ -247,10 +247,6 @@ More: zobrilo --help
         <translation>Recording &quot;%1&quot;… (stops after 1.5 s of silence or after 10 s)</translation>
     </message>
     <message>
-        <source>--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]</source>
-        <translation>--dziennik needs the child&apos;s name: --dziennik NAME [--od YYYY-MM-DD] [--do YYYY-MM-DD]</translation>
-    </message>
-    <message>
         <source>nieznane wywołanie --dziennik: %1</source>
         <translation>unknown use of --dziennik: %1</translation>
     </message>
@@ -513,14 +509,6 @@ Without options it opens the workshop&apos;s window on the picture folder.
         <translation>Records WORD.wav from the default input until 1.5 s of silence after the word (at most 10 s), trims it and evens out its loudness. Exit code 0: saved, 1: nothing was recorded or there is no microphone, 2: wrong use or no such folder.</translation>
     </message>
     <message>
-        <source>--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]</source>
-        <translation>--dziennik NAME [--od YYYY-MM-DD] [--do YYYY-MM-DD]</translation>
-    </message>
-    <message>
-        <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
-        <translation>Prints a table of the words from the log of the child NAME (TSV): how many times each word was shown and repeated, how many seconds it was on screen, how many &quot;Show me&quot; questions, how many were right first time and how many picks. Exit code 0: printed, 2: no such profile or wrong use.</translation>
-    </message>
-    <message>
         <source>--check wymaga jednego argumentu: KATALOG
 </source>
         <translation>--check needs one argument: FOLDER
@@ -657,6 +645,18 @@ Without options it opens the workshop&apos;s window on the picture folder.
     <message>
         <source>uwaga: plik %1 jest dłuższy niż %2 MiB; przeczytano jego początek</source>
         <translation>note: the file %1 is longer than %2 MiB; only its beginning was read</translation>
+    </message>
+    <message>
+        <source>--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD] [--gloski]</source>
+        <translation>--dziennik needs the child&apos;s name: --dziennik NAME [--od YYYY-MM-DD] [--do YYYY-MM-DD] [--gloski]</translation>
+    </message>
+    <message>
+        <source>--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD] [--gloski]</source>
+        <translation>--dziennik NAME [--od YYYY-MM-DD] [--do YYYY-MM-DD] [--gloski]</translation>
+    </message>
+    <message>
+        <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. Z --gloski wypisuje zamiast niej ocenione próby według głoski i pozycji w słowie: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation>Prints a table of the words from the log of the child NAME (TSV): how many times each word was shown and repeated, how many seconds it was on screen, how many &quot;Show me&quot; questions, how many were right first time and how many picks. With --gloski it prints instead the scored tries by speech sound and its place in the word: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Exit code 0: printed, 2: no such profile or wrong use.</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1136,114 @@ You can restore it from there.</translation>
     <message>
         <source>Plik sesji dłuższy niż %1 MiB przeczytano tylko do tej granicy.</source>
         <translation>A session&apos;s file longer than %1 MiB was read only up to that limit.</translation>
+    </message>
+    <message>
+        <source>Głoski do CSV…</source>
+        <translation>Sounds to CSV…</translation>
+    </message>
+    <message>
+        <source>Głoski, próby ocenione w:</source>
+        <translation>Sounds, tries scored in:</translation>
+    </message>
+    <message>
+        <source>Wykres głosek: odsetek prób prawidłowych każdej głoski w kolejnych sesjach, z progiem 80 %</source>
+        <translation>Sounds plot: the share of right tries of each sound in the sittings, with the 80 % threshold</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Głoska</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Pozycja</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Próby</source>
+        <translation>Tries</translation>
+    </message>
+    <message>
+        <source>Prawidłowo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Deformacja</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>Substytucja</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <source>Elizja</source>
+        <translation>Omission</translation>
+    </message>
+    <message>
+        <source>% prawidłowo</source>
+        <translation>% right</translation>
+    </message>
+    <message>
+        <source>Opanowana</source>
+        <translation>Mastered</translation>
+    </message>
+    <message>
+        <source>nagłos</source>
+        <translation>initial</translation>
+    </message>
+    <message>
+        <source>śródgłos</source>
+        <translation>medial</translation>
+    </message>
+    <message>
+        <source>wygłos</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Sesja</source>
+        <translation>Sitting</translation>
+    </message>
+    <message>
+        <source>Głoski: %1</source>
+        <translation>Sounds: %1</translation>
+    </message>
+    <message>
+        <source>Próby ocenione przez dorosłego. Opanowana: co najmniej %1 % prawidłowo w ostatnich %2 próbach, z co najmniej %3 sesji.</source>
+        <translation>Tries scored by the adult. Mastered: at least %1 % right in the last %2 tries, from at least %3 sittings.</translation>
+    </message>
+    <message>
+        <source>Żadna próba nie była oceniona w tym okresie.</source>
+        <translation>No try was scored in this period.</translation>
+    </message>
+    <message>
+        <source>Pokazano %1 z %2 wierszy; całą tabelę zapisuje „Głoski do CSV…”.</source>
+        <translation>%1 of %2 rows shown here; “Sounds to CSV…” saves the whole table.</translation>
+    </message>
+    <message>
+        <source>całym okresie</source>
+        <translation>the whole period</translation>
+    </message>
+    <message>
+        <source>sesji %1</source>
+        <translation>the sitting of %1</translation>
+    </message>
+    <message>
+        <source>głoski</source>
+        <translation>sounds</translation>
+    </message>
+    <message>
+        <source>Zapisano tabelę głosek: %1</source>
+        <translation>Sounds table saved: %1</translation>
+    </message>
+    <message>
+        <source>Wszystkie sesje</source>
+        <translation>All sittings</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1936,14 @@ name not in UTF-8</translation>
     <message>
         <source>„Pokaż mi”: rundy dobrze od razu (%); przy punkcie liczba rund</source>
         <translation>“Show me”: rounds right first time (%); the number of rounds by each point</translation>
+    </message>
+    <message>
+        <source>Brak ocenionych prób w wybranym okresie.</source>
+        <translation>No scored tries in the chosen period.</translation>
+    </message>
+    <message>
+        <source>%1 %: próg opanowania</source>
+        <translation>%1 %: mastery threshold</translation>
     </message>
 </context>
 </TS>

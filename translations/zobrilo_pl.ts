@@ -232,10 +232,6 @@ Więcej: zobrilo --help
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>nieznane wywołanie --dziennik: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -489,14 +485,6 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--check wymaga jednego argumentu: KATALOG
 </source>
         <translation type="unfinished"></translation>
@@ -629,6 +617,18 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
     </message>
     <message>
         <source>uwaga: plik %1 jest dłuższy niż %2 MiB; przeczytano jego początek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD] [--gloski]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD] [--gloski]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. Z --gloski wypisuje zamiast niej ocenione próby według głoski i pozycji w słowie: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1105,6 +1105,114 @@ Można go stamtąd przywrócić.</source>
     </message>
     <message>
         <source>Plik sesji dłuższy niż %1 MiB przeczytano tylko do tej granicy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoski do CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoski, próby ocenione w:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wykres głosek: odsetek prób prawidłowych każdej głoski w kolejnych sesjach, z progiem 80 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoska</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pozycja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Próby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prawidłowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deformacja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substytucja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elizja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% prawidłowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opanowana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nagłos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>śródgłos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wygłos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sesja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoski: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Próby ocenione przez dorosłego. Opanowana: co najmniej %1 % prawidłowo w ostatnich %2 próbach, z co najmniej %3 sesji.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Żadna próba nie była oceniona w tym okresie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokazano %1 z %2 wierszy; całą tabelę zapisuje „Głoski do CSV…”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>całym okresie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sesji %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>głoski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisano tabelę głosek: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wszystkie sesje</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1746,6 +1854,14 @@ nazwa nie w UTF-8</source>
     </message>
     <message>
         <source>„Pokaż mi”: rundy dobrze od razu (%); przy punkcie liczba rund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak ocenionych prób w wybranym okresie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %: próg opanowania</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

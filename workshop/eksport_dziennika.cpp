@@ -52,6 +52,119 @@ QStringList Komorki(const TWierszSlowa &w, const QLocale *jezyk)
             liczba(w.proby)};
 }
 
+// A per-sound row's cells, as the CSV writes them or (with a language) as the report does; the
+// mastery only in the period's rows.
+QStringList KomorkiGloski(const TWierszGloski &w, const QLocale *jezyk, bool zOpanowana)
+{
+    const auto liczba = [jezyk](int n) { return jezyk ? jezyk->toString(n) : QString::number(n); };
+    const TWynikProb &p = w.wynik;
+    return {w.gloska,
+            PozycjaPoLudzku(w.pozycja),
+            liczba(p.proby),
+            liczba(p.prawidlowo),
+            jezyk ? ProcentPoLudzku(p, *jezyk) : QString::fromLatin1(ProcentZKropka(p.ProcentWDziesiatych())),
+            liczba(p.deformacja),
+            liczba(p.substytucja),
+            liczba(p.elizja),
+            !zOpanowana ? QString() : w.opanowana ? TekstyEksportu::tr("tak") : TekstyEksportu::tr("nie")};
+}
+
+QByteArray Csv(const QList<QStringList> &wiersze)
+{
+    QByteArray csv = "\xEF\xBB\xBF";
+    for (const QStringList &komorki : wiersze) {
+        QByteArrayList pola;
+        for (const QString &k : komorki)
+            pola << PoleCsv(k);
+        csv += pola.join(',') + "\r\n";
+    }
+    return csv;
+}
+
+// A page of the report as it is drawn from the top down: texts and tables one under another.
+class TStrona
+{
+public:
+    TStrona(QPainter &p, const QRectF &obszar) : m_p(p), m_strona(QPointF(0, 0), obszar.size())
+    {
+        m_p.save();
+        m_p.translate(obszar.topLeft());
+    }
+    ~TStrona() { m_p.restore(); }
+    TStrona(const TStrona &) = delete;
+    TStrona &operator=(const TStrona &) = delete;
+
+    double Szerokosc() const { return m_strona.width(); }
+    double Wysokosc() const { return m_strona.height(); }
+    double y = 0;
+
+    void Tekst(const QString &t, double punkty, bool gruby)
+    {
+        QFont czcionka(QStringLiteral("Arial"), 1);
+        czcionka.setPointSizeF(punkty);
+        czcionka.setBold(gruby);
+        m_p.setFont(czcionka);
+        const QRectF miejsce(0, y, m_strona.width(), m_strona.height() - y);
+        const QRectF zajete = m_p.boundingRect(miejsce, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);
+        m_p.drawText(miejsce, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);
+        y += zajete.height();
+    }
+
+    // A table: the first column `pierwsza` of the width, the others sharing the rest, the first
+    // `tekstowe` columns left-aligned and the counts right-aligned; as many rows as the page
+    // holds above a footer of two lines. Returns how many rows were drawn.
+    int Tabela(const QStringList &naglowki, const QList<QStringList> &wiersze, double pierwsza, int tekstowe)
+    {
+        QFont tabela(QStringLiteral("Arial"), 1);
+        tabela.setPointSizeF(9);
+        m_p.setFont(tabela);
+        const double wiersz = QFontMetricsF(tabela, m_p.device()).height() * 1.35;
+        const double stopka = wiersz * 2;
+        const int miesci = qMax(0, int((m_strona.height() - y - stopka) / wiersz) - 2);
+        const int pokazane = qMin<int>(miesci, wiersze.size());
+        const double szerokoscPierwszej = m_strona.width() * pierwsza;
+        const double szerokoscInnej = (m_strona.width() - szerokoscPierwszej) / qMax<qsizetype>(1, naglowki.size() - 1);
+        // The headings take two lines: the columns are narrow and the headings are words.
+        const auto rysujWiersz = [&](const QStringList &komorki, bool naglowek) {
+            QFont czcionka = tabela;
+            czcionka.setBold(naglowek);
+            m_p.setFont(czcionka);
+            const double wysokosc = naglowek ? wiersz * 2 : wiersz;
+            double x = 0;
+            for (int i = 0; i < komorki.size(); ++i) {
+                const double szer = i == 0 ? szerokoscPierwszej : szerokoscInnej;
+                const QRectF komorka(x + wiersz * 0.15, y, szer - wiersz * 0.3, wysokosc);
+                const int wyrownanie = (i < tekstowe ? Qt::AlignLeft : Qt::AlignRight)
+                                       | (naglowek ? Qt::AlignBottom | Qt::TextWordWrap : Qt::AlignVCenter);
+                m_p.drawText(komorka, wyrownanie,
+                             naglowek ? komorki.at(i) : m_p.fontMetrics().elidedText(komorki.at(i), Qt::ElideRight, int(komorka.width())));
+                x += szer;
+            }
+            y += wysokosc;
+            m_p.setPen(QPen(naglowek ? Qt::black : QColor(200, 200, 200), naglowek ? 3 : 1));
+            m_p.drawLine(QPointF(0, y), QPointF(m_strona.width(), y));
+            m_p.setPen(Qt::black);
+        };
+        rysujWiersz(naglowki, true);
+        for (int i = 0; i < pokazane; ++i)
+            rysujWiersz(wiersze.at(i), false);
+        m_wiersz = wiersz;
+        return pokazane;
+    }
+
+    // The program and the day at the page's foot.
+    void Stopka()
+    {
+        y = m_strona.height() - m_wiersz;
+        Tekst(TekstyEksportu::tr("Zobrilo, %1").arg(QDate::currentDate().toString(Qt::ISODate)), 8, false);
+    }
+
+private:
+    QPainter &m_p;
+    const QRectF m_strona;
+    double m_wiersz = 0;
+};
+
 // Every byte checked before the old file is replaced (ZapiszSprawdzajac), with the file named in
 // the reason.
 bool ZapiszDane(const QString &sciezka, const QByteArray &dane, QString *blad)
@@ -84,17 +197,10 @@ QStringList NaglowkiTabeliSlow()
 
 QByteArray TabelaSlowCsv(const QList<TWierszSlowa> &tabela)
 {
-    QByteArray csv = "\xEF\xBB\xBF";
-    const auto wiersz = [&csv](const QStringList &komorki) {
-        QByteArrayList pola;
-        for (const QString &k : komorki)
-            pola << PoleCsv(k);
-        csv += pola.join(',') + "\r\n";
-    };
-    wiersz(NaglowkiTabeliSlow());
+    QList<QStringList> wiersze{NaglowkiTabeliSlow()};
     for (const TWierszSlowa &w : tabela)
-        wiersz(Komorki(w, nullptr));
-    return csv;
+        wiersze << Komorki(w, nullptr);
+    return Csv(wiersze);
 }
 
 bool ZapiszTabeleCsv(const QString &plik, const QList<TWierszSlowa> &tabela, QString *blad)
@@ -107,24 +213,56 @@ QString SekundyPoLudzku(double sekundy, const QLocale &jezyk)
     return jezyk.toString(DziesiateSekund(sekundy) / 10.0, 'f', 1);
 }
 
+QStringList NaglowkiTabeliGlosek()
+{
+    return {TekstyEksportu::tr("Głoska"),
+            TekstyEksportu::tr("Pozycja"),
+            TekstyEksportu::tr("Próby"),
+            TekstyEksportu::tr("Prawidłowo"),
+            TekstyEksportu::tr("% prawidłowo"),
+            TekstyEksportu::tr("Deformacja"),
+            TekstyEksportu::tr("Substytucja"),
+            TekstyEksportu::tr("Elizja"),
+            TekstyEksportu::tr("Opanowana")};
+}
+
+QString PozycjaPoLudzku(TPozycja pozycja)
+{
+    switch (pozycja) {
+    case TPozycja::Naglos: return TekstyEksportu::tr("nagłos");
+    case TPozycja::Srodglos: return TekstyEksportu::tr("śródgłos");
+    case TPozycja::Wyglos: return TekstyEksportu::tr("wygłos");
+    }
+    return {};
+}
+
+QString ProcentPoLudzku(const TWynikProb &wynik, const QLocale &jezyk)
+{
+    return jezyk.toString(wynik.ProcentWDziesiatych() / 10.0, 'f', 1);
+}
+
+QByteArray TabelaGlosekCsv(const QList<TWierszGloski> &okres, const QList<TGloskiWSesji> &sesje)
+{
+    QList<QStringList> wiersze{QStringList{TekstyEksportu::tr("Sesja")} + NaglowkiTabeliGlosek()};
+    for (const TWierszGloski &w : okres)
+        wiersze << QStringList{TekstyEksportu::tr("Wszystkie sesje")} + KomorkiGloski(w, nullptr, true);
+    for (const TGloskiWSesji &s : sesje)
+        for (const TWierszGloski &w : s.wiersze)
+            wiersze << QStringList{s.poczatek.toString(QStringLiteral("yyyy-MM-dd HH:mm"))} + KomorkiGloski(w, nullptr, false);
+    return Csv(wiersze);
+}
+
+bool ZapiszTabeleGlosekCsv(const QString &plik, const QList<TWierszGloski> &okres, const QList<TGloskiWSesji> &sesje,
+                           QString *blad)
+{
+    return ZapiszDane(plik, TabelaGlosekCsv(okres, sesje), blad);
+}
+
 void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &raport)
 {
-    p.save();
-    p.translate(obszar.topLeft());
-    const QRectF strona(QPointF(0, 0), obszar.size());
-    double y = 0;
-    const auto tekst = [&](const QString &t, double punkty, bool gruby) {
-        QFont czcionka(QStringLiteral("Arial"), 1);
-        czcionka.setPointSizeF(punkty);
-        czcionka.setBold(gruby);
-        p.setFont(czcionka);
-        const QRectF miejsce(0, y, strona.width(), strona.height() - y);
-        const QRectF zajete = p.boundingRect(miejsce, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);
-        p.drawText(miejsce, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);
-        y += zajete.height();
-    };
-    tekst(TekstyEksportu::tr("Dziennik: %1").arg(raport.dziecko), 16, true);
-    tekst(TekstyEksportu::tr("Okres: %1").arg(Okres(raport.od, raport.do_)), 11, false);
+    TStrona strona(p, obszar);
+    strona.Tekst(TekstyEksportu::tr("Dziennik: %1").arg(raport.dziecko), 16, true);
+    strona.Tekst(TekstyEksportu::tr("Okres: %1").arg(Okres(raport.od, raport.do_)), 11, false);
     int obrazki = 0, powtorzenia = 0, rundy = 0, odRazu = 0;
     qint64 sekundy = 0;
     for (const TPodsumowanieSesji &s : raport.sesje) {
@@ -134,66 +272,67 @@ void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &rapo
         odRazu += s.rundyOdRazu;
         sekundy += s.sekundy;
     }
-    tekst(TekstyEksportu::tr("Sesje: %1 (razem %2 min); obrazki pokazane: %3; powtórzenia: %4; rundy „Pokaż mi”: %5, "
-                             "od razu dobrze: %6.")
-              .arg(raport.sesje.size())
-              .arg((sekundy + 30) / 60)
-              .arg(obrazki)
-              .arg(powtorzenia)
-              .arg(rundy)
-              .arg(odRazu),
-          10, false);
-    y += strona.height() * 0.01;
+    strona.Tekst(TekstyEksportu::tr("Sesje: %1 (razem %2 min); obrazki pokazane: %3; powtórzenia: %4; rundy „Pokaż mi”: %5, "
+                                    "od razu dobrze: %6.")
+                     .arg(raport.sesje.size())
+                     .arg((sekundy + 30) / 60)
+                     .arg(obrazki)
+                     .arg(powtorzenia)
+                     .arg(rundy)
+                     .arg(odRazu),
+                 10, false);
+    strona.y += strona.Wysokosc() * 0.01;
 
     QFont maly(QStringLiteral("Arial"), 1);
     maly.setPointSizeF(8);
     p.setFont(maly);
-    const double wysokoscWykresu = strona.height() * 0.3;
-    RysujWykres(p, QRectF(0, y, strona.width(), wysokoscWykresu), raport.sesje);
-    y += wysokoscWykresu + strona.height() * 0.02;
+    const double wysokoscWykresu = strona.Wysokosc() * 0.3;
+    RysujWykres(p, QRectF(0, strona.y, strona.Szerokosc(), wysokoscWykresu), raport.sesje);
+    strona.y += wysokoscWykresu + strona.Wysokosc() * 0.02;
 
     // The table: the word's column wider, the counts right-aligned; as many rows as the page holds.
-    QFont tabela(QStringLiteral("Arial"), 1);
-    tabela.setPointSizeF(9);
-    p.setFont(tabela);
-    const double wiersz = QFontMetricsF(tabela, p.device()).height() * 1.35;
-    const double stopka = wiersz * 2;
-    const int miesci = qMax(0, int((strona.height() - y - stopka) / wiersz) - 2);
-    const int pokazane = qMin<int>(miesci, raport.slowa.size());
-    const double szerokoscSlowa = strona.width() * 0.28;
-    const double szerokoscLiczby = (strona.width() - szerokoscSlowa) / 6;
-    // The headings take two lines: the columns are narrow and the headings are words.
-    const auto rysujWiersz = [&](const QStringList &komorki, bool naglowek) {
-        QFont czcionka = tabela;
-        czcionka.setBold(naglowek);
-        p.setFont(czcionka);
-        const double wysokosc = naglowek ? wiersz * 2 : wiersz;
-        double x = 0;
-        for (int i = 0; i < komorki.size(); ++i) {
-            const double szer = i == 0 ? szerokoscSlowa : szerokoscLiczby;
-            const QRectF komorka(x + wiersz * 0.15, y, szer - wiersz * 0.3, wysokosc);
-            const int wyrownanie = (i == 0 ? Qt::AlignLeft : Qt::AlignRight) | (naglowek ? Qt::AlignBottom | Qt::TextWordWrap : Qt::AlignVCenter);
-            p.drawText(komorka, wyrownanie,
-                       naglowek ? komorki.at(i) : p.fontMetrics().elidedText(komorki.at(i), Qt::ElideRight, int(komorka.width())));
-            x += szer;
-        }
-        y += wysokosc;
-        p.setPen(QPen(naglowek ? Qt::black : QColor(200, 200, 200), naglowek ? 3 : 1));
-        p.drawLine(QPointF(0, y), QPointF(strona.width(), y));
-        p.setPen(Qt::black);
-    };
-    QStringList naglowki = NaglowkiTabeliSlow();
-    rysujWiersz(naglowki, true);
     const QLocale jezyk = LokalJezyka();
-    for (int i = 0; i < pokazane; ++i)
-        rysujWiersz(Komorki(raport.slowa.at(i), &jezyk), false);
+    QList<QStringList> wiersze;
+    for (const TWierszSlowa &w : raport.slowa)
+        wiersze << Komorki(w, &jezyk);
+    const int pokazane = strona.Tabela(NaglowkiTabeliSlow(), wiersze, 0.28, 1);
     if (raport.slowa.isEmpty())
-        tekst(TekstyEksportu::tr("Żadne słowo nie było pokazane w tym okresie."), 9, false);
+        strona.Tekst(TekstyEksportu::tr("Żadne słowo nie było pokazane w tym okresie."), 9, false);
     else if (pokazane < raport.slowa.size())
-        tekst(TekstyEksportu::tr("Pokazano %1 z %2 słów; całą tabelę zapisuje „Tabela do CSV…”.").arg(pokazane).arg(raport.slowa.size()), 9, false);
-    y = strona.height() - wiersz;
-    tekst(TekstyEksportu::tr("Zobrilo, %1").arg(QDate::currentDate().toString(Qt::ISODate)), 8, false);
-    p.restore();
+        strona.Tekst(TekstyEksportu::tr("Pokazano %1 z %2 słów; całą tabelę zapisuje „Tabela do CSV…”.").arg(pokazane).arg(raport.slowa.size()), 9, false);
+    strona.Stopka();
+}
+
+void RysujStroneGlosek(QPainter &p, const QRectF &obszar, const TRaportDziennika &raport)
+{
+    TStrona strona(p, obszar);
+    strona.Tekst(TekstyEksportu::tr("Głoski: %1").arg(raport.dziecko), 16, true);
+    strona.Tekst(TekstyEksportu::tr("Okres: %1").arg(Okres(raport.od, raport.do_)), 11, false);
+    strona.Tekst(TekstyEksportu::tr("Próby ocenione przez dorosłego. Opanowana: co najmniej %1 % prawidłowo w ostatnich %2 próbach, "
+                                    "z co najmniej %3 sesji.")
+                     .arg(OpanowanaProcent)
+                     .arg(OpanowanaProby)
+                     .arg(OpanowanaSesje),
+                 10, false);
+    strona.y += strona.Wysokosc() * 0.01;
+
+    QFont maly(QStringLiteral("Arial"), 1);
+    maly.setPointSizeF(8);
+    p.setFont(maly);
+    const double wysokoscWykresu = strona.Wysokosc() * 0.3;
+    RysujWykresGlosek(p, QRectF(0, strona.y, strona.Szerokosc(), wysokoscWykresu), raport.gloskiWSesjach);
+    strona.y += wysokoscWykresu + strona.Wysokosc() * 0.02;
+
+    const QLocale jezyk = LokalJezyka();
+    QList<QStringList> wiersze;
+    for (const TWierszGloski &w : raport.gloski)
+        wiersze << KomorkiGloski(w, &jezyk, true);
+    const int pokazane = strona.Tabela(NaglowkiTabeliGlosek(), wiersze, 0.1, 2);
+    if (raport.gloski.isEmpty())
+        strona.Tekst(TekstyEksportu::tr("Żadna próba nie była oceniona w tym okresie."), 9, false);
+    else if (pokazane < raport.gloski.size())
+        strona.Tekst(TekstyEksportu::tr("Pokazano %1 z %2 wierszy; całą tabelę zapisuje „Głoski do CSV…”.").arg(pokazane).arg(raport.gloski.size()), 9, false);
+    strona.Stopka();
 }
 
 bool ZapiszRaportPdf(const QString &plik, const TRaportDziennika &raport, QString *blad)
@@ -214,7 +353,12 @@ bool ZapiszRaportPdf(const QString &plik, const TRaportDziennika &raport, QStrin
         bool dobrze = p.begin(&pdf);
         if (dobrze) {
             RysujRaport(p, QRectF(0, 0, pdf.width(), pdf.height()), raport);
-            dobrze = p.end();
+            if (!raport.gloski.isEmpty()) {
+                dobrze = pdf.newPage();
+                if (dobrze)
+                    RysujStroneGlosek(p, QRectF(0, 0, pdf.width(), pdf.height()), raport);
+            }
+            dobrze = p.end() && dobrze;
         }
         if (!dobrze) {
             if (blad)

@@ -7,6 +7,7 @@
 
 #include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
+#include "profil/postep_glosek.h"
 #include "workshop/teksty.h"
 
 namespace {
@@ -28,17 +29,23 @@ int Blad(const QString &tekst)
 int PolecenieDziennik(const QStringList &argumenty)
 {
     if (argumenty.isEmpty())
-        return Blad(Pracownia::tr("--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]"));
+        return Blad(Pracownia::tr("--dziennik wymaga imienia dziecka: --dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD] [--gloski]"));
     // The child as the viewer opens it: "ania" is the profile "Ania".
     const QString nazwa = ImieProfilu(argumenty.first());
     QDate od, do_;
-    for (int i = 1; i < argumenty.size(); i += 2) {
+    bool gloski = false;
+    for (int i = 1; i < argumenty.size(); ++i) {
         const QString opcja = argumenty.at(i);
+        if (opcja == QLatin1String("--gloski")) {
+            gloski = true;
+            continue;
+        }
         if ((opcja != QLatin1String("--od") && opcja != QLatin1String("--do")) || i + 1 >= argumenty.size())
             return Blad(Pracownia::tr("nieznane wywołanie --dziennik: %1").arg(opcja));
-        const QDate data = QDate::fromString(argumenty.at(i + 1), QStringLiteral("yyyy-MM-dd"));
+        const QString wartosc = argumenty.at(++i);
+        const QDate data = QDate::fromString(wartosc, QStringLiteral("yyyy-MM-dd"));
         if (!data.isValid())
-            return Blad(Pracownia::tr("%1 wymaga daty RRRR-MM-DD, a nie %2").arg(opcja, argumenty.at(i + 1)));
+            return Blad(Pracownia::tr("%1 wymaga daty RRRR-MM-DD, a nie %2").arg(opcja, wartosc));
         (opcja == QLatin1String("--od") ? od : do_) = data;
     }
     // A period that ends before it begins holds no sitting: an empty table would read as a child
@@ -66,7 +73,7 @@ int PolecenieDziennik(const QStringList &argumenty)
             break;
         }
     }
-    const QByteArray tsv = TabelaSlowTsv(TabelaSlow(sesje));
+    const QByteArray tsv = gloski ? TabelaGlosekTsv(TabelaGlosek(sesje)) : TabelaSlowTsv(TabelaSlow(sesje));
     std::fwrite(tsv.constData(), 1, size_t(tsv.size()), stdout);
     std::fflush(stdout);
     return 0;

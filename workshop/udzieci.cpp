@@ -13,6 +13,7 @@
 
 #include "podstawa/granica.h"
 #include "podstawa/jezyk.h"
+#include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
 #include "ui_udzieci.h"
 #include "workshop/eksport_dziennika.h"
@@ -56,13 +57,20 @@ TFDzieci::TFDzieci(QWidget *rodzic)
     KatalogNowego = [] { return TProfil::Domyslny().opcje.katalog; };
 
     NaglowkiSlow();
-    for (QTableWidget *t : {ui->TabelaSesji, ui->TabelaSlowDziennika}) {
+    for (QTableWidget *t : {ui->TabelaSesji, ui->TabelaSlowDziennika, ui->TabelaGlosek}) {
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         t->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     }
     ui->PodzialDziennika->setStretchFactor(0, 2);
     ui->PodzialDziennika->setStretchFactor(1, 2);
     ui->PodzialDziennika->setStretchFactor(2, 3);
+    ui->PodzialDziennika->setStretchFactor(3, 3);
+    // The table's nine columns want more of the width than the plot.
+    ui->PodzialGlosek->setStretchFactor(0, 3);
+    ui->PodzialGlosek->setStretchFactor(1, 2);
+    ui->PodzialGlosek->setSizes({600, 400});
+    ui->PanelGlosek->hide();
+    ui->BEksportGlosekCsv->hide();
 
     connect(ui->ListaProfili, &QListWidget::currentTextChanged, this, Chroniony([this] { ProfilWybrany(); }));
     connect(ui->EImie, &QLineEdit::textEdited, this, Chroniony([this](const QString &imie) {
@@ -115,6 +123,8 @@ TFDzieci::TFDzieci(QWidget *rodzic)
             }));
     connect(ui->BEksportCsv, &QPushButton::clicked, this, Chroniony([this] { BEksportCsvClick(); }));
     connect(ui->BEksportPdf, &QPushButton::clicked, this, Chroniony([this] { BEksportPdfClick(); }));
+    connect(ui->BEksportGlosekCsv, &QPushButton::clicked, this, Chroniony([this] { BEksportGlosekCsvClick(); }));
+    connect(ui->WyborSesjiGlosek, &QComboBox::currentIndexChanged, this, Chroniony([this] { PokazGloski(); }));
 
     OdswiezListe();
 }
@@ -222,6 +232,7 @@ void TFDzieci::ProfilWybrany()
         m_dziennikDla.clear();
         m_sesje.clear();
         m_podsumowania.clear();
+        m_saProby = false;
         PokazOkres();
     }
     Przyciski();
@@ -416,6 +427,11 @@ void TFDzieci::WczytajDziennik()
     m_podsumowania.reserve(m_sesje.size());
     for (const TSesja &s : std::as_const(m_sesje))
         m_podsumowania << Podsumuj(s);
+    // The sounds' part only for a child whose tries the adult scores: to others it says nothing.
+    m_saProby = std::any_of(m_sesje.cbegin(), m_sesje.cend(), [](const TSesja &s) {
+        return std::any_of(s.zdarzenia.cbegin(), s.zdarzenia.cend(),
+                           [](const TZdarzenieDziennika &z) { return z.zdarzenie == QLatin1String(Zdarzenie::Proba); });
+    });
     const QDate dzis = QDate::currentDate();
     m_wypelnianie = true;
     ui->DataOd->setDate(m_sesje.isEmpty() ? dzis : m_sesje.first().Poczatek().date());
@@ -437,6 +453,14 @@ void TFDzieci::PokazOkres()
         }
     }
     m_tabela = TabelaSlow(m_sesjeOkresu);
+    m_gloski = TabelaGlosek(m_sesjeOkresu);
+    m_postepGlosek = GloskiWSesjach(m_sesjeOkresu);
+    m_gloskiSesji.clear();
+    for (const TSesja &s : std::as_const(m_sesjeOkresu)) {
+        QList<TWierszGloski> wiersze = TabelaGlosek({s});
+        if (!wiersze.isEmpty())
+            m_gloskiSesji << TGloskiWSesji{s.Poczatek(), std::move(wiersze)};
+    }
 
     QTableWidget *sesje = ui->TabelaSesji;
     sesje->setRowCount(0);
@@ -474,6 +498,24 @@ void TFDzieci::PokazOkres()
     slowa->setSortingEnabled(true);
 
     ui->Wykres->UstawSesje(m_podsumowaniaOkresu);
+
+    // The sitting chosen for the sounds stays chosen while it is in the period.
+    const QDateTime wybrana = ui->WyborSesjiGlosek->currentData().toDateTime();
+    {
+        const QSignalBlocker cisza(ui->WyborSesjiGlosek);
+        ui->WyborSesjiGlosek->clear();
+        ui->WyborSesjiGlosek->addItem(tr("całym okresie"));
+        for (const TGloskiWSesji &s : std::as_const(m_gloskiSesji)) {
+            ui->WyborSesjiGlosek->addItem(tr("sesji %1").arg(s.poczatek.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), s.poczatek);
+            if (s.poczatek == wybrana)
+                ui->WyborSesjiGlosek->setCurrentIndex(ui->WyborSesjiGlosek->count() - 1);
+        }
+    }
+    PokazGloski();
+    ui->WykresGlosek->UstawSesje(m_postepGlosek);
+    ui->PanelGlosek->setVisible(m_saProby);
+    ui->BEksportGlosekCsv->setVisible(m_saProby);
+
     const bool odwrocony = od > do_;
     if (!m_dziennikDla.isEmpty() && m_sesje.isEmpty()) {
         ui->LPodsumowanie->setText(tr("Dziennik dziecka „%1” jest pusty. Sesje zapisują się, gdy dziecko ogląda obrazki "
@@ -503,9 +545,39 @@ void TFDzieci::PokazOkres()
     const bool jest = !m_dziennikDla.isEmpty() && !odwrocony;
     ui->BEksportCsv->setEnabled(jest);
     ui->BEksportPdf->setEnabled(jest);
+    ui->BEksportGlosekCsv->setEnabled(jest);
 }
 
-QString TFDzieci::WybierzPlikEksportu(const QString &rozszerzenie, const QString &filtr)
+void TFDzieci::PokazGloski()
+{
+    const int wybrana = ui->WyborSesjiGlosek->currentIndex();
+    const bool okres = wybrana <= 0 || wybrana > m_gloskiSesji.size();
+    const QList<TWierszGloski> &tabela = okres ? m_gloski : m_gloskiSesji.at(wybrana - 1).wiersze;
+    QTableWidget *t = ui->TabelaGlosek;
+    const QStringList naglowki = NaglowkiTabeliGlosek();
+    t->setColumnCount(int(naglowki.size()));
+    t->setHorizontalHeaderLabels(naglowki);
+    // The therapist's order of the sounds and places; not sorted by a click.
+    t->setRowCount(0);
+    t->setRowCount(int(tabela.size()));
+    const QLocale jezyk = LokalJezyka();
+    for (int i = 0; i < tabela.size(); ++i) {
+        const TWierszGloski &w = tabela.at(i);
+        const TWynikProb &p = w.wynik;
+        t->setItem(i, 0, Komorka(w.gloska, Qt::AlignLeft | Qt::AlignVCenter));
+        t->setItem(i, 1, Komorka(PozycjaPoLudzku(w.pozycja), Qt::AlignLeft | Qt::AlignVCenter));
+        t->setItem(i, 2, Komorka(p.proby));
+        t->setItem(i, 3, Komorka(p.prawidlowo));
+        t->setItem(i, 4, Komorka(ProcentPoLudzku(p, jezyk)));
+        t->setItem(i, 5, Komorka(p.deformacja));
+        t->setItem(i, 6, Komorka(p.substytucja));
+        t->setItem(i, 7, Komorka(p.elizja));
+        // Mastery is a matter of sittings: said for the period only.
+        t->setItem(i, 8, Komorka(okres ? (w.opanowana ? tr("tak") : tr("nie")) : QString(), Qt::AlignLeft | Qt::AlignVCenter));
+    }
+}
+
+QString TFDzieci::WybierzPlikEksportu(const QString &rozszerzenie, const QString &filtr, const QString &dopisek)
 {
     // The user's documents the first time (made when the desktop has none yet: Qt's dialog given
     // a folder that does not exist opens where any dialog was last, the child's picture folder),
@@ -515,9 +587,9 @@ QString TFDzieci::WybierzPlikEksportu(const QString &rozszerzenie, const QString
         m_katalogEksportu = !dokumenty.isEmpty() && QDir().mkpath(dokumenty) ? dokumenty : QDir::homePath();
     }
     const QString proponowany = QDir(m_katalogEksportu)
-                                    .filePath(QStringLiteral("%1 %2_%3.%4")
+                                    .filePath(QStringLiteral("%1 %2_%3%4.%5")
                                                   .arg(m_dziennikDla, ui->DataOd->date().toString(Qt::ISODate),
-                                                       ui->DataDo->date().toString(Qt::ISODate), rozszerzenie));
+                                                       ui->DataDo->date().toString(Qt::ISODate), dopisek, rozszerzenie));
     const QString plik = WyborPliku(proponowany, filtr);
     if (!plik.isEmpty())
         m_katalogEksportu = QFileInfo(plik).absolutePath();
@@ -551,11 +623,27 @@ void TFDzieci::BEksportPdfClick()
     raport.do_ = ui->DataDo->date();
     raport.sesje = m_podsumowaniaOkresu;
     raport.slowa = m_tabela;
+    raport.gloski = m_gloski;
+    raport.gloskiWSesjach = m_postepGlosek;
     QString blad;
     if (!ZapiszRaportPdf(plik, raport, &blad))
         Komunikat(blad, true);
     else
         Komunikat(tr("Zapisano raport: %1").arg(QDir::toNativeSeparators(plik)));
+}
+
+void TFDzieci::BEksportGlosekCsvClick()
+{
+    if (m_dziennikDla.isEmpty() || ui->DataOd->date() > ui->DataDo->date())
+        return;
+    const QString plik = WybierzPlikEksportu(QStringLiteral("csv"), tr("Tabela CSV (*.csv)"), QLatin1Char(' ') + tr("głoski"));
+    if (plik.isEmpty())
+        return;
+    QString blad;
+    if (!ZapiszTabeleGlosekCsv(plik, m_gloski, m_gloskiSesji, &blad))
+        Komunikat(blad, true);
+    else
+        Komunikat(tr("Zapisano tabelę głosek: %1").arg(QDir::toNativeSeparators(plik)));
 }
 
 #include "moc_udzieci.cpp"

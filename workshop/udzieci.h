@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "profil/odczyt_dziennika.h"
+#include "profil/postep_glosek.h"
 #include "profil/tprofil.h"
+#include "workshop/eksport_dziennika.h"
 #include "workshop/uruchomienie.h"
 
 namespace Ui {
@@ -18,7 +20,8 @@ class TFDzieci;
 // The adult's hub for the children: the list of profiles (add, rename, remove to the trash), the
 // chosen child's picture folder and options, saved as soon as they change, the start of the
 // viewer or the game for that child, and the child's log: the sittings, the per-word table and
-// the plot of a chosen period, with their CSV and PDF.
+// the plot of a chosen period, with their CSV and PDF; where the adult scored the child's tries,
+// how far each sound has come in the period or in one of its sittings, with its plot and CSV.
 // A window of its own beside the workshop's, opened from its menu "Dzieci".
 class TFDzieci : public QWidget
 {
@@ -38,6 +41,9 @@ public:
     // The sittings and the per-word table of the period shown.
     const QList<TSesja> &SesjeOkresu() const { return m_sesjeOkresu; }
     const QList<TWierszSlowa> &Tabela() const { return m_tabela; }
+    // The per-sound table of the period (of the scored tries), each sitting's, and the plot's points.
+    const QList<TWierszGloski> &TabelaGlosekOkresu() const { return m_gloski; }
+    const QList<TGloskiWSesji> &GloskiSesji() const { return m_gloskiSesji; }
 
     // The handlers, public for the tests' sake like the workshop's.
     void BDodajClick();
@@ -48,6 +54,7 @@ public:
     void BWybierzKatalogClick();
     void BEksportCsvClick();
     void BEksportPdfClick();
+    void BEksportGlosekCsvClick();
 
     // Seams a test replaces: the folder the viewer is looked for in (the workshop's own), the
     // start itself, the folder for a child, the file an export goes to (empty: given up), the
@@ -73,10 +80,11 @@ private:
     void WczytajDziennikJesliTrzeba();
     void WczytajDziennik();
     void PokazOkres();
+    void PokazGloski();
     void NaglowkiSlow();
     void Przyciski();
     void UruchomZ(bool pokazMi);
-    QString WybierzPlikEksportu(const QString &rozszerzenie, const QString &filtr);
+    QString WybierzPlikEksportu(const QString &rozszerzenie, const QString &filtr, const QString &dopisek = {});
 
     std::unique_ptr<Ui::TFDzieci> ui;
     TProfil m_profil;
@@ -91,5 +99,9 @@ private:
     QList<TSesja> m_sesjeOkresu;
     QList<TPodsumowanieSesji> m_podsumowaniaOkresu;
     QList<TWierszSlowa> m_tabela;
+    bool m_saProby = false;           // the child's log holds scored tries: the sounds' part is shown
+    QList<TWierszGloski> m_gloski;    // the period's per-sound table
+    QList<TGloskiWSesji> m_gloskiSesji; // each sitting of the period with tries, its own table
+    QList<TGloskiSesji> m_postepGlosek; // the plot's: per sound and sitting
     QString m_katalogEksportu;        // where the last export went; empty: the user's documents
 };

@@ -55,9 +55,11 @@ const QList<TPolecenie> &Polecenia()
          QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Nagrywa SŁOWO.wav z domyślnego wejścia do 1,5 s ciszy po słowie (najwyżej 10 s), przycina i wyrównuje głośność. "
                         "Kod wyjścia 0: zapisane, 1: nic nie nagrano albo brak mikrofonu, 2: złe wywołanie albo brak katalogu.")),
          PolecenieNagraj},
-        {QStringLiteral("--dziennik"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD]")),
+        {QStringLiteral("--dziennik"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD] [--gloski]")),
          QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, "
                         "ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. "
+                        "Z --gloski wypisuje zamiast niej ocenione próby według głoski i pozycji w słowie: "
+                        "gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. "
                         "Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.")),
          PolecenieDziennik},
     };

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "podstawa/granica.h"
 
@@ -24,6 +26,19 @@ int Okragla(int maks)
 
 const QColor KolorObrazkow(70, 130, 180);
 const QColor KolorRund(220, 110, 0);
+
+// One colour per trained sound, in their order, far enough apart for the few a child trains at once.
+QColor KolorGloski(int gloska)
+{
+    static const QColor kolory[] = {
+        QColor(31, 119, 180), QColor(255, 127, 14), QColor(44, 160, 44),  QColor(214, 39, 40),
+        QColor(148, 103, 189), QColor(140, 86, 75), QColor(227, 119, 194), QColor(127, 127, 127),
+        QColor(188, 189, 34), QColor(23, 190, 207), QColor(0, 0, 128),   QColor(128, 0, 0),
+        QColor(0, 100, 0),    QColor(0, 128, 128), QColor(0, 0, 0),     QColor(184, 134, 11)};
+    return kolory[size_t(gloska) % std::size(kolory)];
+}
+
+const QColor KolorProgu(200, 0, 0);
 
 } // namespace
 
@@ -195,6 +210,113 @@ void RysujWykres(QPainter &p, const QRectF &obszar, const QList<TPodsumowanieSes
     p.restore();
 }
 
+QMap<int, QList<QPointF>> PunktyWykresuGlosek(const QRectF &pole, const QList<TGloskiSesji> &sesje)
+{
+    QMap<int, QList<QPointF>> punkty;
+    const double krok = sesje.isEmpty() ? 0 : pole.width() / double(sesje.size());
+    for (qsizetype i = 0; i < sesje.size(); ++i) {
+        const double x = pole.left() + krok * (double(i) + 0.5);
+        const QMap<int, TWynikProb> &gloski = sesje.at(i).gloski;
+        for (auto it = gloski.cbegin(); it != gloski.cend(); ++it)
+            if (it->proby > 0)
+                punkty[it.key()] << QPointF(x, pole.bottom() - pole.height() * it->prawidlowo / it->proby);
+    }
+    return punkty;
+}
+
+void RysujWykresGlosek(QPainter &p, const QRectF &obszar, const QList<TGloskiSesji> &sesje)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF fm(p.font(), p.device());
+    const double h = fm.height();
+    const double linia = qMax(1.0, obszar.height() / 300);
+    if (sesje.isEmpty()) {
+        p.setPen(Qt::darkGray);
+        p.drawText(obszar, Qt::AlignCenter, TWykresSesji::tr("Brak ocenionych prób w wybranym okresie."));
+        p.restore();
+        return;
+    }
+    QList<int> gloski;
+    for (const TGloskiSesji &s : sesje)
+        for (auto it = s.gloski.cbegin(); it != s.gloski.cend(); ++it)
+            if (!gloski.contains(it.key()))
+                gloski << it.key();
+    std::sort(gloski.begin(), gloski.end());
+
+    // The legend: the threshold, then each sound; as many lines as it takes.
+    const double lewy = fm.horizontalAdvance(QStringLiteral("100 %")) + h * 0.5;
+    double x = obszar.left() + lewy, yLegendy = obszar.top() + h * 0.2;
+    const auto miejsceNa = [&](double szerokosc) {
+        if (x + szerokosc > obszar.right() && x > obszar.left() + lewy) {
+            x = obszar.left() + lewy;
+            yLegendy += h * 1.1;
+        }
+    };
+    const QString prog = TWykresSesji::tr("%1 %: próg opanowania").arg(OpanowanaProcent);
+    miejsceNa(h * 1.3 + fm.horizontalAdvance(prog));
+    p.setPen(QPen(KolorProgu, linia * 1.5, Qt::DashLine));
+    p.drawLine(QPointF(x, yLegendy + h * 0.5), QPointF(x + h, yLegendy + h * 0.5));
+    x += h * 1.3;
+    p.setPen(Qt::black);
+    p.drawText(QRectF(x, yLegendy, fm.horizontalAdvance(prog) + 2, h), Qt::AlignLeft | Qt::AlignVCenter, prog);
+    x += fm.horizontalAdvance(prog) + h * 1.2;
+    const QStringList &cwiczone = GloskiCwiczone();
+    for (const int g : std::as_const(gloski)) {
+        const QString nazwa = cwiczone.value(g);
+        miejsceNa(h * 1.3 + fm.horizontalAdvance(nazwa));
+        p.setPen(QPen(KolorGloski(g), linia * 2));
+        p.drawLine(QPointF(x, yLegendy + h * 0.5), QPointF(x + h, yLegendy + h * 0.5));
+        x += h * 1.3;
+        p.setPen(Qt::black);
+        p.drawText(QRectF(x, yLegendy, fm.horizontalAdvance(nazwa) + 2, h), Qt::AlignLeft | Qt::AlignVCenter, nazwa);
+        x += fm.horizontalAdvance(nazwa) + h * 1.2;
+    }
+
+    const double gora = yLegendy + h * 1.6;
+    const QRectF pole(obszar.left() + lewy, gora, obszar.width() - lewy - h * 0.5, obszar.bottom() - gora - h * 1.4);
+    if (pole.width() <= 0 || pole.height() <= 0) {
+        p.restore();
+        return;
+    }
+    for (int i = 0; i <= 5; ++i) {
+        const double y = pole.bottom() - pole.height() * i / 5;
+        p.setPen(QPen(i == 0 ? Qt::black : QColor(220, 220, 220), linia * 0.5));
+        p.drawLine(QPointF(pole.left(), y), QPointF(pole.right(), y));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(obszar.left(), y - h / 2, lewy - h * 0.25, h), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("%1 %").arg(20 * i));
+    }
+    const double yProgu = pole.bottom() - pole.height() * OpanowanaProcent / 100.0;
+    p.setPen(QPen(KolorProgu, linia * 1.5, Qt::DashLine));
+    p.drawLine(QPointF(pole.left(), yProgu), QPointF(pole.right(), yProgu));
+
+    const QMap<int, QList<QPointF>> punkty = PunktyWykresuGlosek(pole, sesje);
+    const double promien = linia * 3;
+    for (auto it = punkty.cbegin(); it != punkty.cend(); ++it) {
+        const QColor kolor = KolorGloski(it.key());
+        if (it->size() > 1) {
+            p.setPen(QPen(kolor, linia * 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(it->constData(), int(it->size()));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(kolor);
+        for (const QPointF &punkt : *it)
+            p.drawEllipse(punkt, promien, promien);
+    }
+    p.setBrush(Qt::NoBrush);
+
+    p.setPen(Qt::black);
+    const QRectF podOsia(pole.left(), pole.bottom() + h * 0.2, pole.width(), h);
+    const QString pierwszy = sesje.first().poczatek.date().toString(Qt::ISODate);
+    const QString ostatni = sesje.last().poczatek.date().toString(Qt::ISODate);
+    p.drawText(podOsia, Qt::AlignLeft | Qt::AlignTop, pierwszy);
+    if (ostatni != pierwszy)
+        p.drawText(podOsia, Qt::AlignRight | Qt::AlignTop, ostatni);
+    p.restore();
+}
+
 TWykresSesji::TWykresSesji(QWidget *rodzic)
     : QWidget(rodzic)
 {
@@ -219,6 +341,33 @@ void TWykresSesji::paintEvent(QPaintEvent *)
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         RysujWykres(p, QRectF(rect()).adjusted(6, 6, -6, -6), m_sesje);
+    });
+}
+
+TWykresGlosek::TWykresGlosek(QWidget *rodzic)
+    : QWidget(rodzic)
+{
+    setMinimumHeight(160);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void TWykresGlosek::UstawSesje(const QList<TGloskiSesji> &sesje)
+{
+    m_sesje = sesje;
+    update();
+}
+
+QSize TWykresGlosek::sizeHint() const
+{
+    return {640, 220};
+}
+
+void TWykresGlosek::paintEvent(QPaintEvent *)
+{
+    WGranicy([this] {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        RysujWykresGlosek(p, QRectF(rect()).adjusted(6, 6, -6, -6), m_sesje);
     });
 }
 

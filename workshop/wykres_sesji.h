@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "profil/odczyt_dziennika.h"
+#include "profil/postep_glosek.h"
 
 class QPainter;
 
@@ -50,4 +51,34 @@ protected:
 
 private:
     QList<TPodsumowanieSesji> m_sesje;
+};
+
+// How far each sound has come: for each trained sound, a line of its share of tries right
+// (places together) through the sittings that scored it, on a scale of 0–100 % with the 80 %
+// line that mastery asks for. The sittings with tries stand at even steps in their order (a week
+// without scoring leaves no gap: the plot is about the tries, not the days), the first and the
+// last day under the axis; a legend names each sound's colour.
+void RysujWykresGlosek(QPainter &p, const QRectF &obszar, const QList<TGloskiSesji> &sesje);
+// Where RysujWykresGlosek puts each sound's points in the field inside its scales, the sound by
+// its index in GloskiCwiczone().
+QMap<int, QList<QPointF>> PunktyWykresuGlosek(const QRectF &pole, const QList<TGloskiSesji> &sesje);
+
+// The sounds' plot on screen; like TWykresSesji, it draws only what it was given.
+class TWykresGlosek : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TWykresGlosek(QWidget *rodzic = nullptr);
+
+    void UstawSesje(const QList<TGloskiSesji> &sesje);
+    const QList<TGloskiSesji> &Sesje() const { return m_sesje; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *zdarzenie) override;
+
+private:
+    QList<TGloskiSesji> m_sesje;
 };
