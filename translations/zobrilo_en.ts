@@ -1069,6 +1069,18 @@ You can restore it from there.</translation>
         <source>Nie można utworzyć raportu PDF %1.</source>
         <translation>Cannot create the PDF report %1.</translation>
     </message>
+    <message>
+        <source>Podpowiedzi:</source>
+        <translation>Hints:</translation>
+    </message>
+    <message>
+        <source>bez błędów</source>
+        <translation>errorless</translation>
+    </message>
+    <message>
+        <source>spróbuj, potem pomoc</source>
+        <translation>try, then help</translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>

@@ -1039,6 +1039,18 @@ Można go stamtąd przywrócić.</source>
         <source>Nie można utworzyć raportu PDF %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Podpowiedzi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bez błędów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spróbuj, potem pomoc</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
