@@ -953,6 +953,17 @@ private Q_SLOTS:
             if (i > 0)
                 QVERIFY(okno.Obrazki().at(i)->x() >= okno.Obrazki().at(i - 1)->geometry().right());
         }
+        // A folder of two pairs: two pictures a round, each half the width.
+        QTemporaryDir dwie;
+        Folder(dwie.path(), 2);
+        u.katalog = dwie.path();
+        TFPokazMi dwa(u, ParyPokazMi(dwie.path()), 3);
+        dwa.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dwa.RundaPokazana(), 10000);
+        QCOMPARE(dwa.Runda().Liczba(), 2);
+        QVERIFY(dwa.Obrazki().at(0)->isVisible() && dwa.Obrazki().at(1)->isVisible());
+        QVERIFY(!dwa.Obrazki().at(2)->isVisible());
+        QVERIFY(dwa.Obrazki().at(0)->width() > dwa.width() / 3);
     }
     void siatka_data()
     {
