@@ -5,6 +5,10 @@
 
 #include "opcje/topcje.h"
 
+// How the game's hint comes: errorless (at once while the word is new to the child, then after a
+// while, then not once the word is known), or after two wrong picks.
+enum class TPodpowiedzi { BezBledow, Sprobuj };
+
 // What a child's profile keeps: the viewer's options with the picture folder, how the viewer
 // starts, and the "show me" game's settings. Kept in KatalogProfili()/NAZWA.ini, a file a person
 // can read and mend:
@@ -18,10 +22,6 @@
 //
 // A value's backslash is written "\\", its line breaks "\n" and "\r", and a byte of the folder's
 // name that is no UTF-8 "\xHH" (80 to FF), so that the folder's bytes come back.
-// How the game's hint comes: errorless (at once while the word is new to the child, then after a
-// while, then not once the word is known), or after two wrong picks.
-enum class TPodpowiedzi { BezBledow, Sprobuj };
-
 struct TProfil
 {
     TWartosciOpcji opcje;
