@@ -84,7 +84,12 @@ void THarmonogram::Zaktualizuj(const QString &obrazek, int sesja, bool znalezion
 void THarmonogram::Zaplanuj()
 {
     m_zaplanowane = true;
-    m_kolejka.clear();
+    m_kolejka = Plan();
+}
+
+QStringList THarmonogram::Plan()
+{
+    QStringList kolejka;
     const int nastepna = m_sesje + 1;
     QStringList dawne;
     QStringList nowe;
@@ -106,13 +111,14 @@ void THarmonogram::Zaplanuj()
     });
     QStringList wczesniej;
     for (const QString &obrazek : std::as_const(dawne))
-        (m_slowa.value(obrazek).termin <= nastepna ? m_kolejka : wczesniej).append(obrazek);
-    m_kolejka.append(nowe);
+        (m_slowa.value(obrazek).termin <= nastepna ? kolejka : wczesniej).append(obrazek);
+    kolejka.append(nowe);
     for (const QString &obrazek : std::as_const(wczesniej)) {
-        if (m_kolejka.size() >= minimum)
+        if (kolejka.size() >= minimum)
             break;
-        m_kolejka.append(obrazek);
+        kolejka.append(obrazek);
     }
+    return kolejka;
 }
 
 QString THarmonogram::Nastepne()
@@ -123,6 +129,9 @@ QString THarmonogram::Nastepne()
         m_kolejka = m_zadane;
         std::shuffle(m_kolejka.begin(), m_kolejka.end(), m_los);
     }
+    // Every word planned has left the sitting: the plan is made again without them.
+    if (m_kolejka.isEmpty())
+        m_kolejka = Plan();
     if (m_kolejka.isEmpty())
         return {};
     if (m_kolejka.first() == m_ostatnie && m_kolejka.size() > 1)
@@ -158,4 +167,33 @@ void THarmonogram::Usun(const QString &obrazek)
         m_usuniete.append(obrazek);
     m_kolejka.removeAll(obrazek);
     m_zadane.removeAll(obrazek);
+    if (!m_zaplanowane)
+        return;
+    // A sitting left with one word would ask it round after round while the set has others: the
+    // plan made again without the words gone brings the next one in.
+    QStringList w = m_zadane;
+    for (const QString &o : std::as_const(m_kolejka))
+        if (!w.contains(o))
+            w.append(o);
+    if (w.size() >= 2)
+        return;
+    for (const QString &o : Plan()) {
+        if (w.size() >= 2)
+            break;
+        if (!w.contains(o)) {
+            w.append(o);
+            m_kolejka.append(o);
+        }
+    }
+}
+
+TChwilaPodpowiedzi ChwilaPodpowiedzi(TPodpowiedzi tryb, const THarmonogram::TSlowo &slowo)
+{
+    if (tryb == TPodpowiedzi::Sprobuj)
+        return TChwilaPodpowiedzi::PoDwochBledach;
+    if (slowo.stan == THarmonogram::TStan::Znane || slowo.stan == THarmonogram::TStan::Opanowane)
+        return TChwilaPodpowiedzi::Nigdy;
+    if (slowo.stan == THarmonogram::TStan::Nowe || slowo.sesje.size() < 2)
+        return TChwilaPodpowiedzi::OdRazu;
+    return TChwilaPodpowiedzi::PoChwili;
 }

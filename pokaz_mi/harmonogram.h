@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "pokaz_mi/trunda.h"
+#include "profil/tprofil.h"
+
 struct TSesja;
 
 // Which words the "show me" game asks, and when: words come back after a growing number of
@@ -69,6 +72,7 @@ public:
 
 private:
     void Zaplanuj();
+    QStringList Plan();
     void Zaktualizuj(const QString &obrazek, int sesja, bool znalezione);
 
     QStringList m_kolejnosc;  // the set's order
@@ -82,3 +86,10 @@ private:
     QString m_ostatnie;
     QRandomGenerator m_los;
 };
+
+// When the hint comes in a round asking a word in this state (its state before the sitting),
+// by the profile's way of hints. Errorless: at once while the word is new or has been asked in
+// fewer than two sittings, after a while (PodpowiedzPoMs) while it is being learnt, never once it
+// is known. Otherwise after two wrong picks.
+TChwilaPodpowiedzi ChwilaPodpowiedzi(TPodpowiedzi tryb, const THarmonogram::TSlowo &slowo);
+constexpr int PodpowiedzPoMs = 2000;

@@ -92,10 +92,24 @@ void TLosowanie::Usun(int para)
     m_kolejka.removeAll(para);
 }
 
-TRunda::TRunda(const TSklad &sklad)
+TRunda::TRunda(const TSklad &sklad, TChwilaPodpowiedzi chwila)
     : m_sklad(sklad)
     , m_wyszarzone(sklad.obrazki.size(), false)
+    , m_chwila(chwila)
 {
+}
+
+void TRunda::SlowoPowiedziane()
+{
+    m_slowoBylo = true;
+    if (m_chwila == TChwilaPodpowiedzi::OdRazu)
+        m_podpowiedz = true;
+}
+
+void TRunda::PokazPodpowiedz()
+{
+    if (m_chwila == TChwilaPodpowiedzi::PoChwili && m_slowoBylo)
+        m_podpowiedz = true;
 }
 
 TRunda::TWybor TRunda::Wybierz(int pozycja)
@@ -109,6 +123,9 @@ TRunda::TWybor TRunda::Wybierz(int pozycja)
     }
     m_wyszarzone[pozycja] = true;
     ++m_zle;
+    // Awaited after a while, the hint comes at the first error instead: errorless still.
+    if (m_chwila == TChwilaPodpowiedzi::PoChwili || (m_chwila == TChwilaPodpowiedzi::PoDwochBledach && m_zle >= 2))
+        m_podpowiedz = true;
     if (m_ramka == pozycja)
         PrzesunRamke(1);
     return TWybor::Zle;

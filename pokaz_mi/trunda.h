@@ -48,6 +48,10 @@ private:
     QRandomGenerator m_los;
 };
 
+// When the round's hint comes: when the word has been said, a while after (unless a wrong pick
+// comes first), after two wrong picks, or never.
+enum class TChwilaPodpowiedzi { OdRazu, PoChwili, PoDwochBledach, Nigdy };
+
 // One round being played.
 class TRunda
 {
@@ -59,20 +63,23 @@ public:
     };
 
     TRunda() = default;
-    explicit TRunda(const TSklad &sklad);
+    explicit TRunda(const TSklad &sklad, TChwilaPodpowiedzi chwila = TChwilaPodpowiedzi::PoDwochBledach);
 
     const TSklad &Sklad() const { return m_sklad; }
     int Liczba() const { return int(m_sklad.obrazki.size()); }
     int PozycjaPytanego() const { return int(m_sklad.obrazki.indexOf(m_sklad.pytane)); }
 
     // The word has been said to its end once: from now on picks count.
-    void SlowoPowiedziane() { m_slowoBylo = true; }
+    void SlowoPowiedziane();
     bool SlowoBylo() const { return m_slowoBylo; }
 
     TWybor Wybierz(int pozycja);
     bool Wyszarzony(int pozycja) const { return m_wyszarzone.value(pozycja, false); }
-    // After two wrong picks the right picture is shown (errorless learning).
-    bool Podpowiedz() const { return m_zle >= 2 && !m_koniec; }
+    // The right picture is shown: as the round's moment of the hint says, until the right pick.
+    bool Podpowiedz() const { return m_podpowiedz && !m_koniec; }
+    TChwilaPodpowiedzi ChwilaPodpowiedzi() const { return m_chwila; }
+    // The while of PoChwili has passed.
+    void PokazPodpowiedz();
     bool Koniec() const { return m_koniec; }
     int Proby() const { return m_proby; }
 
@@ -86,6 +93,8 @@ private:
     QList<bool> m_wyszarzone;
     bool m_slowoBylo = false;
     bool m_koniec = false;
+    bool m_podpowiedz = false;
+    TChwilaPodpowiedzi m_chwila = TChwilaPodpowiedzi::PoDwochBledach;
     int m_zle = 0;
     int m_proby = 0;
     int m_ramka = -1;

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 #include "obrazy/tdekoderobrazow.h"
 #include "platform/pliki.h"
@@ -25,6 +26,7 @@
 #include "pokaz_mi/tdekodowanie.h"
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
+#include "profil/odczyt_dziennika.h"
 #include "profil/tprofil.h"
 #include "sound/dzwiek_systemowy.h"
 #include "sound/zrodlo_dzwieku.h"
@@ -35,7 +37,20 @@ namespace {
 
 // How often the end of the word is looked for: well within a frame, and nothing to a processor.
 constexpr int SprawdzanieSlowaMs = 15;
-constexpr int PulsMs = 400;
+// The hint's breath: KrokiPulsu steps of this length, 1.5 s in all.
+constexpr int PulsMs = 60;
+// A word missed comes back this many rounds after its own; the window draws one round ahead, so
+// the schedule counts one fewer.
+constexpr int PowrotPo = 3;
+
+// The part of a cell a picture of proportion `p` (width to height) fills, as an area.
+qint64 PoleObrazka(const QSize &komorka, double p)
+{
+    const QSize w = TPrzyciskObrazka::Wnetrze(komorka);
+    if (w.width() > w.height() * p)
+        return qint64(w.height() * p) * w.height();
+    return qint64(w.width()) * qint64(w.width() / p);
+}
 
 TWyjscieDzwieku *Wyjscie()
 {
@@ -65,6 +80,8 @@ TUstawieniaPokazMi UstawieniaPokazMi(const QString &profil, int obrazki)
     u.skanowanie = p.skanowanie;
     u.krokSkanowaniaMs = p.krokSkanowaniaMs;
     u.pelnyEkran = !profil.isEmpty() && p.pelnyEkran;
+    // Without a profile there is no log to tell new words from known ones: today's rule.
+    u.podpowiedzi = profil.isEmpty() ? TPodpowiedzi::Sprobuj : p.podpowiedzi;
     return u;
 }
 
@@ -75,7 +92,7 @@ QList<TParaPokazMi> ParyPokazMi(const QString &katalog)
     const QString przedrostek = katalog + QDir::separator();
     QList<TParaPokazMi> pary;
     for (const QString &nazwa : qAsConst(nazwy)) {
-        TParaPokazMi para{nazwa, przedrostek + nazwa, przedrostek + RdzenNazwy(nazwa) + QStringLiteral(".wav")};
+        TParaPokazMi para{nazwa, przedrostek + nazwa, przedrostek + RdzenNazwy(nazwa) + QStringLiteral(".wav"), {}};
         // The header only: a picture that fails in the full decoding leaves the game then. Opened
         // by its name's bytes, as the decoder opens it: a name that is no UTF-8 is a name too.
         QFile plik;
@@ -84,8 +101,11 @@ QList<TParaPokazMi> ParyPokazMi(const QString &katalog)
         // As the decoder reads it: a JPEG, whatever the data would make of itself.
         QImageReader czytnik(&plik, "jpeg");
         czytnik.setAutoDetectImageFormat(false);
-        if (!czytnik.size().isValid())
+        para.rozmiar = czytnik.size();
+        if (!para.rozmiar.isValid())
             continue;
+        if (czytnik.transformation() & QImageIOHandler::TransformationRotate90)
+            para.rozmiar.transpose();
         if (!TPlikDzwiekowy::Otworz(para.nagranie))
             continue;
         pary.append(para);
@@ -133,7 +153,7 @@ void TPrzyciskObrazka::UstawDobrze(bool dobrze)
         update();
 }
 
-void TPrzyciskObrazka::UstawPuls(bool puls, bool faza)
+void TPrzyciskObrazka::UstawPuls(bool puls, int faza)
 {
     if (m_puls != puls || (puls && m_faza != faza)) {
         m_puls = puls;
@@ -191,9 +211,22 @@ void TPrzyciskObrazka::paintEvent(QPaintEvent *)
     };
     if (m_dobrze) {
         ramka(QColor(0, 160, 0), grubosc);
-    } else if (m_puls) {
-        ramka(m_faza ? QColor(0, 90, 255) : QColor(255, 200, 0), m_faza ? grubosc : grubosc / 2);
-    } else if (m_ramka) {
+        return;
+    }
+    if (m_puls) {
+        // The hint is a soft orange glow over the frame's band and the picture's edge, breathing
+        // in and out: nothing like the keys' and scanning's steady frame, which a scanning child
+        // follows, and which is drawn over it.
+        const double sila = 0.75 - 0.25 * std::cos(2 * 3.14159265358979 * m_faza / KrokiPulsu);
+        const int pas = 2 * grubosc;
+        p.setBrush(Qt::NoBrush);
+        for (int k = 0; k < pas; ++k) {
+            const double wygaszenie = 1.0 - double(k) / pas;
+            p.setPen(QPen(QColor(255, 130, 0, int(255 * sila * wygaszenie * wygaszenie)), 1));
+            p.drawRect(QRectF(rect()).adjusted(k + 0.5, k + 0.5, -k - 0.5, -k - 0.5));
+        }
+    }
+    if (m_ramka) {
         // High contrast on any picture: black outside, yellow within.
         ramka(Qt::black, grubosc);
         ramka(QColor(255, 220, 0), grubosc * 2 / 3);
@@ -218,6 +251,15 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
     }();
     Q_UNUSED(dostepnosc);
     m_ust.obrazki = std::clamp(m_ust.obrazki, 2, 4);
+    // The set's usual picture decides whether four stand in a row or in two rows.
+    QList<double> proporcje;
+    for (const TParaPokazMi &para : pary)
+        if (!para.rozmiar.isEmpty())
+            proporcje.append(double(para.rozmiar.width()) / para.rozmiar.height());
+    if (!proporcje.isEmpty()) {
+        std::nth_element(proporcje.begin(), proporcje.begin() + proporcje.size() / 2, proporcje.end());
+        m_proporcja = proporcje.at(proporcje.size() / 2);
+    }
     QString tytul = tr("Zobrilo - pokaż mi");
     if (!m_ust.profil.isEmpty())
         tytul += QStringLiteral(" - ") + m_ust.profil;
@@ -257,6 +299,8 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
     m_zegarSkanowania.setInterval(m_ust.krokSkanowaniaMs);
     m_zegarKoncaSlowa.setInterval(SprawdzanieSlowaMs);
     m_zegarPulsu.setInterval(PulsMs);
+    m_zegarPodpowiedzi.setSingleShot(true);
+    m_zegarPodpowiedzi.setInterval(PodpowiedzPoMs);
     m_zegarKursora.setSingleShot(true);
     m_zegarKursora.setInterval(3000);
     connect(&m_zegarSlowa, &QTimer::timeout, this, Chroniony([this] { PowiedzSlowo(); }));
@@ -264,6 +308,10 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
     connect(&m_zegarSkanowania, &QTimer::timeout, this, Chroniony([this] { Skanuj(); }));
     connect(&m_zegarKoncaSlowa, &QTimer::timeout, this, Chroniony([this] { SprawdzKoniecSlowa(); }));
     connect(&m_zegarPulsu, &QTimer::timeout, this, Chroniony([this] { Pulsuj(); }));
+    connect(&m_zegarPodpowiedzi, &QTimer::timeout, this, Chroniony([this] {
+        m_runda.PokazPodpowiedz();
+        Odswiez();
+    }));
     connect(&m_zegarKursora, &QTimer::timeout, this, Chroniony([this] {
         if (!isFullScreen())
             return;
@@ -281,6 +329,15 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
             Chroniony([this](int para, const QImage &obraz, const QSize &obszar) { Zdekodowany(para, obraz, obszar); }));
 
     if (!m_ust.profil.isEmpty()) {
+        // The child's sittings so far, read before this one's log begins beside them.
+        QStringList slowa;
+        for (int i = 0; i < m_pary.size(); ++i) {
+            slowa.append(m_pary.at(i).obrazek);
+            m_indeksy.insert(m_pary.at(i).obrazek, i);
+        }
+        m_harmonogram = std::make_unique<THarmonogram>(slowa, ziarno);
+        m_harmonogram->powrotPo = PowrotPo - 1;
+        m_harmonogram->Wczytaj(CzytajSesje(KatalogDziennika(m_ust.profil)));
         m_dziennik = std::make_unique<TDziennik>(KatalogDziennika(m_ust.profil));
         Zapisz(Zdarzenie::Poczatek, {}, m_ust.katalog);
     }
@@ -311,9 +368,33 @@ QRect TFPokazMi::Komorka(int i, int n) const
     const int h = height();
     const int odstep = std::max(8, std::min(w, h) / 40);
     const int plus = std::max(40, h / 8);
-    const int szer = std::max(1, (w - odstep * (n + 1)) / std::max(1, n));
-    const int wys = std::max(1, h - plus - 3 * odstep);
-    return QRect(odstep + i * (szer + odstep), odstep, szer, wys);
+    const int pas = std::max(1, h - plus - 3 * odstep); // the band the pictures stand in
+    const bool siatka = n == 4 && Siatka(n);
+    const int kolumny = siatka ? 2 : std::max(1, n);
+    const int wiersze = siatka ? 2 : 1;
+    const int szer = std::max(1, (w - odstep * (kolumny + 1)) / kolumny);
+    const int wys = std::max(1, (pas - odstep * (wiersze - 1)) / wiersze);
+    return QRect(odstep + (i % kolumny) * (szer + odstep), odstep + (i / kolumny) * (wys + odstep), szer, wys);
+}
+
+bool TFPokazMi::Siatka(int n) const
+{
+    if (n != 4)
+        return false;
+    // Whichever gives the set's usual picture the larger size on screen.
+    const int w = width();
+    const int h = height();
+    const int odstep = std::max(8, std::min(w, h) / 40);
+    const int plus = std::max(40, h / 8);
+    const int pas = std::max(1, h - plus - 3 * odstep);
+    const QSize wRzedzie(std::max(1, (w - 5 * odstep) / 4), pas);
+    const QSize wSiatce(std::max(1, (w - 3 * odstep) / 2), std::max(1, (pas - odstep) / 2));
+    return PoleObrazka(wSiatce, m_proporcja) > PoleObrazka(wRzedzie, m_proporcja);
+}
+
+bool TFPokazMi::Siatka() const
+{
+    return Siatka(m_rundaPokazana ? m_runda.Liczba() : m_ust.obrazki);
 }
 
 QSize TFPokazMi::ObszarDekodowania() const
@@ -342,10 +423,11 @@ void TFPokazMi::LosujNastepna()
     if (m_koniec)
         return;
     if (m_nastepna.Pusty())
-        m_nastepna = m_los.Sklad(m_los.Wez(), m_ust.obrazki);
+        m_nastepna = m_los.Sklad(NastepnePytane(), m_ust.obrazki);
     if (m_nastepna.Pusty()) {
         // Fewer than two pairs are left.
         m_koniec = true;
+        m_zegarPodpowiedzi.stop();
         m_zegarSlowa.stop();
         m_zegarRundy.stop();
         m_zegarSkanowania.stop();
@@ -365,6 +447,27 @@ void TFPokazMi::LosujNastepna()
         if (!m_obrazy.contains(para))
             m_dekodowanie->Dekoduj(para, m_pary.at(para).sciezka, m_obszarObrazow, devicePixelRatioF());
     PokazRundeGdyGotowa();
+}
+
+int TFPokazMi::NastepnePytane()
+{
+    if (!m_harmonogram)
+        return m_los.Wez();
+    if (m_los.Zostalo() < 2)
+        return -1;
+    if (m_los.WGrze(m_odlozone))
+        return std::exchange(m_odlozone, -1);
+    m_odlozone = -1;
+    return m_indeksy.value(m_harmonogram->Nastepne(), -1);
+}
+
+TChwilaPodpowiedzi TFPokazMi::Chwila(int pytane) const
+{
+    if (m_ust.podpowiedzi == TPodpowiedzi::Sprobuj)
+        return TChwilaPodpowiedzi::PoDwochBledach;
+    // Without a log every word is new to the game.
+    return ChwilaPodpowiedzi(m_ust.podpowiedzi, m_harmonogram ? m_harmonogram->Slowo(m_pary.at(pytane).obrazek)
+                                                               : THarmonogram::TSlowo());
 }
 
 void TFPokazMi::Zdekodowany(int para, const QImage &obraz, const QSize &obszar)
@@ -415,10 +518,11 @@ void TFPokazMi::NastepnaRunda()
 void TFPokazMi::PokazRunde()
 {
     m_czekaNaRunde = false;
-    m_runda = TRunda(m_nastepna);
+    m_runda = TRunda(m_nastepna, Chwila(m_nastepna.pytane));
     m_nastepna = TSklad();
     m_zegarSkanowania.stop();
     m_zegarPulsu.stop();
+    m_zegarPodpowiedzi.stop();
     m_zegarKoncaSlowa.stop();
     m_graSlowo = false;
     const QList<int> &obrazki = m_runda.Sklad().obrazki;
@@ -479,6 +583,8 @@ void TFPokazMi::SprawdzKoniecSlowa()
     m_graSlowo = false;
     if (!m_runda.SlowoBylo()) {
         m_runda.SlowoPowiedziane();
+        if (m_runda.ChwilaPodpowiedzi() == TChwilaPodpowiedzi::PoChwili)
+            m_zegarPodpowiedzi.start();
         if (m_ust.skanowanie) {
             m_runda.PrzesunRamke(1);
             m_zegarSkanowania.start();
@@ -498,7 +604,10 @@ void TFPokazMi::Wybierz(int pozycja)
     const bool dobrze = wybor == TRunda::TWybor::Dobrze;
     Zapisz(Zdarzenie::Wybor, m_pary.at(m_runda.Sklad().obrazki.at(pozycja)).obrazek,
            QLatin1String(dobrze ? "dobrze" : "zle"));
+    m_zegarPodpowiedzi.stop();
     if (dobrze) {
+        if (m_harmonogram)
+            m_harmonogram->Wynik(m_pary.at(m_runda.Sklad().pytane).obrazek, m_runda.Proby() == 1);
         m_zegarSkanowania.stop();
         m_zegarPulsu.stop();
         m_zegarKoncaSlowa.stop();
@@ -508,10 +617,6 @@ void TFPokazMi::Wybierz(int pozycja)
             Wyjscie()->Graj(std::move(pochwala));
         m_zegarRundy.start();
     } else {
-        if (m_runda.Podpowiedz() && !m_zegarPulsu.isActive()) {
-            m_faza = true;
-            m_zegarPulsu.start();
-        }
         if (m_ust.skanowanie)
             m_zegarSkanowania.start();
         PowiedzSlowo();
@@ -526,6 +631,8 @@ void TFPokazMi::UsunPare(int para, const QString &dlaczego)
     qCWarning(lcPokazMi, "Zobrilo: \"%s\" leaves the game: %s", qUtf8Printable(m_pary.at(para).sciezka),
               qUtf8Printable(dlaczego));
     m_los.Usun(para);
+    if (m_harmonogram)
+        m_harmonogram->Usun(m_pary.at(para).obrazek);
     m_obrazy.remove(para);
     // The round drawn ahead without it, for the same word when that one is still in the game.
     if (m_nastepna.obrazki.contains(para)) {
@@ -539,14 +646,19 @@ void TFPokazMi::UsunPare(int para, const QString &dlaczego)
         m_zegarSlowa.stop();
         m_zegarSkanowania.stop();
         m_zegarPulsu.stop();
+        m_zegarPodpowiedzi.stop();
         m_zegarKoncaSlowa.stop();
         if (m_graSlowo)
             Wyjscie()->Zatrzymaj();
         m_graSlowo = false;
         const int pytane = m_runda.Sklad().pytane;
         if (m_los.WGrze(pytane)) {
-            if (!m_nastepna.Pusty())
-                m_los.Zwroc(m_nastepna.pytane);
+            if (!m_nastepna.Pusty()) {
+                if (m_harmonogram)
+                    m_odlozone = m_nastepna.pytane;
+                else
+                    m_los.Zwroc(m_nastepna.pytane);
+            }
             m_nastepna = m_los.Sklad(pytane, m_ust.obrazki);
         }
         m_czekaNaRunde = true;
@@ -556,6 +668,13 @@ void TFPokazMi::UsunPare(int para, const QString &dlaczego)
 
 void TFPokazMi::Odswiez()
 {
+    // The hint breathes while it is shown; it never touches the frame that keys and scanning move.
+    if (!m_rundaPokazana || !m_runda.Podpowiedz()) {
+        m_zegarPulsu.stop();
+    } else if (!m_zegarPulsu.isActive()) {
+        m_faza = 0;
+        m_zegarPulsu.start();
+    }
     const int pytany = m_runda.PozycjaPytanego();
     for (int i = 0; i < m_przyciski.size() && i < m_runda.Liczba(); ++i) {
         TPrzyciskObrazka *p = m_przyciski.at(i);
@@ -578,7 +697,7 @@ void TFPokazMi::Skanuj()
 
 void TFPokazMi::Pulsuj()
 {
-    m_faza = !m_faza;
+    m_faza = (m_faza + 1) % TPrzyciskObrazka::KrokiPulsu;
     Odswiez();
 }
 

@@ -11,7 +11,9 @@
 
 #include <memory>
 
+#include "pokaz_mi/harmonogram.h"
 #include "pokaz_mi/trunda.h"
+#include "profil/tprofil.h"
 
 class QPushButton;
 class TDekodowanie;
@@ -23,18 +25,20 @@ struct TParaPokazMi
     QString obrazek;  // the picture's file name, as the log names it
     QString sciezka;  // the picture's path
     QString nagranie; // the recording's path
+    QSize rozmiar;    // the picture's size as it stands, from its header
 };
 
 // What the game starts with: the folder, how many pictures a round, the child's profile (empty:
-// none, nothing is logged) and its scanning.
+// none, nothing is logged, the words drawn without a schedule), its scanning and its hints.
 struct TUstawieniaPokazMi
 {
     QString katalog;
-    int obrazki = 2;
+    int obrazki = 3;
     QString profil;
     bool skanowanie = false;
     int krokSkanowaniaMs = 1500;
     bool pelnyEkran = false; // the profile starts its child in full screen
+    TPodpowiedzi podpowiedzi = TPodpowiedzi::Sprobuj;
 };
 
 // The settings from the command line: the profile's (folder, pictures a round, scanning), else
@@ -46,8 +50,9 @@ TUstawieniaPokazMi UstawieniaPokazMi(const QString &profil, int obrazki);
 QList<TParaPokazMi> ParyPokazMi(const QString &katalog);
 
 // A picture of the round: a button that paints its picture as large as it fits, with the
-// frames of the game: the keys' and scanning's, the right pick's (green, the picture a little
-// larger) and the hint's (pulsing). A greyed picture is disabled.
+// frames of the game: the keys' and scanning's (steady, black and yellow), the right pick's
+// (green, the picture a little larger) and the hint's (an orange glow that breathes, drawn under
+// the keys' frame so both show). A greyed picture is disabled.
 class TPrzyciskObrazka : public QAbstractButton
 {
     Q_OBJECT
@@ -61,7 +66,9 @@ public:
     void UstawObraz(const QImage &obraz);
     void UstawRamke(bool ramka);
     void UstawDobrze(bool dobrze);
-    void UstawPuls(bool puls, bool faza);
+    // The hint's glow at step `faza` of its breath (KrokiPulsu steps).
+    void UstawPuls(bool puls, int faza);
+    static constexpr int KrokiPulsu = 25;
     bool Ramka() const { return m_ramka; }
     bool Dobrze() const { return m_dobrze; }
     bool Puls() const { return m_puls; }
@@ -78,7 +85,7 @@ private:
     bool m_ramka = false;
     bool m_dobrze = false;
     bool m_puls = false;
-    bool m_faza = false;
+    int m_faza = 0;
 };
 
 // The "show me" game's window: the child hears a word and picks its picture among two to four.
@@ -101,6 +108,13 @@ public:
     QTimer *ZegarRundy() { return &m_zegarRundy; }
     QTimer *ZegarSkanowania() { return &m_zegarSkanowania; }
     QTimer *ZegarKursora() { return &m_zegarKursora; }
+    // The while before the hint of a word being learnt (errorless hints), and the hint's breath.
+    QTimer *ZegarPodpowiedzi() { return &m_zegarPodpowiedzi; }
+    QTimer *ZegarPulsu() { return &m_zegarPulsu; }
+    // The schedule of the words asked: with a profile only.
+    const THarmonogram *Harmonogram() const { return m_harmonogram.get(); }
+    // Whether four pictures stand in two rows of two.
+    bool Siatka() const;
 
     const TRunda &Runda() const { return m_runda; }
     const QList<TParaPokazMi> &Pary() const { return m_pary; }
@@ -137,6 +151,10 @@ protected:
 
 private:
     void Wybierz(int pozycja);
+    // The pair the next round asks: the schedule's word with a profile, else the draw's.
+    int NastepnePytane();
+    TChwilaPodpowiedzi Chwila(int pytane) const;
+    bool Siatka(int n) const;
     void PowiedzSlowo();
     void SprawdzKoniecSlowa();
     void Zdekodowany(int para, const QImage &obraz, const QSize &obszar);
@@ -162,13 +180,17 @@ private:
     TUstawieniaPokazMi m_ust;
     QList<TParaPokazMi> m_pary;
     TLosowanie m_los;
+    std::unique_ptr<THarmonogram> m_harmonogram;
+    QHash<QString, int> m_indeksy; // pairs by their picture's name, for the schedule
+    int m_odlozone = -1;           // a word of the schedule drawn but not played: asked next
+    double m_proporcja = 4.0 / 3;  // the set's usual picture, width to height
     TRunda m_runda;
     TSklad m_nastepna;
     bool m_rundaPokazana = false;
     bool m_czekaNaRunde = true; // the next round is shown as soon as its pictures are decoded
     bool m_graSlowo = false;
     bool m_koniec = false;
-    bool m_faza = false;
+    int m_faza = 0;
     QHash<int, QImage> m_obrazy; // decoded, by pair
     QSize m_obszarObrazow;
     TDekodowanie *m_dekodowanie = nullptr;
@@ -180,6 +202,7 @@ private:
     QTimer m_zegarSkanowania;
     QTimer m_zegarKoncaSlowa;
     QTimer m_zegarPulsu;
+    QTimer m_zegarPodpowiedzi;
     QTimer m_zegarKursora;
     bool m_kursorUkryty = false;
 };

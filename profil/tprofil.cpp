@@ -201,6 +201,19 @@ const QList<TKlucz> &Klucze()
         {g, QStringLiteral("skanowanie"), [](const TProfil &p) { return Tak(p.skanowanie); }, CzytajTak(&TProfil::skanowanie)},
         {g, QStringLiteral("krok-skanowania-ms"), [](const TProfil &p) { return QString::number(p.krokSkanowaniaMs); },
          CzytajLiczbe(&TProfil::krokSkanowaniaMs, 500, 10000)},
+        {g, QStringLiteral("podpowiedzi"),
+         [](const TProfil &p) {
+             return p.podpowiedzi == TPodpowiedzi::Sprobuj ? QStringLiteral("sprobuj") : QStringLiteral("bez-bledow");
+         },
+         [](TProfil &p, const QString &w) {
+             if (w == QLatin1String("bez-bledow"))
+                 p.podpowiedzi = TPodpowiedzi::BezBledow;
+             else if (w == QLatin1String("sprobuj"))
+                 p.podpowiedzi = TPodpowiedzi::Sprobuj;
+             else
+                 return false;
+             return true;
+         }},
     };
     return klucze;
 }
@@ -275,7 +288,7 @@ bool TProfil::operator==(const TProfil &inny) const
 {
     return opcje == inny.opcje && pelnyEkran == inny.pelnyEkran && blokada == inny.blokada
            && obrazkiPokazMi == inny.obrazkiPokazMi && skanowanie == inny.skanowanie
-           && krokSkanowaniaMs == inny.krokSkanowaniaMs;
+           && krokSkanowaniaMs == inny.krokSkanowaniaMs && podpowiedzi == inny.podpowiedzi;
 }
 
 TOdczytProfilu CzytajProfil(const QString &nazwa, TProfil &profil)

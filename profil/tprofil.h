@@ -5,6 +5,10 @@
 
 #include "opcje/topcje.h"
 
+// How the game's hint comes: errorless (at once while the word is new to the child, then after a
+// while, then not once the word is known), or after two wrong picks.
+enum class TPodpowiedzi { BezBledow, Sprobuj };
+
 // What a child's profile keeps: the viewer's options with the picture folder, how the viewer
 // starts, and the "show me" game's settings. Kept in KatalogProfili()/NAZWA.ini, a file a person
 // can read and mend:
@@ -13,7 +17,8 @@
 //                  (tak|nie), kolor-slowa (czarny|czerwony|zielony|kasztanowy),
 //                  wielkosc-slowa (22|32|38), kroj-slowa (Times New Roman|Arial|Arial Black)
 //   [ekran]        pelny-ekran, blokada (tak|nie)
-//   [pokaz-mi]     obrazki (2-4), skanowanie (tak|nie), krok-skanowania-ms (500-10000)
+//   [pokaz-mi]     obrazki (2-4), skanowanie (tak|nie), krok-skanowania-ms (500-10000),
+//                  podpowiedzi (bez-bledow|sprobuj)
 //
 // A value's backslash is written "\\", its line breaks "\n" and "\r", and a byte of the folder's
 // name that is no UTF-8 "\xHH" (80 to FF), so that the folder's bytes come back.
@@ -22,9 +27,10 @@ struct TProfil
     TWartosciOpcji opcje;
     bool pelnyEkran = false;
     bool blokada = false;
-    int obrazkiPokazMi = 2;
+    int obrazkiPokazMi = 3;
     bool skanowanie = false;
     int krokSkanowaniaMs = 1500;
+    TPodpowiedzi podpowiedzi = TPodpowiedzi::BezBledow;
 
     // A new profile: the defaults, with the folder the viewer would start on.
     static TProfil Domyslny();

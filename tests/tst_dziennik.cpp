@@ -272,6 +272,7 @@ private Q_SLOTS:
         p.obrazkiPokazMi = 4;
         p.skanowanie = true;
         p.krokSkanowaniaMs = 2500;
+        p.podpowiedzi = TPodpowiedzi::Sprobuj;
         QVERIFY(p != TProfil::Domyslny());
         QString blad;
         QVERIFY2(ZapiszProfil(QStringLiteral("Żaneta"), p, &blad), qPrintable(blad));

@@ -82,6 +82,9 @@ private Q_SLOTS:
     void pomylkaWracaPoKilkuRundach();
     void nigdyDwaRazyZRzedu();
     void usunieteNieWraca();
+    void poUsunieciuInneSlowo();
+    void chwilaPodpowiedzi_data();
+    void chwilaPodpowiedzi();
 };
 
 void TestHarmonogram::stanZHistorii_data()
@@ -267,6 +270,76 @@ void TestHarmonogram::usunieteNieWraca()
         QVERIFY(h.Nastepne() != zepsute);
     THarmonogram pusty({}, 1);
     QCOMPARE(pusty.Nastepne(), QString());
+}
+
+void TestHarmonogram::poUsunieciuInneSlowo()
+{
+    // A first sitting plans two new words; both break: the next new ones take their place, and
+    // with one left another joins, so that no word is asked round after round alone.
+    THarmonogram h(Slowa(6), 19, 2);
+    const QString a = h.Nastepne();
+    const QString b = h.Nastepne();
+    QCOMPARE(QSet<QString>({a, b}), (QSet<QString>{QStringLiteral("s00.jpg"), QStringLiteral("s01.jpg")}));
+    h.Usun(a);
+    QSet<QString> potem;
+    for (int runda = 0; runda < 6; ++runda) {
+        const QString s = h.Nastepne();
+        QVERIFY(s != a);
+        potem.insert(s);
+        h.Wynik(s, true);
+    }
+    QCOMPARE(potem, (QSet<QString>{b, QStringLiteral("s02.jpg")}));
+    h.Usun(b);
+    h.Usun(QStringLiteral("s02.jpg"));
+    potem.clear();
+    for (int runda = 0; runda < 6; ++runda)
+        potem.insert(h.Nastepne());
+    QCOMPARE(potem, (QSet<QString>{QStringLiteral("s03.jpg"), QStringLiteral("s04.jpg")}));
+}
+
+void TestHarmonogram::chwilaPodpowiedzi_data()
+{
+    QTest::addColumn<bool>("bezBledow");
+    QTest::addColumn<QString>("historia");
+    QTest::addColumn<int>("chwila");
+    const int odRazu = int(TChwilaPodpowiedzi::OdRazu), poChwili = int(TChwilaPodpowiedzi::PoChwili),
+              poDwoch = int(TChwilaPodpowiedzi::PoDwochBledach), nigdy = int(TChwilaPodpowiedzi::Nigdy);
+    QTest::newRow("errorless, new") << true << "" << odRazu;
+    QTest::newRow("errorless, one sitting") << true << "+" << odRazu;
+    QTest::newRow("errorless, missed once") << true << "-" << odRazu;
+    QTest::newRow("errorless, two sittings") << true << "++" << poChwili;
+    QTest::newRow("errorless, missed after two") << true << "+.+-" << poChwili;
+    QTest::newRow("errorless, known") << true << "+++" << nigdy;
+    QTest::newRow("errorless, mastered") << true << "+++++" << nigdy;
+    QTest::newRow("try, new") << false << "" << poDwoch;
+    QTest::newRow("try, known") << false << "+++" << poDwoch;
+}
+
+void TestHarmonogram::chwilaPodpowiedzi()
+{
+    QFETCH(bool, bezBledow);
+    QFETCH(QString, historia);
+    QFETCH(int, chwila);
+    THarmonogram h({QStringLiteral("kot.jpg"), QStringLiteral("tlo.jpg")}, 1);
+    h.Wczytaj(Historia("kot.jpg", historia.toLatin1().constData()));
+    QCOMPARE(int(ChwilaPodpowiedzi(bezBledow ? TPodpowiedzi::BezBledow : TPodpowiedzi::Sprobuj,
+                                   h.Slowo(QStringLiteral("kot.jpg")))),
+             chwila);
+    // The round keeps to it: at once when the word has been said, after the while (or the first
+    // error), after two errors, or never.
+    TRunda r(TSklad{1, {0, 1, 2, 3}}, TChwilaPodpowiedzi(chwila));
+    QVERIFY(!r.Podpowiedz());
+    r.SlowoPowiedziane();
+    QCOMPARE(r.Podpowiedz(), chwila == int(TChwilaPodpowiedzi::OdRazu));
+    TRunda poBledzie = r;
+    r.PokazPodpowiedz();
+    QCOMPARE(r.Podpowiedz(), chwila == int(TChwilaPodpowiedzi::OdRazu) || chwila == int(TChwilaPodpowiedzi::PoChwili));
+    QCOMPARE(poBledzie.Wybierz(0), TRunda::TWybor::Zle);
+    QCOMPARE(poBledzie.Podpowiedz(), chwila == int(TChwilaPodpowiedzi::OdRazu) || chwila == int(TChwilaPodpowiedzi::PoChwili));
+    QCOMPARE(poBledzie.Wybierz(2), TRunda::TWybor::Zle);
+    QCOMPARE(poBledzie.Podpowiedz(), chwila != int(TChwilaPodpowiedzi::Nigdy));
+    QCOMPARE(poBledzie.Wybierz(1), TRunda::TWybor::Dobrze);
+    QVERIFY(!poBledzie.Podpowiedz());
 }
 
 QTEST_GUILESS_MAIN(TestHarmonogram)

@@ -80,7 +80,8 @@ private:
     }
 
     static std::unique_ptr<TFPokazMi> Okno(const QString &katalog, int obrazki, const QString &profil = {},
-                                           bool skanowanie = false, int krok = 1500)
+                                           bool skanowanie = false, int krok = 1500,
+                                           TPodpowiedzi podpowiedzi = TPodpowiedzi::Sprobuj)
     {
         TUstawieniaPokazMi u;
         u.katalog = katalog;
@@ -88,6 +89,7 @@ private:
         u.profil = profil;
         u.skanowanie = skanowanie;
         u.krokSkanowaniaMs = krok;
+        u.podpowiedzi = podpowiedzi;
         auto okno = std::make_unique<TFPokazMi>(u, ParyPokazMi(katalog), 12345);
         okno->show();
         return okno;
@@ -103,6 +105,38 @@ private:
     static int Zla(const TFPokazMi &okno)
     {
         return okno.Runda().PozycjaPytanego() == 0 ? 1 : 0;
+    }
+
+    // Sittings of the game written into the child's log by the log's own writer, oldest first:
+    // each a list of rounds, "kot.jpg+" right at the first pick, "kot.jpg-" wrong, then right.
+    static void Dziennik(const QString &profil, const QList<QStringList> &sesje)
+    {
+        for (const QStringList &sesja : sesje) {
+            {
+                TDziennik d(KatalogDziennika(profil));
+                QVERIFY(d.Pisze());
+                d.Zapisz(QString::fromLatin1(Zdarzenie::Poczatek), {}, QStringLiteral("/zasoby"));
+                for (const QString &r : sesja) {
+                    const QString obrazek = r.chopped(1);
+                    d.Zapisz(QString::fromLatin1(Zdarzenie::Pytanie), obrazek, obrazek + QStringLiteral("|inny.jpg"));
+                    if (r.endsWith(QLatin1Char('-')))
+                        d.Zapisz(QString::fromLatin1(Zdarzenie::Wybor), QStringLiteral("inny.jpg"), QStringLiteral("zle"));
+                    d.Zapisz(QString::fromLatin1(Zdarzenie::Wybor), obrazek, QStringLiteral("dobrze"));
+                }
+                d.Zapisz(QString::fromLatin1(Zdarzenie::Koniec));
+            }
+            // Sittings are named by their start to the millisecond.
+            QTest::qWait(5);
+        }
+    }
+
+    // Picks the right picture and waits for the next round.
+    static void Dobrze(TFPokazMi &okno)
+    {
+        QSignalSpy runda(&okno, &TFPokazMi::RundaRozpoczeta);
+        okno.Obrazki().at(okno.Runda().PozycjaPytanego())->click();
+        QVERIFY(okno.Runda().Koniec());
+        QVERIFY(runda.wait(10000));
     }
 
 private Q_SLOTS:
@@ -785,10 +819,332 @@ private Q_SLOTS:
         QVERIFY(u.skanowanie);
         QCOMPARE(u.krokSkanowaniaMs, 2500);
         QCOMPARE(UstawieniaPokazMi(QStringLiteral("Ola"), 4).obrazki, 4);
+        QCOMPARE(u.podpowiedzi, TPodpowiedzi::BezBledow);
         u = UstawieniaPokazMi(QString(), 0);
         QCOMPARE(u.katalog, TProfil::Domyslny().opcje.katalog);
-        QCOMPARE(u.obrazki, 2);
+        QCOMPARE(u.obrazki, 3);
         QVERIFY(!u.skanowanie);
+        QCOMPARE(u.podpowiedzi, TPodpowiedzi::Sprobuj);
+        // A profile that names neither: three pictures, errorless hints; each as written.
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Iga")), "[opcje]\nkatalog = /gdzies\n"));
+        u = UstawieniaPokazMi(QStringLiteral("Iga"), 0);
+        QCOMPARE(u.obrazki, 3);
+        QCOMPARE(u.podpowiedzi, TPodpowiedzi::BezBledow);
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Iga")), "[pokaz-mi]\nobrazki = 2\npodpowiedzi = sprobuj\n"));
+        u = UstawieniaPokazMi(QStringLiteral("Iga"), 0);
+        QCOMPARE(u.obrazki, 2);
+        QCOMPARE(u.podpowiedzi, TPodpowiedzi::Sprobuj);
+        TProfil iga;
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Iga")), "[pokaz-mi]\npodpowiedzi = zawsze\n"));
+        QCOMPARE(CzytajProfil(QStringLiteral("Iga"), iga), TOdczytProfilu::CzesciowoZle);
+        QCOMPARE(iga.podpowiedzi, TPodpowiedzi::BezBledow);
+        iga.podpowiedzi = TPodpowiedzi::Sprobuj;
+        QVERIFY(ZapiszProfil(QStringLiteral("Iga"), iga));
+        QVERIFY(Tresc(PlikProfilu(QStringLiteral("Iga"))).contains("podpowiedzi = sprobuj\n"));
+        TProfil znowu;
+        QCOMPARE(CzytajProfil(QStringLiteral("Iga"), znowu), TOdczytProfilu::Odczytany);
+        QVERIFY(znowu == iga);
+    }
+
+    // With a profile the words come as the schedule of the child's log says: a word due at this
+    // sitting, the others not, is asked in the first round.
+    void zaleglePierwsze_data()
+    {
+        QTest::addColumn<QString>("zalegle");
+        QTest::newRow("kot") << "kot.jpg";
+        QTest::newRow("auto") << "auto.jpg";
+        QTest::newRow("pies") << "pies.jpg";
+    }
+    void zaleglePierwsze()
+    {
+        QFETCH(QString, zalegle);
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 4);
+        const QString profil = QStringLiteral("Termin-") + QFileInfo(zalegle).completeBaseName();
+        // All four found at the first sitting; all but one again at the second: that one was due
+        // at the second sitting, the others are due at the fourth.
+        QStringList wszystkie;
+        QStringList bezZaleglego;
+        for (const TSlowo &s : Slowa) {
+            const QString o = QString::fromLatin1(s.nazwa) + QStringLiteral(".jpg");
+            wszystkie << o + QLatin1Char('+');
+            if (o != zalegle)
+                bezZaleglego << o + QLatin1Char('+');
+        }
+        Dziennik(profil, {wszystkie, bezZaleglego});
+        auto okno = Okno(katalog.path(), 3, profil);
+        QVERIFY(okno->Harmonogram());
+        QCOMPARE(okno->Harmonogram()->Sesje(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(okno->RundaPokazana(), 10000);
+        QCOMPARE(okno->Pary().at(okno->Runda().Sklad().pytane).obrazek, zalegle);
+        // The foils are the set's other pictures, as the draw gives them.
+        QCOMPARE(okno->Runda().Liczba(), 3);
+        const QString plik = okno->PlikDziennika();
+        okno.reset();
+        // This sitting's log says which word was asked, as the schedule reads it next time.
+        TSesja sesja;
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QCOMPARE(sesja.zdarzenia.at(1).zdarzenie, QStringLiteral("pytanie"));
+        QCOMPARE(sesja.zdarzenia.at(1).obrazek, zalegle);
+    }
+
+    // A word missed in the first round comes back a few rounds later in the same sitting; the
+    // round's result reaches the schedule when the round ends.
+    void pomylkaWracaWSesji()
+    {
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 4);
+        auto okno = Okno(katalog.path(), 2, QStringLiteral("Pomyłka"));
+        DoWyboru(*okno);
+        const QString pomylone = okno->Pary().at(okno->Runda().Sklad().pytane).obrazek;
+        okno->Obrazki().at(Zla(*okno))->click();
+        QVERIFY(!okno->Harmonogram()->Kolejka().contains(pomylone));
+        QSignalSpy nastepna(okno.get(), &TFPokazMi::RundaRozpoczeta);
+        okno->Obrazki().at(okno->Runda().PozycjaPytanego())->click();
+        QVERIFY(okno->Runda().Koniec());
+        QVERIFY(okno->Harmonogram()->Kolejka().contains(pomylone));
+        QVERIFY(nastepna.wait(10000));
+        QStringList dalej;
+        for (int runda = 0; runda < 3 && !dalej.contains(pomylone); ++runda) {
+            DoWyboru(*okno);
+            dalej << okno->Pary().at(okno->Runda().Sklad().pytane).obrazek;
+            Dobrze(*okno);
+        }
+        QVERIFY2(dalej.contains(pomylone), qPrintable(dalej.join(QLatin1Char(' '))));
+        QVERIFY(dalej.first() != pomylone);
+    }
+
+    // Without a profile the words are drawn as they always were: the window's rounds are those
+    // of the draw with its seed.
+    void bezProfiluLosowanie()
+    {
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 4);
+        auto okno = Okno(katalog.path(), 3);
+        QVERIFY(!okno->Harmonogram());
+        TLosowanie los(4, 12345);
+        for (int runda = 0; runda < 3; ++runda) {
+            const int pytane = los.Wez();
+            const TSklad oczekiwany = los.Sklad(pytane, 3);
+            DoWyboru(*okno);
+            QCOMPARE(okno->Runda().Sklad(), oczekiwany);
+            Dobrze(*okno);
+        }
+    }
+
+    // Three pictures a round unless told otherwise, side by side; four stand in two rows of two
+    // when that draws each larger, in one row on a window too wide for that.
+    void trzyDomyslnie()
+    {
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 4);
+        TUstawieniaPokazMi u;
+        u.katalog = katalog.path();
+        QCOMPARE(u.obrazki, 3);
+        TFPokazMi okno(u, ParyPokazMi(katalog.path()), 3);
+        okno.show();
+        QTRY_VERIFY_WITH_TIMEOUT(okno.RundaPokazana(), 10000);
+        QCOMPARE(okno.Runda().Liczba(), 3);
+        QCOMPARE(okno.Obrazki().size(), 3);
+        QVERIFY(!okno.Siatka());
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(okno.Obrazki().at(i)->isVisible());
+            QCOMPARE(okno.Obrazki().at(i)->y(), okno.Obrazki().at(0)->y());
+            if (i > 0)
+                QVERIFY(okno.Obrazki().at(i)->x() >= okno.Obrazki().at(i - 1)->geometry().right());
+        }
+        // A folder of two pairs: two pictures a round, each half the width.
+        QTemporaryDir dwie;
+        Folder(dwie.path(), 2);
+        u.katalog = dwie.path();
+        TFPokazMi dwa(u, ParyPokazMi(dwie.path()), 3);
+        dwa.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dwa.RundaPokazana(), 10000);
+        QCOMPARE(dwa.Runda().Liczba(), 2);
+        QVERIFY(dwa.Obrazki().at(0)->isVisible() && dwa.Obrazki().at(1)->isVisible());
+        QVERIFY(!dwa.Obrazki().at(2)->isVisible());
+        QVERIFY(dwa.Obrazki().at(0)->width() > dwa.width() / 3);
+    }
+    void siatka_data()
+    {
+        QTest::addColumn<QSize>("okno");
+        QTest::addColumn<bool>("siatka");
+        QTest::newRow("full HD") << QSize(1920, 1080) << true;
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << true;
+        QTest::newRow("the window's own") << QSize(1000, 640) << true;
+        QTest::newRow("a wide strip") << QSize(2400, 420) << false;
+    }
+    void siatka()
+    {
+        QFETCH(QSize, okno);
+        QFETCH(bool, siatka);
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 4);
+        auto o = Okno(katalog.path(), 4);
+        o->resize(okno);
+        QTRY_VERIFY_WITH_TIMEOUT(o->RundaPokazana(), 10000);
+        QTRY_COMPARE(o->size(), okno);
+        QCOMPARE(o->Siatka(), siatka);
+        const QList<TPrzyciskObrazka *> p = o->Obrazki();
+        for (TPrzyciskObrazka *b : p) {
+            QVERIFY(b->isVisible());
+            QCOMPARE(b->size(), p.at(0)->size());
+            QVERIFY(o->rect().contains(b->geometry()));
+            QVERIFY(!b->geometry().intersects(o->Powtorz()->geometry()));
+        }
+        if (siatka) {
+            QCOMPARE(p.at(1)->y(), p.at(0)->y());
+            QCOMPARE(p.at(3)->y(), p.at(2)->y());
+            QCOMPARE(p.at(2)->x(), p.at(0)->x());
+            QVERIFY(p.at(2)->y() > p.at(0)->geometry().bottom());
+            QVERIFY(p.at(1)->x() > p.at(0)->geometry().right());
+            // Wider than a quarter of the window could be: a picture drawn larger than in a row.
+            QVERIFY(p.at(0)->width() > okno.width() / 3);
+        } else {
+            for (int i = 1; i < 4; ++i) {
+                QCOMPARE(p.at(i)->y(), p.at(0)->y());
+                QVERIFY(p.at(i)->x() > p.at(i - 1)->geometry().right());
+            }
+        }
+    }
+
+    // Hints by the profile's way and the word's state in the child's log: errorless at once for
+    // a new word, after 2 s (or at the first error) for a word being learnt, none for a known
+    // one; "try, then help" after two wrong picks.
+    void podpowiedziWgTrybu_data()
+    {
+        QTest::addColumn<bool>("bezBledow");
+        QTest::addColumn<QString>("historia"); // kot.jpg's: n new, u learning (2 sittings), z known
+        QTest::addColumn<QString>("oczekiwane"); // o at once, c after the timer, b after one error, d after two, x never
+        QTest::newRow("errorless, new") << true << "n" << "o";
+        QTest::newRow("errorless, learning") << true << "u" << "c";
+        QTest::newRow("errorless, learning, an error first") << true << "u" << "b";
+        QTest::newRow("errorless, known") << true << "z" << "x";
+        QTest::newRow("try, new") << false << "n" << "d";
+        QTest::newRow("try, learning") << false << "u" << "d";
+    }
+    void podpowiedziWgTrybu()
+    {
+        QFETCH(bool, bezBledow);
+        QFETCH(QString, historia);
+        QFETCH(QString, oczekiwane);
+        static int numer = 0;
+        const QString profil = QStringLiteral("Podpowiedzi%1").arg(++numer);
+        if (historia == QLatin1String("u")) {
+            // Found, then missed: learning, asked in two sittings, due now.
+            Dziennik(profil, {{"kot.jpg+"}, {"kot.jpg-"}});
+        } else if (historia == QLatin1String("z")) {
+            // Found three times (known, due at the seventh sitting); pies found in three more.
+            Dziennik(profil, {{"kot.jpg+"}, {"kot.jpg+"}, {"kot.jpg+"}, {"pies.jpg+"}, {"pies.jpg+"}, {"pies.jpg+"}});
+        }
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 4);
+        auto okno = Okno(katalog.path(), 4, profil, false, 1500, bezBledow ? TPodpowiedzi::BezBledow : TPodpowiedzi::Sprobuj);
+        DoWyboru(*okno);
+        const QString slowo = okno->Pary().at(okno->Runda().Sklad().pytane).obrazek;
+        if (historia != QLatin1String("n"))
+            QCOMPARE(slowo, QStringLiteral("kot.jpg"));
+        const THarmonogram::TStan stan = okno->Harmonogram()->Slowo(slowo).stan;
+        QCOMPARE(stan, historia == QLatin1String("n")   ? THarmonogram::TStan::Nowe
+                       : historia == QLatin1String("u") ? THarmonogram::TStan::WNauce
+                                                        : THarmonogram::TStan::Znane);
+        const int dobra = okno->Runda().PozycjaPytanego();
+        QList<int> zle;
+        for (int i = 0; i < 4; ++i)
+            if (i != dobra)
+                zle << i;
+        TPrzyciskObrazka *przycisk = okno->Obrazki().at(dobra);
+        QVERIFY(okno->ZegarPodpowiedzi()->isSingleShot());
+        QCOMPARE(okno->ZegarPodpowiedzi()->interval(), 2000);
+        const QString o = oczekiwane;
+        if (o == QLatin1String("o")) {
+            QVERIFY(przycisk->Puls());
+            QVERIFY(okno->ZegarPulsu()->isActive());
+            QVERIFY(!okno->ZegarPodpowiedzi()->isActive());
+        } else if (o == QLatin1String("c")) {
+            QVERIFY(!przycisk->Puls());
+            QVERIFY(okno->ZegarPodpowiedzi()->isActive());
+            QSignalSpy tyk(okno->ZegarPodpowiedzi(), &QTimer::timeout);
+            QVERIFY(tyk.wait(5000));
+            QVERIFY(przycisk->Puls());
+            QVERIFY(okno->ZegarPulsu()->isActive());
+        } else if (o == QLatin1String("b")) {
+            QVERIFY(okno->ZegarPodpowiedzi()->isActive());
+            okno->Obrazki().at(zle.at(0))->click();
+            QVERIFY(przycisk->Puls());
+            QVERIFY(!okno->ZegarPodpowiedzi()->isActive());
+        } else {
+            QVERIFY(!przycisk->Puls());
+            QVERIFY(!okno->ZegarPodpowiedzi()->isActive());
+            okno->Obrazki().at(zle.at(0))->click();
+            QVERIFY(!przycisk->Puls());
+            okno->Obrazki().at(zle.at(1))->click();
+            QCOMPARE(przycisk->Puls(), o == QLatin1String("d"));
+            QCOMPARE(okno->ZegarPulsu()->isActive(), o == QLatin1String("d"));
+        }
+        for (int z : qAsConst(zle))
+            QVERIFY(!okno->Obrazki().at(z)->Puls());
+        // The right pick ends the hint and its breath.
+        przycisk->click();
+        QVERIFY(okno->Runda().Koniec());
+        QVERIFY(!przycisk->Puls());
+        QVERIFY(!okno->ZegarPulsu()->isActive());
+        QVERIFY(!okno->ZegarPodpowiedzi()->isActive());
+    }
+
+    // The hint is an orange glow that breathes on the pulse's timer; the keys' and scanning's
+    // frame is steady black and yellow, and the hint, coming on its timer, leaves it where
+    // scanning put it and does not restart scanning's step.
+    void podpowiedzIRamka()
+    {
+        const QString profil = QStringLiteral("Ramka");
+        Dziennik(profil, {{"kot.jpg+"}, {"kot.jpg-"}});
+        QTemporaryDir katalog;
+        Folder(katalog.path(), 4);
+        auto okno = Okno(katalog.path(), 3, profil, true, 10000, TPodpowiedzi::BezBledow);
+        DoWyboru(*okno);
+        QCOMPARE(okno->Pary().at(okno->Runda().Sklad().pytane).obrazek, QStringLiteral("kot.jpg"));
+        QVERIFY(okno->ZegarSkanowania()->isActive());
+        QCOMPARE(okno->Runda().Ramka(), 0);
+        QVERIFY(okno->ZegarPodpowiedzi()->isActive());
+        const int dobra = okno->Runda().PozycjaPytanego();
+        QSignalSpy tyk(okno->ZegarPodpowiedzi(), &QTimer::timeout);
+        QVERIFY(tyk.wait(5000));
+        QVERIFY(okno->Obrazki().at(dobra)->Puls());
+        QCOMPARE(okno->Runda().Ramka(), 0);
+        QVERIFY(okno->Obrazki().at(0)->Ramka());
+        QVERIFY(okno->ZegarSkanowania()->isActive());
+        QVERIFY2(okno->ZegarSkanowania()->remainingTime() < 10000 - 1500,
+                 qPrintable(QString::number(okno->ZegarSkanowania()->remainingTime())));
+
+        // A framed picture without the hint, and the hinted one, painted over the hint's breath.
+        const int ramka = dobra == 0 ? 1 : 0;
+        if (dobra == 0)
+            Klawisz(okno.get(), Qt::Key_Right);
+        QCOMPARE(okno->Runda().Ramka(), ramka);
+        QVERIFY(okno->ZegarSkanowania()->isActive());
+        TPrzyciskObrazka *zRamka = okno->Obrazki().at(ramka);
+        TPrzyciskObrazka *zPodpowiedzia = okno->Obrazki().at(dobra);
+        QVERIFY(!zRamka->Puls());
+        QSet<QByteArray> ramki;
+        QSet<QByteArray> podpowiedzi;
+        QSignalSpy puls(okno->ZegarPulsu(), &QTimer::timeout);
+        for (int krok = 0; krok < 6; ++krok) {
+            QVERIFY(puls.wait(2000));
+            const QImage r = zRamka->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage p = zPodpowiedzia->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ramki.insert(QByteArray(reinterpret_cast<const char *>(r.constBits()), r.sizeInBytes()));
+            podpowiedzi.insert(QByteArray(reinterpret_cast<const char *>(p.constBits()), p.sizeInBytes()));
+            // The frame's edge is yellow (or black), the glow's orange.
+            const QColor k = r.pixelColor(r.width() / 2, 0);
+            QVERIFY2(k.value() < 60 || (k.hue() >= 45 && k.hue() <= 60 && k.saturation() > 200), qPrintable(k.name()));
+            const QColor g = p.pixelColor(p.width() / 2, 0);
+            QVERIFY2(g.hue() >= 20 && g.hue() <= 38 && g.saturation() > 80 && g.value() > 200, qPrintable(g.name()));
+            QCOMPARE(okno->Runda().Ramka(), ramka);
+        }
+        QCOMPARE(ramki.size(), 1);
+        QVERIFY(podpowiedzi.size() > 1);
+        QVERIFY(okno->ZegarSkanowania()->remainingTime() > 0);
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QComboBox>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -374,6 +375,7 @@ void TestProfilePracowni::opcje_data()
     QTest::newRow("skanowanie") << "CBSkanowanie" << "skanowanie = tak";
     QTest::newRow("obrazki") << "SBObrazki=4" << "obrazki = 4";
     QTest::newRow("krok") << "SBKrok=2500" << "krok-skanowania-ms = 2500";
+    QTest::newRow("podpowiedzi") << "CBPodpowiedzi=1" << "podpowiedzi = sprobuj";
 }
 
 // Each option is saved as it is changed, and a window opened anew shows it from the file.
@@ -388,7 +390,12 @@ void TestProfilePracowni::opcje()
     const QStringList czesci = kontrolka.split(QLatin1Char('='));
     const QByteArray nazwa = czesci.first().toLatin1();
     bool zaznaczony = false;
-    if (czesci.size() == 2) {
+    if (czesci.size() == 2 && nazwa.startsWith("CB")) {
+        auto *lista = W<QComboBox>(nazwa.constData());
+        QCOMPARE(lista->itemText(0), QStringLiteral("bez błędów"));
+        QCOMPARE(lista->itemText(1), QStringLiteral("spróbuj, potem pomoc"));
+        lista->setCurrentIndex(czesci.at(1).toInt());
+    } else if (czesci.size() == 2) {
         W<QSpinBox>(nazwa.constData())->setValue(czesci.at(1).toInt());
     } else {
         auto *przycisk = W<QAbstractButton>(nazwa.constData());
@@ -402,7 +409,9 @@ void TestProfilePracowni::opcje()
 
     OtworzOkno();
     m_dzieci->Wybierz(QStringLiteral("Ania"));
-    if (czesci.size() == 2)
+    if (czesci.size() == 2 && nazwa.startsWith("CB"))
+        QCOMPARE(W<QComboBox>(nazwa.constData())->currentIndex(), czesci.at(1).toInt());
+    else if (czesci.size() == 2)
         QCOMPARE(W<QSpinBox>(nazwa.constData())->value(), czesci.at(1).toInt());
     else
         QCOMPARE(W<QAbstractButton>(nazwa.constData())->isChecked(), zaznaczony);

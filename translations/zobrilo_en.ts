@@ -1245,6 +1245,18 @@ You can restore it from there.</translation>
         <source>Wszystkie sesje</source>
         <translation>All sittings</translation>
     </message>
+    <message>
+        <source>Podpowiedzi:</source>
+        <translation>Hints:</translation>
+    </message>
+    <message>
+        <source>bez błędów</source>
+        <translation>errorless</translation>
+    </message>
+    <message>
+        <source>spróbuj, potem pomoc</source>
+        <translation>try, then help</translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>

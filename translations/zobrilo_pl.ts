@@ -1215,6 +1215,18 @@ Można go stamtąd przywrócić.</source>
         <source>Wszystkie sesje</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Podpowiedzi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bez błędów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spróbuj, potem pomoc</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>

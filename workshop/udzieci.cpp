@@ -100,6 +100,7 @@ TFDzieci::TFDzieci(QWidget *rodzic)
     for (QSpinBox *s : {ui->SBObrazki, ui->SBKrok})
         connect(s, &QSpinBox::valueChanged, this, Chroniony([this] { ZapiszZmiane(); }));
     connect(ui->CBSkanowanie, &QCheckBox::toggled, ui->SBKrok, &QWidget::setEnabled);
+    connect(ui->CBPodpowiedzi, &QComboBox::currentIndexChanged, this, Chroniony([this] { ZapiszZmiane(); }));
 
     connect(ui->Zakladki, &QTabWidget::currentChanged, this, Chroniony([this] { WczytajDziennikJesliTrzeba(); }));
     for (QDateEdit *d : {ui->DataOd, ui->DataDo})
@@ -262,6 +263,7 @@ void TFDzieci::PokazProfil()
     ui->CBSkanowanie->setChecked(m_profil.skanowanie);
     ui->SBKrok->setValue(m_profil.krokSkanowaniaMs);
     ui->SBKrok->setEnabled(m_profil.skanowanie);
+    ui->CBPodpowiedzi->setCurrentIndex(m_profil.podpowiedzi == TPodpowiedzi::Sprobuj ? 1 : 0);
     m_wypelnianie = false;
 }
 
@@ -286,6 +288,7 @@ void TFDzieci::ZapiszZmiane()
     m_profil.obrazkiPokazMi = ui->SBObrazki->value();
     m_profil.skanowanie = ui->CBSkanowanie->isChecked();
     m_profil.krokSkanowaniaMs = ui->SBKrok->value();
+    m_profil.podpowiedzi = ui->CBPodpowiedzi->currentIndex() == 1 ? TPodpowiedzi::Sprobuj : TPodpowiedzi::BezBledow;
     // Only what the adult changed goes into the file: the viewer may have saved its options
     // since the form was read.
     QString blad;
