@@ -3,9 +3,11 @@
 # the installed launcher for the cases a user's home can be in.
 #
 # The launcher's cases run with a stand-in in place of the installed program (it notes the
-# folder it was started in): the real program would open its window and wait for a child to
-# click. The real program is run once as well, from the launcher on a fresh home, until it has
-# presented its first picture, and is then stopped.
+# folder it was started in and its arguments): the real program would open its window and wait
+# for a child to click. The launcher's one question to the viewer, whether a name is a profile's
+# name, still goes to the real viewer. The real program is run as well, from the launcher on a
+# fresh home, until it has presented its first picture, and is then stopped; then once more, on
+# the folder its profile was given meanwhile.
 #
 #   instalacja.sh BUILD_DIR SOURCE_DIR
 set -u
@@ -139,17 +141,26 @@ done
 # --- the real program, started by the launcher on a fresh home --------------------------------
 home=$tmp/real
 mkdir -p "$home" "$tmp/temp"
-env -u XDG_DATA_HOME HOME="$home" TEMP="$tmp/temp" TMPDIR="$tmp/temp" QT_QPA_PLATFORM=offscreen \
-    "$bin/zobrilo-start" >"$tmp/real.log" 2>&1 &
-prog_pid=$!
+real_start() { # starts the real program through the launcher; waits for the copy $1
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" TEMP="$tmp/temp" TMPDIR="$tmp/temp" QT_QPA_PLATFORM=offscreen \
+        "$bin/zobrilo-start" >"$tmp/real.log" 2>&1 &
+    prog_pid=$!
+    tries=0
+    while [ ! -s "$1" ] && [ $tries -lt 600 ] && kill -0 "$prog_pid" 2>/dev/null; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+}
+real_stop() {
+    kill "$prog_pid" 2>/dev/null
+    wait "$prog_pid" 2>/dev/null
+    prog_pid=
+}
 # The first picture is presented as the window is shown, and the presentation leaves its
 # recording's copy in the picture folder: that file is the sign the program got that far.
-copy=$home/.local/share/zobrilo/Zasoby/kopia_ansii.wav
-tries=0
-while [ ! -s "$copy" ] && [ $tries -lt 600 ] && kill -0 "$prog_pid" 2>/dev/null; do
-    sleep 0.1
-    tries=$((tries + 1))
-done
+user_real=$home/.local/share/zobrilo
+copy=$user_real/Zasoby/kopia_ansii.wav
+real_start "$copy"
 if [ -s "$copy" ]; then
     ok
     check "the program is still running" kill -0 "$prog_pid"
@@ -160,16 +171,40 @@ else
     fail "the real program presented no picture from the copied base"
     cat "$tmp/real.log"
 fi
-kill "$prog_pid" 2>/dev/null
-wait "$prog_pid" 2>/dev/null
-prog_pid=
+real_stop
+
+# The menu's start is the child's profile "Dziecko", made at the first start with the user's own
+# Zasoby for its pictures, and the menu remembers it.
+ini=$home/.config/zobrilo/profile/Dziecko.ini
+check "the first start from the menu makes the profile Dziecko" test -s "$ini"
+check "... whose pictures are the user's own Zasoby" \
+    grep -qxF "katalog = $(cd "$user_real" && pwd -P)/Zasoby" "$ini"
+check "... whose sitting is in its log" test -n "$(ls -A "$user_real/dziennik/Dziecko" 2>/dev/null)"
+check "the launcher remembers it" test "$(cat "$user_real/profil-z-menu" 2>/dev/null)" = Dziecko
+# A folder chosen for the child (the settings' OK writes this line of the profile) is the one the
+# next start from the menu shows.
+own=$tmp/own
+mkdir -p "$own"
+cp "$base/kot.jpg" "$base/kot.wav" "$own/"
+sed -i "s|^katalog = .*|katalog = $own|" "$ini"
+real_start "$own/kopia_ansii.wav"
+check "the next start from the menu shows the profile's folder" cmp -s "$own/kopia_ansii.wav" "$base/kot.wav"
+[ -s "$own/kopia_ansii.wav" ] || cat "$tmp/real.log"
+real_stop
 
 # --- the launcher's cases, with a stand-in program --------------------------------------------
 out=$tmp/out
 mkdir -p "$out"
 chmod 777 "$out"
+cp "$bin/zobrilo" "$tmp/zobrilo-real"
 cat >"$bin/zobrilo" <<EOF
 #!/bin/sh
+# The launcher asks whether a name is a profile's name (--profil=NAME --version): the real
+# viewer answers, by its own rules.
+if [ \$# -eq 2 ] && [ "\$2" = --version ]; then
+    exec "$tmp/zobrilo-real" "\$@"
+fi
+printf '%s\\n' "\$@" >"$out/args"
 pwd -P >"$out/cwd"
 EOF
 chmod 755 "$bin/zobrilo"
@@ -320,10 +355,11 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 if [ "$as_user" != skip ]; then
     chmod -R a-w "$h"
-    rm -f "$out/cwd"
+    rm -f "$out/cwd" "$out/args"
     $as_user env -u XDG_DATA_HOME HOME="$h" "$bin/zobrilo-start" >"$tmp/start.log" 2>&1
     check "start in a read-only folder" test "$(cat "$out/cwd" 2>/dev/null)" = "$(cd "$h/.local/share/zobrilo" && pwd -P)"
     check "a read-only folder is left as it is" test "$(ls -A "$h/.local/share/zobrilo/Zasoby")" = mama.jpg
+    check "... the profile Dziecko all the same" grep -qx -- --profil=Dziecko "$out/args"
     # A read-only data folder without Zasoby: no copy can be made, the program still starts.
     rm -f "$out/cwd"
     $as_user env HOME="$h" XDG_DATA_HOME="$h/.local/share/ro" "$bin/zobrilo-start" >"$tmp/start.log" 2>&1
@@ -333,6 +369,71 @@ if [ "$as_user" != skip ]; then
 else
     echo "SKIP: read-only folders: running as root without setpriv"
 fi
+
+# --- the profile the menu remembers -----------------------------------------------------------
+menu() { # HOME, then the launcher's arguments: leaves what the program was given in $given
+    menu_home=$1
+    shift
+    mkdir -p "$menu_home"
+    rm -f "$out/cwd" "$out/args"
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$menu_home" "$bin/zobrilo-start" "$@" >"$tmp/start.log" 2>&1
+    given=$(cat "$out/args" 2>/dev/null)
+}
+lines() { printf '%s\n' "$@"; }
+h=$tmp/h8
+remembered=$h/.local/share/zobrilo/profil-z-menu
+menu "$h"
+check "first start: the profile Dziecko" test "$given" = "$(lines --profil=Dziecko)"
+check "... remembered" test "$(cat "$remembered")" = Dziecko
+check "... nothing said" test ! -s "$tmp/start.log"
+menu "$h" --profil=Ala
+check "a profile named: given as it is" test "$given" = "$(lines --profil=Ala)"
+check "... and remembered" test "$(cat "$remembered")" = Ala
+menu "$h"
+check "the next start: the remembered profile" test "$given" = "$(lines --profil=Ala)"
+menu "$h" --profil Staś --blokada
+check "--profil NAME: given as it is" test "$given" = "$(lines --profil Staś --blokada)"
+check "... and remembered, UTF-8" test "$(cat "$remembered")" = Staś
+menu "$h" --pokaz-mi
+check "the game: the remembered profile" test "$given" = "$(lines --profil=Staś --pokaz-mi)"
+menu "$h" --profil=../Ola
+check "a name the viewer refuses goes on for it to say why" test "$given" = "$(lines --profil=../Ola)"
+check "... and is not remembered" test "$(cat "$remembered")" = Staś
+rm -f "$out/pracownia"
+menu "$h" --pracownia
+check "the workshop: no profile" test "$(cat "$out/pracownia" 2>/dev/null)" = 0
+check "... the remembered one kept" test "$(cat "$remembered")" = Staś
+printf 'Ala\r\n' >"$remembered"
+menu "$h"
+check "a line ended as Windows ends it" test "$given" = "$(lines --profil=Ala)"
+
+# What profil-z-menu may hold that names no profile: the start goes on with Dziecko, says so in
+# one line, and the file is mended.
+for bad in empty blank two-lines slash dot-dot nul not-utf-8 format-char device long; do
+    case $bad in
+        empty) : >"$remembered" ;;
+        blank) printf '   \n' >"$remembered" ;;
+        two-lines) printf 'Ala\nOla\n' >"$remembered" ;;
+        slash) printf '../Ala\n' >"$remembered" ;;
+        dot-dot) printf '..\n' >"$remembered" ;;
+        nul) printf 'Ala\000x\n' >"$remembered" ;;
+        not-utf-8) printf 'Ala\377\n' >"$remembered" ;;
+        format-char) printf 'Ala\342\200\256x\n' >"$remembered" ;;
+        device) printf 'nul.txt\n' >"$remembered" ;;
+        long) head -c 3000 /dev/zero | tr '\000' a >"$remembered" ;;
+    esac
+    menu "$h"
+    check "profil-z-menu $bad: the profile Dziecko" test "$given" = "$(lines --profil=Dziecko)"
+    check "... one line said" test "$(grep -c 'zobrilo-start: .*profil-z-menu' "$tmp/start.log")" -eq 1 \
+        -a "$(wc -l <"$tmp/start.log")" -eq 1
+    check "... and mended" test "$(cat "$remembered")" = Dziecko
+done
+
+# Where the launcher starts on the bundled pictures, no profile is made: its folder would be
+# the bundled one.
+menu "$tmp/h5"
+check "on the bundled pictures: no profile" test "$given" = ""
+check "... none remembered" test ! -e "$tmp/h5/.local/share/zobrilo/profil-z-menu"
 
 echo "$((checks - failures)) passed, $failures failed"
 [ $failures -eq 0 ]

@@ -303,6 +303,14 @@ void TestBlokadaDziecka::argumenty_data()
                                       << "Imię dziecka nie może zaczynać się kropką.";
     QTest::newRow("--profil COM¹") << QStringList{"--profil", "COM\u00b9"} << true << 2 << ""
                                    << "Tego imienia nie można użyć jako nazwy pliku w systemie Windows.";
+    // zobrilo-start asks the viewer this way whether a name it keeps is a profile's name: the
+    // options are read in order, a refused name ends it before --version, a good one reaches it.
+    QTest::newRow("--profil=, potem --version") << QStringList{"--profil=", "--version"} << true << 2 << ""
+                                                << "Imię dziecka nie może być puste.";
+    QTest::newRow("--profil=Ala\\r, potem --version") << QStringList{"--profil=Ala\r", "--version"} << true << 2 << ""
+                                                   << "Imię dziecka nie może zawierać znaków";
+    QTest::newRow("--profil=Staś, potem --version") << QStringList{"--profil=Staś", "--version"} << true << 0
+                                                    << "zobrilo 1.1\n" << "";
 }
 
 // A child whose name looks like one of Qt's options ("-reverse", "-style" which takes a value)

@@ -2,7 +2,7 @@
 # Builds the Debian package (tools/package.sh) and tries it the way a parent would: installs it
 # with apt, checks the installed base with the installed workshop, starts the menu entry's
 # command once for a new user (a home of its own, offscreen) until the first picture is shown
-# from the base copied into that home, then purges the package and checks that nothing of it is
+# from the base copied into that home (the profile "Dziecko" made for it), then purges the package and checks that nothing of it is
 # left. The machine is left as it was found: packages that the install brought in are purged
 # again, and a zobrilo that was installed before is installed again (from the new build).
 #
@@ -129,6 +129,10 @@ if [ -s "$copy" ]; then
     ok
     check "the viewer is still running on its first picture" kill -0 "$prog_pid"
     check "the user's folder holds the installed base" diff -r -x kopia_ansii.wav "$base" "$home/dane/zobrilo/Zasoby"
+    # The menu's start is the child's profile "Dziecko", on the user's own Zasoby, remembered.
+    check "the menu's start made the profile Dziecko on the user's Zasoby" \
+        grep -qxF "katalog = $(cd "$home/dane/zobrilo" && pwd -P)/Zasoby" "$home/konfiguracja/zobrilo/profile/Dziecko.ini"
+    check "the launcher remembers the profile" test "$(cat "$home/dane/zobrilo/profil-z-menu" 2>/dev/null)" = Dziecko
 else
     fail "the installed viewer presented no picture from a new user's copy of the base"
     cat "$work/program.log"

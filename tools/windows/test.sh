@@ -9,7 +9,8 @@
 #   - a word whose file name has Polish letters, heard whole (length and pitch of a known tone);
 #   - the installer, silent: files and Start menu entries; the installed launcher copies the base
 #     to %APPDATA%\zobrilo\Zasoby at the first start and leaves a user's own Zasoby as it is at
-#     the next; the uninstaller;
+#     the next, and remembers the profile "Dziecko" in %APPDATA%\zobrilo\profil-z-menu; the
+#     uninstaller;
 #   - the workshop's --check on one folder, line for line as on Linux (build/ must hold the
 #     Linux build).
 # Skipped, and says so, when no toolkit is found (see wspolne.sh).
@@ -157,6 +158,12 @@ if diff -r "$tmp/wzor/Zobrilo/Zasoby" "$dane/Zasoby" -x kopia_ansii.wav >/dev/nu
     pierwszy=ok
 else
     pierwszy=FAIL
+fi
+# The menu remembers the child: the first start is the profile "Dziecko".
+if [ "$(cat "$dane/profil-z-menu" 2>/dev/null)" = Dziecko ]; then
+    wynik "launcher: the profile Dziecko remembered at the first start" ok
+else
+    wynik "launcher: the profile Dziecko remembered at the first start" FAIL "$(ls "$dane" 2>&1 | tr '\n' ' ')"
 fi
 echo moje >"$dane/Zasoby/moje.txt"
 usuniety=$(ls "$dane/Zasoby" | grep -i '\.jpg$' | head -n 1)
