@@ -72,6 +72,9 @@ TFOperacje::TFOperacje(QWidget *parent)
     liczba.setBold(true);
     LLiczba->setFont(liczba);
     m_uklad = new TUkladSkalowany(centralWidget(), {PNazwa});
+    // Grown with the board alone, the "+" stays a small target in full screen, where a child
+    // may press it: there it fills the gap between the arrows, as tall as they are.
+    m_uklad->UstawWiekszeGranice(BGrajAgain, PlusWPelnymEkranie());
     centralWidget()->installEventFilter(this);
     installEventFilter(this);
 

@@ -108,6 +108,8 @@ public:
     qreal Skala() const { return m_skala; }
     // Where the scaled design board lies in the client area (the client area itself at normal size).
     QRect Plansza() const;
+    // The "+" in full screen, in the design's pixels: the gap between the arrows, as tall as they.
+    static QRect PlusWPelnymEkranie() { return QRect(309, 576, 41, 41); }
     // Where a window opened from this one is placed: beside its corner, or centred over it in
     // full screen.
     QPoint MiejsceOkna(const QWidget *okno) const;
