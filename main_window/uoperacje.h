@@ -172,6 +172,7 @@ private:
     void RuchMyszy();
     void UkryjKursor();
     void PoprawRamke();
+    void PrzywrocMiejsce();
     // The copy of the picture's recording in the picture directory; a failure is logged and
     // reported, never an end to the presentation.
     void KopiujNagranieDoKatalogu(const QString &nagranie);
@@ -199,6 +200,11 @@ private:
     bool m_kursorUkryty = false;
     // Set by the first show until the window's frame is known and put 15 px from the top.
     bool m_ramkaDoPoprawy = false;
+    // Where the frame was before full screen, and whether the window is still to be put back
+    // there: the fixed size set on the way back goes to the X server with the full screen's
+    // corner, and the window came back with its title bar above the screen.
+    QPoint m_miejscePrzedPelnym;
+    bool m_miejsceDoPrzywrocenia = false;
     // The child lock; the picture list stays hidden while it holds (PokazListe).
     bool m_blokadaDziecka = false;
     TPrzytrzymanie *m_przytrzymanie = nullptr;
