@@ -3,6 +3,7 @@
 // program's language; a missing or broken translation leaves the texts untranslated.
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -348,7 +349,7 @@ private Q_SLOTS:
             if (kontekst.category && QByteArray(kontekst.category) == "zobrilo.jezyk")
                 ostrzezenia << tekst;
         });
-        const bool wczytane = ZainstalujTlumaczenia(QStringLiteral("en"), nasze.path(), qt.path());
+        const bool wczytane = ZainstalujTlumaczenia(QStringLiteral("en"), nasze.path(), {qt.path()});
         qInstallMessageHandler(poprzedni);
         QVERIFY(!wczytane);
         QCOMPARE(ostrzezenia.size(), 1);
@@ -359,6 +360,25 @@ private Q_SLOTS:
         QCOMPARE(FParametry->windowTitle(), QStringLiteral("Zobrilo - ustawienia programu"));
         QCOMPARE(Anuluj(), QStringLiteral("Cancel"));
         QCOMPARE(PierwszaZMenu(), QStringLiteral("&Undo"));
+    }
+
+    // Qt's translation is taken from the first folder that holds it, the folder beside the
+    // executable among them: where the Windows zip and installer carry it, since a Qt carried
+    // beside the program looks for it elsewhere.
+    void tlumaczeniaQtObokProgramu()
+    {
+        QVERIFY(KatalogiTlumaczenQt().contains(QCoreApplication::applicationDirPath() + QStringLiteral("/translations")));
+        QTemporaryDir pusty, obok;
+        QVERIFY(pusty.isValid() && obok.isValid());
+        QString zrodlo;
+        for (const QString &katalog : KatalogiTlumaczenQt())
+            if (QFileInfo::exists(katalog + QStringLiteral("/qtbase_pl.qm")))
+                zrodlo = katalog + QStringLiteral("/qtbase_pl.qm");
+        QVERIFY2(!zrodlo.isEmpty(), "Qt's Polish translation is not installed (qt6-translations-l10n)");
+        QVERIFY(QFile::copy(zrodlo, obok.filePath(QStringLiteral("qtbase_pl.qm"))));
+        TProgram program;
+        QVERIFY(ZainstalujTlumaczenia(QStringLiteral("pl"), KatalogNaszychTlumaczen(), {pusty.path(), obok.path()}));
+        QCOMPARE(Anuluj(), QStringLiteral("Anuluj"));
     }
 
     // The whole way from the user's environment to the text, in both programs, through the
