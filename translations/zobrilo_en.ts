@@ -83,6 +83,22 @@ More: zobrilo --help
         <source>liczba obrazków musi być od 2 do 4, a podano „%1”</source>
         <translation>the number of pictures must be 2 to 4, not “%1”</translation>
     </message>
+    <message>
+        <source>
+Klawisze w oknie obrazków:
+  →, spacja, Page Down    następny obrazek
+  ←, Backspace, Page Up   poprzedni obrazek
+  Enter, +                słowo jeszcze raz
+  F11                     pełny ekran i powrót z niego (także Escape)
+</source>
+        <translation>
+Keys in the picture window:
+  Right, Space, Page Down    next picture
+  Left, Backspace, Page Up   previous picture
+  Return, Enter, +           the word again
+  F11                        full screen and back (Escape too)
+</translation>
+    </message>
 </context>
 <context>
     <name>Dzwiek</name>
@@ -433,22 +449,6 @@ Without options it opens the workshop&apos;s window on the picture folder.
 </translation>
     </message>
     <message>
-        <source>
---help
-    Wypisuje ten opis.
-
---version
-    Wypisuje wersję programu.
-</source>
-        <translation>
---help
-    Prints this description.
-
---version
-    Prints the program&apos;s version.
-</translation>
-    </message>
-    <message>
         <source>--check KATALOG</source>
         <translation>--check FOLDER</translation>
     </message>
@@ -553,6 +553,22 @@ Without options it opens the workshop&apos;s window on the picture folder.
     <message>
         <source>Nie można zapisać JPEG: %1</source>
         <translation>Cannot save the JPEG: %1</translation>
+    </message>
+    <message>
+        <source>
+-h, --help
+    Wypisuje ten opis.
+
+--version
+    Wypisuje wersję programu.
+</source>
+        <translation>
+-h, --help
+    Prints this description.
+
+--version
+    Prints the program&apos;s version.
+</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,16 @@ Więcej: zobrilo --help
         <source>liczba obrazków musi być od 2 do 4, a podano „%1”</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+Klawisze w oknie obrazków:
+  →, spacja, Page Down    następny obrazek
+  ←, Backspace, Page Up   poprzedni obrazek
+  Enter, +                słowo jeszcze raz
+  F11                     pełny ekran i powrót z niego (także Escape)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dzwiek</name>
@@ -415,16 +425,6 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
---help
-    Wypisuje ten opis.
-
---version
-    Wypisuje wersję programu.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--check KATALOG</source>
         <translation type="unfinished"></translation>
     </message>
@@ -525,6 +525,16 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
     </message>
     <message>
         <source>Nie można zapisać JPEG: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+-h, --help
+    Wypisuje ten opis.
+
+--version
+    Wypisuje wersję programu.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
