@@ -39,6 +39,12 @@ QByteArray Pomoc()
                Argumenty::tr(o.opis.toUtf8().constData()));
     wiersz(QStringLiteral("-h, --help"), Argumenty::tr("wypisuje tę pomoc"));
     wiersz(QStringLiteral("--version"), Argumenty::tr("wypisuje wersję programu"));
+    // The keys are those of TFOperacje::Klawisz.
+    tekst += Argumenty::tr("\nKlawisze w oknie obrazków:\n"
+                           "  →, spacja, Page Down    następny obrazek\n"
+                           "  ←, Backspace, Page Up   poprzedni obrazek\n"
+                           "  Enter, +                słowo jeszcze raz\n"
+                           "  F11                     pełny ekran i powrót z niego (także Escape)\n").toUtf8();
     tekst += Argumenty::tr("\nOpcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.\n"
                            "Kod wyjścia 2: nieznana opcja.\n").toUtf8();
     return tekst;

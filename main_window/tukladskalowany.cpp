@@ -33,13 +33,21 @@ QRect TUkladSkalowany::Skaluj(const QRect &r, qreal skala)
     return QRect(lewa, gora, qMax(1, prawa - lewa), qMax(1, dol - gora));
 }
 
+void TUkladSkalowany::UstawWiekszeGranice(QWidget *w, const QRect &granice)
+{
+    for (TWzor &wzor : m_wzory)
+        if (wzor.w == w)
+            wzor.wieksze = granice;
+}
+
 void TUkladSkalowany::Zastosuj(qreal skala, QPoint poczatek)
 {
     const bool projekt = skala == 1 && poczatek.isNull();
     for (const TWzor &wzor : qAsConst(m_wzory)) {
         if (!wzor.w)
             continue;
-        wzor.w->setGeometry(projekt ? wzor.granice : Skaluj(wzor.granice, skala).translated(poczatek));
+        wzor.w->setGeometry(projekt ? wzor.granice
+                                    : Skaluj(wzor.wieksze.isValid() ? wzor.wieksze : wzor.granice, skala).translated(poczatek));
         if (!wzor.skalujCzcionke)
             continue;
         if (projekt) {

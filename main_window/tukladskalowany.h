@@ -17,6 +17,10 @@ public:
     // Controls listed in `bezCzcionki` keep their fonts: someone else owns them.
     TUkladSkalowany(QWidget *plansza, const QList<QWidget *> &bezCzcionki);
 
+    // The control's bounds, in the design's pixels, in every layout but the design's own: a
+    // control that is to grow more than the others when the board does.
+    void UstawWiekszeGranice(QWidget *w, const QRect &granice);
+
     // Lays the controls out at `skala` times the design, the board's top-left corner at `poczatek`.
     // At scale 1 and the corner at 0,0 every control is back at its exact design bounds and font.
     void Zastosuj(qreal skala, QPoint poczatek);
@@ -29,6 +33,7 @@ private:
     {
         QPointer<QWidget> w;
         QRect granice;
+        QRect wieksze; // invalid: the design's bounds at every scale
         QFont czcionka;
         int piksele = 0;
         bool wlasnaCzcionka = false;

@@ -74,6 +74,9 @@ TFOperacje::TFOperacje(QWidget *parent)
     liczba.setBold(true);
     LLiczba->setFont(liczba);
     m_uklad = new TUkladSkalowany(centralWidget(), {PNazwa});
+    // Grown with the board alone, the "+" stays a small target in full screen, where a child
+    // may press it: there it fills the gap between the arrows, as tall as they are.
+    m_uklad->UstawWiekszeGranice(BGrajAgain, PlusWPelnymEkranie());
     centralWidget()->installEventFilter(this);
     installEventFilter(this);
 
@@ -366,6 +369,11 @@ void TFOperacje::UstawPelnyEkran(bool pelny)
     m_pelny = pelny;
     Q_EMIT ZmienionoPelnyEkran(pelny);
     QWidget *plansza = centralWidget();
+    if (windowHandle() && isVisible()) {
+        if (pelny && windowHandle()->frameMargins().top() > 0)
+            m_miejscePrzedPelnym = windowHandle()->framePosition();
+        m_miejsceDoPrzywrocenia = !pelny && !m_miejscePrzedPelnym.isNull();
+    }
     if (pelny) {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         setMinimumSize(0, 0);
@@ -442,14 +450,33 @@ bool TFOperacje::event(QEvent *event)
     // the time the window is moved, activated or first painted.
     switch (event->type()) {
     case QEvent::Move:
+    case QEvent::Resize:
     case QEvent::WindowActivate:
     case QEvent::Paint:
         PoprawRamke();
+        PrzywrocMiejsce();
         break;
     default:
         break;
     }
     return wynik;
+}
+
+void TFOperacje::PrzywrocMiejsce()
+{
+    if (!m_miejsceDoPrzywrocenia || m_pelny || PelnyEkran() || !windowHandle() || !screen())
+        return;
+    // Once the window has its own size back and its frame, which full screen has not.
+    const QMargins ramka = windowHandle()->frameMargins();
+    if (ramka.top() <= 0 || size() == screen()->geometry().size())
+        return;
+    m_miejsceDoPrzywrocenia = false;
+    const QRect obszar = screen()->availableGeometry();
+    QPoint miejsce = m_miejscePrzedPelnym;
+    miejsce.setX(qBound(obszar.left(), miejsce.x(), qMax(obszar.left(), obszar.right() + 1 - width() - ramka.left() - ramka.right())));
+    miejsce.setY(qBound(obszar.top(), miejsce.y(), qMax(obszar.top(), obszar.bottom() + 1 - height() - ramka.top() - ramka.bottom())));
+    // Always sent: Qt may already believe the window is there.
+    windowHandle()->setFramePosition(miejsce);
 }
 
 void TFOperacje::PoprawRamke()

@@ -110,6 +110,8 @@ public:
     qreal Skala() const { return m_skala; }
     // Where the scaled design board lies in the client area (the client area itself at normal size).
     QRect Plansza() const;
+    // The "+" in full screen, in the design's pixels: the gap between the arrows, as tall as they.
+    static QRect PlusWPelnymEkranie() { return QRect(309, 576, 41, 41); }
     // Where a window opened from this one is placed: beside its corner, or centred over it in
     // full screen.
     QPoint MiejsceOkna(const QWidget *okno) const;
@@ -174,6 +176,7 @@ private:
     void RuchMyszy();
     void UkryjKursor();
     void PoprawRamke();
+    void PrzywrocMiejsce();
     // The copy of the picture's recording in the picture directory; a failure is logged and
     // reported, never an end to the presentation.
     void KopiujNagranieDoKatalogu(const QString &nagranie);
@@ -201,6 +204,11 @@ private:
     bool m_kursorUkryty = false;
     // Set by the first show until the window's frame is known and put 15 px from the top.
     bool m_ramkaDoPoprawy = false;
+    // Where the frame was before full screen, and whether the window is still to be put back
+    // there: the fixed size set on the way back goes to the X server with the full screen's
+    // corner, and the window came back with its title bar above the screen.
+    QPoint m_miejscePrzedPelnym;
+    bool m_miejsceDoPrzywrocenia = false;
     // The child lock; the picture list stays hidden while it holds (PokazListe).
     bool m_blokadaDziecka = false;
     TPrzytrzymanie *m_przytrzymanie = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/watek.h"
 #include "podstawa/ikona_leniwa.h"
 #include "podstawa/komunikaty.h"
+#include "podstawa/okna_w_ekranie.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ TAplikacja::TAplikacja(int &argc, char **argv)
     // applicationName() from it already, so nothing is set here on purpose.
     setStyle(new TStylProgramu);
     setWindowIcon(IkonaProgramu());
+    installEventFilter(new TOknaWEkranie(this));
     // Wayland compositors find the icon through the installed desktop entry.
     setDesktopFileName(QStringLiteral("pl.zobrilo.Zobrilo"));
     // Before any window: Qt's dialogs and ours are made in the user's language.

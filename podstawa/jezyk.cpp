@@ -78,12 +78,16 @@ QString KatalogNaszychTlumaczen()
     return QStringLiteral(":/i18n");
 }
 
-QString KatalogTlumaczenQt()
+QStringList KatalogiTlumaczenQt()
 {
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QStringList katalogi{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    const QString obok = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    if (!QCoreApplication::applicationDirPath().isEmpty() && !katalogi.contains(obok))
+        katalogi << obok;
+    return katalogi;
 }
 
-bool ZainstalujTlumaczenia(const QString &jezyk, const QString &katalogNaszych, const QString &katalogQt)
+bool ZainstalujTlumaczenia(const QString &jezyk, const QString &katalogNaszych, const QStringList &katalogiQt)
 {
     // Qt translates through the application object only; without one there is nothing to install into.
     if (!QCoreApplication::instance())
@@ -91,7 +95,10 @@ bool ZainstalujTlumaczenia(const QString &jezyk, const QString &katalogNaszych, 
     const QString nasz = QStringLiteral("zobrilo_") + jezyk;
     const QString qt = QStringLiteral("qtbase_") + jezyk;
     QTranslator *tlumaczNasz = Wczytaj(nasz, katalogNaszych);
-    QTranslator *tlumaczQt = Wczytaj(qt, katalogQt);
+    QTranslator *tlumaczQt = nullptr;
+    for (const QString &katalog : katalogiQt)
+        if ((tlumaczQt = Wczytaj(qt, katalog)))
+            break;
     Zastap(t_nasz, tlumaczNasz);
     Zastap(t_qt, tlumaczQt);
     {
@@ -103,7 +110,8 @@ bool ZainstalujTlumaczenia(const QString &jezyk, const QString &katalogNaszych, 
     if (!tlumaczNasz)
         brak << katalogNaszych + QLatin1Char('/') + nasz + QStringLiteral(".qm");
     if (!tlumaczQt)
-        brak << katalogQt + QLatin1Char('/') + qt + QStringLiteral(".qm");
+        for (const QString &katalog : katalogiQt)
+            brak << katalog + QLatin1Char('/') + qt + QStringLiteral(".qm");
     if (!brak.isEmpty())
         qCWarning(lcJezyk).noquote() << "translation not loaded, texts stay untranslated:" << brak.join(QLatin1String(", "));
     return brak.isEmpty();

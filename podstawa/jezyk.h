@@ -20,14 +20,18 @@ QString WybierzJezyk(const QStringList &jezykiUzytkownika = QLocale::system().ui
 QLocale LokalJezyka();
 
 // Where our own translations (zobrilo_XX.qm, built into the program) and Qt's translations of its
-// own texts (qtbase_XX.qm, from the system's Qt) are looked for.
+// own texts (qtbase_XX.qm) are looked for. Qt's: where Qt itself says (on Debian the system's
+// Qt, /usr/share/qt6/translations), then the folder "translations" beside the executable, where
+// the Windows zip and installer carry them: a Qt carried beside the program names a place
+// relative to its own DLLs that is not that folder.
 QString KatalogNaszychTlumaczen();
-QString KatalogTlumaczenQt();
+QStringList KatalogiTlumaczenQt();
 
 // Installs, into the running application, our translation and Qt's for the language. A file
 // that is missing or cannot be read leaves those texts untranslated and is named in one warning
 // of the category "zobrilo.jezyk"; it never stops the program. Returns whether both were loaded.
 // A second call replaces the translators of the first (Qt then sends LanguageChange). Without an
 // application object it does nothing and returns false.
+// Qt's file is taken from the first of `katalogiQt` that holds it.
 bool ZainstalujTlumaczenia(const QString &jezyk, const QString &katalogNaszych = KatalogNaszychTlumaczen(),
-                           const QString &katalogQt = KatalogTlumaczenQt());
+                           const QStringList &katalogiQt = KatalogiTlumaczenQt());

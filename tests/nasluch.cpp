@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -110,13 +111,9 @@ void TNasluch::Czytaj(int fd)
         m_probki.resize(bylo + cale);
         memcpy(m_probki.data() + bylo, reszta.data(), cale * sizeof(float));
         reszta.erase(reszta.begin(), reszta.begin() + long(cale * sizeof(float)));
-        // The block's last sample was played at the latest now; the earliest such estimate is
-        // the one least delayed by the scheduler.
+        // The block's last sample was played at the latest now.
         const auto zero = teraz - std::chrono::nanoseconds(qint64(m_probki.size()) * 1000000000 / Probkowanie);
-        if (!m_maZero || zero < m_zero) {
-            m_zero = zero;
-            m_maZero = true;
-        }
+        m_bloki.push_back({teraz, zero, qint64(m_probki.size())});
     }
     close(fd);
     m_dziala = false;
@@ -135,16 +132,39 @@ qint64 TNasluch::Ile() const
     return qint64(m_probki.size());
 }
 
+TNasluch::Zegar::time_point TNasluch::Zero(Zegar::time_point t) const
+{
+    if (m_bloki.empty())
+        return {};
+    // The blocks of the second up to `t` (the first blocks, for a moment before them).
+    auto po = std::upper_bound(m_bloki.begin(), m_bloki.end(), t,
+                               [](Zegar::time_point c, const Blok &b) { return c < b.przybycie; });
+    if (po == m_bloki.begin())
+        ++po;
+    Zegar::time_point zero = std::prev(po)->zero;
+    for (auto b = std::prev(po); b->przybycie >= std::prev(po)->przybycie - std::chrono::seconds(1); --b) {
+        zero = std::min(zero, b->zero);
+        if (b == m_bloki.begin())
+            break;
+    }
+    return zero;
+}
+
 TNasluch::Zegar::time_point TNasluch::Czas(qint64 n) const
 {
     std::lock_guard<std::mutex> blokada(m_mutex);
-    return m_zero + std::chrono::nanoseconds(n * 1000000000 / Probkowanie);
+    // The moment the block holding the sample arrived, or the last one.
+    auto b = std::lower_bound(m_bloki.begin(), m_bloki.end(), n, [](const Blok &b, qint64 c) { return b.koniec < c; });
+    const Zegar::time_point przybycie = m_bloki.empty() ? Zegar::time_point{}
+        : b == m_bloki.end()                            ? m_bloki.back().przybycie
+                                                        : b->przybycie;
+    return Zero(przybycie) + std::chrono::nanoseconds(n * 1000000000 / Probkowanie);
 }
 
 qint64 TNasluch::Indeks(Zegar::time_point t) const
 {
     std::lock_guard<std::mutex> blokada(m_mutex);
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(t - m_zero).count() * Probkowanie / 1000000000;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t - Zero(t)).count() * Probkowanie / 1000000000;
 }
 
 QVector<TNasluch::Odcinek> TNasluch::Odcinki(const std::vector<float> &p, qint64 od, double prog, double przerwaMs)

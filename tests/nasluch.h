@@ -33,7 +33,11 @@ public:
     // What was heard so far (up to sample `do_` when given), and how many samples that is.
     std::vector<float> Probki(qint64 do_ = -1) const;
     qint64 Ile() const;
-    // The moment sample `n` was played (give or take the recorder's own small delay).
+    // The moment sample `n` was played (give or take the recorder's own small delay), and the
+    // sample played at a moment. Both go by the blocks that arrived in the second before that
+    // moment: a recording that lost samples once (the server's cycle missed under load) would
+    // otherwise put every later moment that many samples too far on, cutting off the start of
+    // every word after the loss.
     Zegar::time_point Czas(qint64 n) const;
     qint64 Indeks(Zegar::time_point t) const;
 
@@ -60,8 +64,17 @@ private:
     std::thread m_watek;
     mutable std::mutex m_mutex;
     std::vector<float> m_probki;
-    // Earliest arrival time minus position: the clock offset of sample 0.
-    Zegar::time_point m_zero{};
-    bool m_maZero = false;
+    // Each block's arrival, and its arrival less the time of the samples up to its end: the
+    // clock offset of sample 0 as that block tells it. The earliest of a stretch of blocks is
+    // the one least delayed by the scheduler.
+    struct Blok
+    {
+        Zegar::time_point przybycie;
+        Zegar::time_point zero;
+        qint64 koniec; // samples up to the block's end
+    };
+    std::vector<Blok> m_bloki;
+    // The clock offset of sample 0 at moment `t`; with m_mutex held.
+    Zegar::time_point Zero(Zegar::time_point t) const;
     std::atomic<bool> m_dziala{false};
 };

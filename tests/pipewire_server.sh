@@ -37,7 +37,8 @@ start)
     done
     zatrzymaj
     mkdir -p "$katalog/runtime" "$katalog/home" "$katalog/state" "$(dirname "$gniazdo")" \
-        "$katalog/config/pipewire/pipewire.conf.d" "$katalog/config/pipewire/pipewire-pulse.conf.d"
+        "$katalog/config/pipewire/pipewire.conf.d" "$katalog/config/pipewire/pipewire-pulse.conf.d" \
+        "$katalog/config/wireplumber/main.lua.d" "$katalog/config/wireplumber/bluetooth.lua.d"
     chmod 700 "$katalog/runtime"
     # The monitor ports are what the tests record; a null sink has none unless asked. The graph
     # runs no faster than a desktop's default period (1024 frames): the listeners ask for 10 ms,
@@ -67,6 +68,15 @@ pulse.properties = {
     server.address = [ "unix:$gniazdo" ]
 }
 PW
+    # wireplumber looks for the machine's sound cards, cameras and Bluetooth devices at its start:
+    # on a desktop it would open the real cards beside the user's own server, and with several
+    # servers starting side by side each scan is work that delays the others.
+    cat >"$katalog/config/wireplumber/main.lua.d/51-zobrilo.lua" <<LUA
+alsa_monitor.enabled = false
+v4l2_monitor.enabled = false
+libcamera_monitor.enabled = false
+LUA
+    printf 'bluez_monitor.enabled = false\n' >"$katalog/config/wireplumber/bluetooth.lua.d/51-zobrilo.lua"
     printf 'autospawn = no\n' >"$katalog/client.conf"
     cat >"$katalog/servers.sh" <<SH
 pipewire >"$katalog/pipewire.log" 2>&1 &
@@ -85,12 +95,19 @@ SH
     unset PULSE_SERVER DBUS_SESSION_BUS_ADDRESS PIPEWIRE_REMOTE
     nohup dbus-run-session -- sh "$katalog/servers.sh" </dev/null >"$katalog/dbus.log" 2>&1 &
     echo $! >"$pidplik"
-    # Up when the pulse protocol answers and wireplumber has made the null sink the default.
+    # Up when the pulse protocol answers and wireplumber has made the null sink the default...
     gotowy() {
         PULSE_SERVER="unix:$gniazdo" PULSE_CLIENTCONFIG="$katalog/client.conf" pactl info 2>/dev/null \
             | grep -q '^Default Sink: zobrilo_test$'
     }
-    if czekaj_na_serwer 150 gotowy; then
+    # ...and a stream has been played through to its end: made a node, linked to the sink by
+    # wireplumber's policy, the sink run and drained. A test's first word otherwise pays for what
+    # is still starting, and pays the more the busier the machine is with other servers' starts.
+    gra() {
+        head -c 9600 /dev/zero | PULSE_SERVER="unix:$gniazdo" PULSE_CLIENTCONFIG="$katalog/client.conf" \
+            timeout 10 pacat --raw --format=s16le --rate=48000 --channels=1 >/dev/null 2>&1
+    }
+    if czekaj_na_serwer 150 gotowy && czekaj_na_serwer 3 gra; then
         echo "pipewire running at unix:$gniazdo"
         exit 0
     fi

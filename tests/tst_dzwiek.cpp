@@ -157,6 +157,16 @@ private Q_SLOTS:
                  "run through ctest: its fixture starts the PulseAudio server and sets PULSE_SERVER");
         QVERIFY(m_tmp.isValid());
         QVERIFY2(m_nasluch.Start(), qPrintable(m_nasluch.Blad));
+        // The process's first sound loads the sound libraries and connects to the server, once
+        // for the process's life; under the sanitizers that alone can take longer than a word's
+        // start may. Played here, so that the rows below measure each word's own start.
+        const QString rozgrzewka = Sox(Plik(QStringLiteral("rozgrzewka.wav")),
+                                       {QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-c"), QStringLiteral("1")},
+                                       Ton(0.1, 440));
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(rozgrzewka); });
+        QCOMPARE(u.odcinki.size(), 1);
+        qInfo("the first sound started %.1f ms after the call", u.OpoznienieMs());
+        CzekajNaCisze(m_nasluch);
     }
 
     void cleanup()
@@ -222,6 +232,7 @@ private Q_SLOTS:
         QVERIFY2(std::abs(o.Ms() - sekundy * 1000) <= 25, qPrintable(QStringLiteral("heard %1 ms").arg(o.Ms())));
         const double f = TNasluch::Czestotliwosc(u.p, o.od, o.do_);
         QVERIFY2(std::abs(f - czestotliwosc) <= czestotliwosc * 0.01, qPrintable(QStringLiteral("heard %1 Hz").arg(f)));
+        qInfo("%s: started %.1f ms after the call", QTest::currentDataTag(), u.OpoznienieMs());
         QVERIFY2(u.OpoznienieMs() >= 0 && u.OpoznienieMs() < 250, qPrintable(QString::number(u.OpoznienieMs())));
     }
 

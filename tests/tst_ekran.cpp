@@ -563,8 +563,10 @@ void TestEkran::pelnyEkran()
     for (const QString &n : g_kontrolki) {
         QWidget *w = plansza->findChild<QWidget *>(n);
         const QRect r = w->geometry().translated(-srodek.topLeft());
-        const QRect oczekiwany(int(std::lround(projekt[n].x() * s)), int(std::lround(projekt[n].y() * s)),
-                               int(std::lround(projekt[n].width() * s)), int(std::lround(projekt[n].height() * s)));
+        // The "+" grows more: it fills the gap between the arrows, as tall as they are.
+        const QRect wzor = n == QLatin1String("BGrajAgain") ? TFOperacje::PlusWPelnymEkranie() : projekt[n];
+        const QRect oczekiwany(int(std::lround(wzor.x() * s)), int(std::lround(wzor.y() * s)),
+                               int(std::lround(wzor.width() * s)), int(std::lround(wzor.height() * s)));
         QVERIFY2(Blisko(r.x(), oczekiwany.x()) && Blisko(r.y(), oczekiwany.y()) && Blisko(r.width(), oczekiwany.width())
                      && Blisko(r.height(), oczekiwany.height()),
                  qPrintable(QStringLiteral("%1: (%2,%3 %4x%5), expected (%6,%7 %8x%9)")
@@ -573,6 +575,12 @@ void TestEkran::pelnyEkran()
         QVERIFY2(Blisko(piksele(w), int(std::lround(czcionki[n] * s))),
                  qPrintable(QStringLiteral("%1: font %2 px, expected %3").arg(n).arg(piksele(w)).arg(czcionki[n] * s)));
     }
+    // The "+" as tall as the arrows beside it, between them, not over them.
+    const QRect plus = FOperacje->BGrajAgain->geometry();
+    QVERIFY(Blisko(plus.height(), FOperacje->BDalej->height()));
+    QVERIFY(plus.width() >= plus.height() - 1);
+    QVERIFY(FOperacje->BWstecz->geometry().right() < plus.left() && plus.right() < FOperacje->BDalej->geometry().left());
+    QVERIFY2(plus.height() >= 41 * s - 1, qPrintable(QStringLiteral("+ %1x%2 at scale %3").arg(plus.width()).arg(plus.height()).arg(s)));
     // The picture is rendered afresh for the area it now fills, pixel for pixel.
     FOperacje->Image1->grab();
     const QRect cel = FOperacje->Image1->Prostokat();

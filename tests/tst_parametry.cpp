@@ -13,8 +13,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
+#include <cmath>
 #include <optional>
 
 #include <unistd.h>
@@ -82,6 +85,17 @@ bool NastepnyWykonany()
 
 // A click on the button's indicator. Qt takes a radio button's or check box's click only on
 // the indicator and the label, and a button stretched across its group is mostly neither.
+// The contrast ratio of two colours, by WCAG 2's relative luminance.
+qreal Kontrast(const QColor &a, const QColor &b)
+{
+    const auto jasnosc = [](const QColor &c) {
+        const auto liniowo = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * liniowo(c.redF()) + 0.7152 * liniowo(c.greenF()) + 0.0722 * liniowo(c.blueF());
+    };
+    const qreal ja = jasnosc(a), jb = jasnosc(b);
+    return (qMax(ja, jb) + 0.05) / (qMin(ja, jb) + 0.05);
+}
+
 void Kliknij(QAbstractButton *przycisk)
 {
     QTest::mouseClick(przycisk, Qt::LeftButton, Qt::NoModifier, QPoint(6, przycisk->height() / 2));
@@ -758,6 +772,29 @@ void TestParametry::kolory()
         for (int x = 0; x < obraz.width(); ++x)
             wKolorze += obraz.pixelColor(x, y) == kolor;
     QVERIFY2(wKolorze > 100, qPrintable(QString::number(wKolorze)));
+    // Large bold text on the window's own background: 3:1 is what large text needs.
+    const qreal slowo = Kontrast(kolor, FOperacje->PNazwa->palette().color(FOperacje->PNazwa->backgroundRole()));
+    QVERIFY2(slowo >= 3.0, qPrintable(QStringLiteral("the word: %1:1").arg(slowo)));
+
+    // The choice reads: its text against its own background, as drawn, at least 4.5:1.
+    QRadioButton *radio = Radio(przycisk);
+    QStyleOptionButton opcja;
+    opcja.initFrom(radio);
+    const QRect tresc = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opcja, radio);
+    const QImage wyglad = radio->grab(tresc).toImage();
+    QHash<QRgb, int> ile;
+    for (int y = 0; y < wyglad.height(); ++y)
+        for (int x = 0; x < wyglad.width(); ++x)
+            ++ile[wyglad.pixel(x, y)];
+    QRgb tlo = 0;
+    for (auto it = ile.cbegin(); it != ile.cend(); ++it)
+        if (!ile.contains(tlo) || it.value() > ile.value(tlo))
+            tlo = it.key();
+    qreal kontrast = 1;
+    for (auto it = ile.cbegin(); it != ile.cend(); ++it)
+        kontrast = qMax(kontrast, Kontrast(QColor(it.key()), QColor(tlo)));
+    QVERIFY2(ile.size() > 2, "no text drawn");
+    QVERIFY2(kontrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1 on %3").arg(przycisk).arg(kontrast).arg(QColor(tlo).name())));
 }
 
 void TestParametry::wielkosci_data()

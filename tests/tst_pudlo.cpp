@@ -46,6 +46,13 @@ private Q_SLOTS:
                  "run through ctest: its fixture starts the PulseAudio server and sets PULSE_SERVER");
         QVERIFY(m_nagrania.isValid() && m_temp.isValid());
         QVERIFY2(m_nasluch.Start(), qPrintable(m_nasluch.Blad));
+        // The process's first sound loads the sound libraries and connects to the server, once
+        // for the process's life: played here, so that the delays below are the player's own.
+        const QString rozgrzewka = Nagranie(QStringLiteral("rozgrzewka.wav"), 440, 100);
+        SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(rozgrzewka); });
+        QCOMPARE(u.odcinki.size(), 1);
+        qInfo("the first sound started %.1f ms after the call", u.OpoznienieMs());
+        CzekajNaCisze(m_nasluch);
     }
 
     void init()

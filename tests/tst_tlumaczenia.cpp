@@ -3,6 +3,7 @@
 // program's language; a missing or broken translation leaves the texts untranslated.
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "settings/uparametry.h"
 #include "testutil.h"
 #include "workshop/upracownia.h"
+#include "workshop/wiersz_polecen.h"
 
 namespace {
 
@@ -239,6 +241,11 @@ private Q_SLOTS:
                                          "  --profil NAZWA\n              obrazki i ustawienia dziecka o tej nazwie;"));
         QVERIFY(pomoc.Wyjscie.endsWith("  -h, --help  wypisuje tę pomoc\n"
                                        "  --version   wypisuje wersję programu\n"
+                                       "\nKlawisze w oknie obrazków:\n"
+                                       "  →, spacja, Page Down    następny obrazek\n"
+                                       "  ←, Backspace, Page Up   poprzedni obrazek\n"
+                                       "  Enter, +                słowo jeszcze raz\n"
+                                       "  F11                     pełny ekran i powrót z niego (także Escape)\n"
                                        "\nOpcje Qt (np. -platform, -style) podaje się z jednym myślnikiem.\n"
                                        "Kod wyjścia 2: nieznana opcja.\n"));
         QCOMPARE(CzytajArgumenty({QStringLiteral("zobrilo"), QStringLiteral("--xyz")}).Bledy,
@@ -348,7 +355,7 @@ private Q_SLOTS:
             if (kontekst.category && QByteArray(kontekst.category) == "zobrilo.jezyk")
                 ostrzezenia << tekst;
         });
-        const bool wczytane = ZainstalujTlumaczenia(QStringLiteral("en"), nasze.path(), qt.path());
+        const bool wczytane = ZainstalujTlumaczenia(QStringLiteral("en"), nasze.path(), {qt.path()});
         qInstallMessageHandler(poprzedni);
         QVERIFY(!wczytane);
         QCOMPARE(ostrzezenia.size(), 1);
@@ -359,6 +366,25 @@ private Q_SLOTS:
         QCOMPARE(FParametry->windowTitle(), QStringLiteral("Zobrilo - ustawienia programu"));
         QCOMPARE(Anuluj(), QStringLiteral("Cancel"));
         QCOMPARE(PierwszaZMenu(), QStringLiteral("&Undo"));
+    }
+
+    // Qt's translation is taken from the first folder that holds it, the folder beside the
+    // executable among them: where the Windows zip and installer carry it, since a Qt carried
+    // beside the program looks for it elsewhere.
+    void tlumaczeniaQtObokProgramu()
+    {
+        QVERIFY(KatalogiTlumaczenQt().contains(QCoreApplication::applicationDirPath() + QStringLiteral("/translations")));
+        QTemporaryDir pusty, obok;
+        QVERIFY(pusty.isValid() && obok.isValid());
+        QString zrodlo;
+        for (const QString &katalog : KatalogiTlumaczenQt())
+            if (QFileInfo::exists(katalog + QStringLiteral("/qtbase_pl.qm")))
+                zrodlo = katalog + QStringLiteral("/qtbase_pl.qm");
+        QVERIFY2(!zrodlo.isEmpty(), "Qt's Polish translation is not installed (qt6-translations-l10n)");
+        QVERIFY(QFile::copy(zrodlo, obok.filePath(QStringLiteral("qtbase_pl.qm"))));
+        TProgram program;
+        QVERIFY(ZainstalujTlumaczenia(QStringLiteral("pl"), KatalogNaszychTlumaczen(), {pusty.path(), obok.path()}));
+        QCOMPARE(Anuluj(), QStringLiteral("Anuluj"));
     }
 
     // The whole way from the user's environment to the text, in both programs, through the
@@ -396,6 +422,86 @@ private Q_SLOTS:
         const QByteArray wyjscie = p.readAllStandardOutput();
         QVERIFY2(wyjscie.startsWith(poczatek), wyjscie.constData());
         QCOMPARE(p.readAllStandardError(), QByteArray());
+    }
+
+    // Every option of both programs' tables (with the options their syntax names) and the
+    // viewer's keys are in its --help, in each language, and in its manual page.
+    void pomocIStronyMan_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("strona");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("opcje");
+        QTest::addColumn<QStringList>("klawisze");
+        static const QRegularExpression opcja(QStringLiteral("--[a-z-]+"));
+        auto opcjeZ = [](const QStringList &teksty) {
+            QStringList opcje{QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--version")};
+            for (const QString &t : teksty)
+                for (auto it = opcja.globalMatch(t); it.hasNext();)
+                    opcje << it.next().captured();
+            opcje.removeDuplicates();
+            return opcje;
+        };
+        QStringList przegladarki, pracowni;
+        for (const TOpcjaPrzegladarki &o : OpcjePrzegladarki())
+            przegladarki << o.nazwa;
+        for (const TPolecenie &p : Polecenia())
+            pracowni << p.opcja << p.skladnia;
+        const QStringList wspolne{QStringLiteral("Page Down"), QStringLiteral("Page Up"), QStringLiteral("Backspace"),
+                                  QStringLiteral("Enter"), QStringLiteral("+"), QStringLiteral("F11"), QStringLiteral("Escape")};
+        const QString zobrilo = QStringLiteral(ZOBRILO), pracownia = QStringLiteral(PRACOWNIA);
+        QTest::newRow("zobrilo pl") << zobrilo << "zobrilo" << "pl" << opcjeZ(przegladarki)
+                                    << wspolne + QStringList{QStringLiteral("→"), QStringLiteral("spacja"), QStringLiteral("←")};
+        QTest::newRow("zobrilo en") << zobrilo << "zobrilo" << "en" << opcjeZ(przegladarki)
+                                    << wspolne + QStringList{QStringLiteral("Right"), QStringLiteral("Space"), QStringLiteral("Left"),
+                                                             QStringLiteral("Return")};
+        QTest::newRow("zobrilo-pracownia pl") << pracownia << "zobrilo-pracownia" << "pl" << opcjeZ(pracowni) << QStringList();
+        QTest::newRow("zobrilo-pracownia en") << pracownia << "zobrilo-pracownia" << "en" << opcjeZ(pracowni) << QStringList();
+    }
+
+    void pomocIStronyMan()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, strona);
+        QFETCH(QString, language);
+        QFETCH(QStringList, opcje);
+        QFETCH(QStringList, klawisze);
+        QVERIFY(opcje.contains(QStringLiteral("--check")) || opcje.contains(QStringLiteral("--profil")));
+        QProcess p;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        srodowisko.insert(QStringLiteral("LANGUAGE"), language);
+        p.setProcessEnvironment(srodowisko);
+        p.start(program, {QStringLiteral("--help")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString pomoc = QString::fromUtf8(p.readAllStandardOutput());
+
+        QFile plik(QStringLiteral(ZOBRILO_ZRODLA "/resources/man/%1.1.in").arg(strona));
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        // The page's source as it reads: groff's escaped dashes plain, its font changes gone.
+        QString man = QString::fromUtf8(plik.readAll()).replace(QLatin1String("\\-"), QLatin1String("-"));
+        man.remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
+        man.replace(QRegularExpression(QStringLiteral("^\\.[A-Z]+ ?"), QRegularExpression::MultilineOption), QString());
+        man.remove(QLatin1Char('"'));
+
+        // An option is there as a word of its own: "--do" is not found in "--dodaj".
+        QStringList brak;
+        for (const QString &o : opcje) {
+            const QRegularExpression slowo(QStringLiteral("(^|[^-a-z])%1($|[^-a-z])").arg(QRegularExpression::escape(o)),
+                                           QRegularExpression::MultilineOption);
+            if (!pomoc.contains(slowo))
+                brak << QStringLiteral("--help: ") + o;
+            if (language == QLatin1String("en") && !man.contains(slowo))
+                brak << QStringLiteral("man: ") + o;
+        }
+        for (const QString &k : klawisze) {
+            if (!pomoc.contains(k))
+                brak << QStringLiteral("--help: ") + k;
+            if (language == QLatin1String("en") && !man.contains(k))
+                brak << QStringLiteral("man: ") + k;
+        }
+        QVERIFY2(brak.isEmpty(), qPrintable(brak.join(QLatin1Char('\n')) + QStringLiteral("\n--- help:\n") + pomoc));
     }
 };
 

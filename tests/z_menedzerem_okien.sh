@@ -3,6 +3,7 @@
 # windows get frames and full-screen requests go through the window manager.
 #
 #   z_menedzerem_okien.sh PROGRAM [ARGUMENTS...]
+# The screen is 1920x1080, or the size ZOBRILO_XVFB_EKRAN gives (WIDTHxHEIGHT).
 # Exits 77 (skipped) when Xvfb or openbox is not installed.
 set -u
 command -v Xvfb >/dev/null && command -v openbox >/dev/null || { echo "SKIP: needs Xvfb and openbox"; exit 77; }
@@ -22,7 +23,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display itself and writes its number.
 exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${ZOBRILO_XVFB_EKRAN:-1920x1080}x24" -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
 tries=0
 while [ ! -s "$tmp/display" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done

@@ -83,6 +83,22 @@ More: zobrilo --help
         <source>liczba obrazków musi być od 2 do 4, a podano „%1”</source>
         <translation>the number of pictures must be 2 to 4, not “%1”</translation>
     </message>
+    <message>
+        <source>
+Klawisze w oknie obrazków:
+  →, spacja, Page Down    następny obrazek
+  ←, Backspace, Page Up   poprzedni obrazek
+  Enter, +                słowo jeszcze raz
+  F11                     pełny ekran i powrót z niego (także Escape)
+</source>
+        <translation>
+Keys in the picture window:
+  Right, Space, Page Down    next picture
+  Left, Backspace, Page Up   previous picture
+  Return, Enter, +           the word again
+  F11                        full screen and back (Escape too)
+</translation>
+    </message>
 </context>
 <context>
     <name>Dzwiek</name>
@@ -469,22 +485,6 @@ Without options it opens the workshop&apos;s window on the picture folder.
 </translation>
     </message>
     <message>
-        <source>
---help
-    Wypisuje ten opis.
-
---version
-    Wypisuje wersję programu.
-</source>
-        <translation>
---help
-    Prints this description.
-
---version
-    Prints the program&apos;s version.
-</translation>
-    </message>
-    <message>
         <source>--check KATALOG</source>
         <translation>--check FOLDER</translation>
     </message>
@@ -657,6 +657,22 @@ Without options it opens the workshop&apos;s window on the picture folder.
     <message>
         <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. Z --gloski wypisuje zamiast niej ocenione próby według głoski i pozycji w słowie: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
         <translation>Prints a table of the words from the log of the child NAME (TSV): how many times each word was shown and repeated, how many seconds it was on screen, how many &quot;Show me&quot; questions, how many were right first time and how many picks. With --gloski it prints instead the scored tries by speech sound and its place in the word: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Exit code 0: printed, 2: no such profile or wrong use.</translation>
+    </message>
+    <message>
+        <source>
+-h, --help
+    Wypisuje ten opis.
+
+--version
+    Wypisuje wersję programu.
+</source>
+        <translation>
+-h, --help
+    Prints this description.
+
+--version
+    Prints the program&apos;s version.
+</translation>
     </message>
 </context>
 <context>

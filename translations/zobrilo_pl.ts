@@ -69,6 +69,16 @@ Więcej: zobrilo --help
         <source>liczba obrazków musi być od 2 do 4, a podano „%1”</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+Klawisze w oknie obrazków:
+  →, spacja, Page Down    następny obrazek
+  ←, Backspace, Page Up   poprzedni obrazek
+  Enter, +                słowo jeszcze raz
+  F11                     pełny ekran i powrót z niego (także Escape)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dzwiek</name>
@@ -451,16 +461,6 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
---help
-    Wypisuje ten opis.
-
---version
-    Wypisuje wersję programu.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--check KATALOG</source>
         <translation type="unfinished"></translation>
     </message>
@@ -629,6 +629,16 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
     </message>
     <message>
         <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. Z --gloski wypisuje zamiast niej ocenione próby według głoski i pozycji w słowie: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+-h, --help
+    Wypisuje ten opis.
+
+--version
+    Wypisuje wersję programu.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -29,11 +29,11 @@ QByteArray Pomoc()
     QByteArray tekst = Pracownia::tr("Użycie: zobrilo-pracownia [KATALOG]\n").toUtf8();
     for (const TPolecenie &p : Polecenia())
         tekst += "       zobrilo-pracownia " + tlumacz(p.skladnia) + "\n";
-    tekst += "       zobrilo-pracownia --help | --version\n";
+    tekst += "       zobrilo-pracownia -h | --help | --version\n";
     tekst += Pracownia::tr("\nBez opcji otwiera okno pracowni na katalogu obrazków.\n").toUtf8();
     for (const TPolecenie &p : Polecenia())
         tekst += "\n" + tlumacz(p.skladnia) + "\n    " + tlumacz(p.opis) + "\n";
-    tekst += Pracownia::tr("\n--help\n    Wypisuje ten opis.\n"
+    tekst += Pracownia::tr("\n-h, --help\n    Wypisuje ten opis.\n"
                            "\n--version\n    Wypisuje wersję programu.\n").toUtf8();
     return tekst;
 }

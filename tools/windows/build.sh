@@ -2,8 +2,8 @@
 # Cross-builds Zobrilo for 64-bit Windows with the toolkit of toolkit.sh, into build-windows/:
 # zobrilo.exe, zobrilo-pracownia.exe, the Start menu's launcher and the tests named in
 # $ZOBRILO_WIN_TESTY (default: those that run under Wine, see tools/windows/test.sh). Then
-# packages zobrilo-windows-x64.zip (the programs, the DLLs they need, Qt's plugins, the picture
-# base and CZYTAJ.txt, all in one folder that runs from wherever it is unpacked) and the
+# packages zobrilo-windows-x64.zip (the programs, the DLLs they need, Qt's plugins and its
+# Polish and English translations, the picture base and CZYTAJ.txt, all in one folder that runs from wherever it is unpacked) and the
 # installer zobrilo-setup.exe. Prints the zip's path as its last line.
 set -eu
 . "$(dirname "$0")/wspolne.sh"
@@ -12,7 +12,7 @@ toolkit=$(znajdz_toolkit) || {
     echo "build.sh: no Windows toolkit in \$ZOBRILO_WIN_TOOLKIT, $repo/../shared/windows-toolkit or ~/.cache/zobrilo/windows-toolkit; make one with tools/windows/toolkit.sh" >&2
     exit 1
 }
-zainstaluj g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build pkg-config nsis zip qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
+zainstaluj g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build pkg-config nsis zip qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
 
 build=${ZOBRILO_WIN_BUILD:-$repo/build-windows}
 testy=${ZOBRILO_WIN_TESTY:-$testy_windows}
@@ -48,6 +48,17 @@ for w in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg
         echo "build.sh: the toolkit lacks plugins/$w" >&2
         exit 1
     fi
+done
+
+# Qt's own texts ("Anuluj", "Szukaj w:" in its dialogs) in the programs' two languages: plain data,
+# the same on every system, so the host's files of the same Qt version serve (Debian's
+# qt6-translations-l10n). They go to translations/ beside the programs, where podstawa/jezyk
+# looks after Qt's own place, which for a Qt carried beside the program is not this folder.
+mkdir -p "$folder/translations"
+for jezyk in pl en; do
+    qm=/usr/share/qt6/translations/qtbase_$jezyk.qm
+    [ -f "$qm" ] || { echo "build.sh: $qm is missing (qt6-translations-l10n)" >&2; exit 1; }
+    cp "$qm" "$folder/translations/"
 done
 
 # The DLLs: what the programs and plugins import, and what those import in turn, found in the

@@ -12,7 +12,10 @@
 #     the next, and remembers the profile "Dziecko" in %APPDATA%\zobrilo\profil-z-menu; the
 #     uninstaller;
 #   - the workshop's --check on one folder, line for line as on Linux (build/ must hold the
-#     Linux build).
+#     Linux build);
+#   - the language: under a Polish and an English locale the workshop's help is in that
+#     language and Qt's translation (qtbase_XX.qm, beside the programs) loads with it, where
+#     a missing one would be named in a warning.
 # Skipped, and says so, when no toolkit is found (see wspolne.sh).
 set -eu
 . "$(dirname "$0")/wspolne.sh"
@@ -219,6 +222,24 @@ if [ -x "$linux" ]; then
 else
     wynik "workshop --check as on Linux" FAIL "no Linux build at $linux to compare with"
 fi
+
+# The language as on Linux, Qt's own texts with it. Wine takes the Windows locale from the
+# Unix one, which the host must have (locale -a).
+for jezyk in pl_PL en_US; do
+    case $jezyk in pl_PL) poczatek='Użycie: zobrilo-pracownia' ;; *) poczatek='Usage: zobrilo-pracownia' ;; esac
+    if ! locale -a 2>/dev/null | grep -qix "$jezyk.utf-\{0,1\}8"; then
+        wynik "language $jezyk: help and Qt's translation" FAIL "the host has no $jezyk.UTF-8 locale for Wine to take"
+        continue
+    fi
+    # Qt writes its warnings to the debugger's output unless told otherwise where it sees no console.
+    (cd "$tmp" && LANG=$jezyk.UTF-8 LC_ALL=$jezyk.UTF-8 QT_FORCE_STDERR_LOGGING=1 wine "$tmp/zip/Zobrilo/zobrilo-pracownia.exe" --help \
+        >"$tmp/pomoc.txt" 2>"$tmp/pomoc.err") || true
+    if head -n 1 "$tmp/pomoc.txt" | grep -q "^$poczatek" && ! grep -q 'translation not loaded' "$tmp/pomoc.err"; then
+        wynik "language $jezyk: help and Qt's translation" ok
+    else
+        wynik "language $jezyk: help and Qt's translation" FAIL "$(head -n 1 "$tmp/pomoc.txt"); $(grep 'translation' "$tmp/pomoc.err" | head -n 2)"
+    fi
+done
 
 echo "windows: leg took $(($(date +%s) - start)) s, $bledy failed"
 [ "$bledy" -eq 0 ]
