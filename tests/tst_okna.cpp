@@ -81,14 +81,12 @@ bool WObszarze(const QWidget *okno, QString *opis)
 // A folder the game can play: two pictures with their recordings.
 QList<TParaPokazMi> Pary(const QString &katalog)
 {
-    QList<TParaPokazMi> pary;
     for (const QString &slowo : {QStringLiteral("kot"), QStringLiteral("pies")}) {
         ZapiszJpeg(katalog, slowo + QStringLiteral(".jpg"), QSize(400, 300));
         ZapiszWav(katalog, slowo + QStringLiteral(".wav"));
-        pary.append({slowo + QStringLiteral(".jpg"), katalog + QLatin1Char('/') + slowo + QStringLiteral(".jpg"),
-                     katalog + QLatin1Char('/') + slowo + QStringLiteral(".wav")});
     }
-    return pary;
+    // Read as the game reads a folder, so that the pairs carry all the game knows of them.
+    return ParyPokazMi(katalog);
 }
 
 TUstawieniaPokazMi Ustawienia(const QString &katalog)
