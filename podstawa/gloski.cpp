@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QSet>
 
+#include "platform/pliki.h"
 #include "podstawa/nazwy_obrazkow.h"
 
 Q_LOGGING_CATEGORY(lcGloski, "zobrilo.gloski", QtWarningMsg)
@@ -420,26 +420,10 @@ bool ZmienWierszePoprawek(const QString &katalog, const QHash<QString, std::opti
     QByteArray dane;
     for (const QString &w : std::as_const(wynik))
         dane += w.toUtf8() + '\n';
-    QSaveFile plik(sciezka);
-    // Never written in place: a failure half way must leave the old file whole.
-    plik.setDirectWriteFallback(false);
-    const QString nazwaPliku = QString::fromLatin1(PlikPoprawekGlosek);
-    if (!plik.open(QIODevice::WriteOnly))
-        return BladGlosek(blad,
-                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2"))
-                              .arg(nazwaPliku, plik.errorString()));
-    // A full disk shows here, while the old file is still in its place.
-    if (plik.write(dane) != dane.size() || !plik.flush()) {
-        const QString powod = plik.errorString();
-        plik.cancelWriting();
-        return BladGlosek(blad,
-                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2"))
-                              .arg(nazwaPliku, powod));
-    }
-    if (!plik.commit())
-        return BladGlosek(blad,
-                          TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2"))
-                              .arg(nazwaPliku, plik.errorString()));
+    QString powod;
+    if (!ZapiszSprawdzajac(sciezka, dane, &powod))
+        return BladGlosek(blad, TekstGlosek(QT_TRANSLATE_NOOP("Gloski", "Nie można zapisać „%1”: %2"))
+                                    .arg(QString::fromLatin1(PlikPoprawekGlosek), powod));
     return true;
 }
 
