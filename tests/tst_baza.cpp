@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "catalogue/tfilelistbox.h"
+#include "podstawa/gloski.h"
 
 namespace {
 
@@ -143,6 +145,7 @@ private Q_SLOTS:
     void pary();
     void nazwy();
     void kategorie();
+    void gloskiDoCwiczen();
     void obrazki_data();
     void obrazki();
     void ostreKrawedzie_data();
@@ -243,6 +246,23 @@ void TestBaza::kategorie()
     }
     QVERIFY2(slow >= NajmniejSlowWsumie, qPrintable(QString::number(slow)));
     QCOMPARE(WszystkieObrazki().size(), slow);
+}
+
+void TestBaza::gloskiDoCwiczen()
+{
+    // A therapist can start on any trained sound with the base alone: each begins at least two
+    // words and stands inside or at the end of at least two. Spelled dż inside a word a child
+    // knows has one Noto drawing (dżdżownica): that place asks for one word only.
+    QHash<QString, QSet<QString>> naPoczatku, dalej;
+    for (const QString &o : WszystkieObrazki()) {
+        for (const TGloskaSlowa &g : GloskiSlowa(RdzenNazwy(o.section(QLatin1Char('/'), -1))))
+            (g.pozycja == TPozycja::Naglos ? naPoczatku : dalej)[g.gloska].insert(o);
+    }
+    for (const QString &gloska : GloskiCwiczone()) {
+        QVERIFY2(naPoczatku.value(gloska).size() >= 2, qPrintable(gloska + QStringLiteral(" begins too few words")));
+        const int potrzeba = gloska == QStringLiteral("dż") ? 1 : 2;
+        QVERIFY2(dalej.value(gloska).size() >= potrzeba, qPrintable(gloska + QStringLiteral(" stands inside or at the end of too few words")));
+    }
 }
 
 void TestBaza::obrazki_data()
