@@ -685,12 +685,32 @@ private Q_SLOTS:
         QStringList pytania;
         const TZrodloGlosek zrodlo = [&pytania](const QString &folder, const QString &obrazek) {
             pytania << folder + QLatin1Char('/') + obrazek;
-            return GloskiObrazka(folder, obrazek);
+            return GloskiObrazkaZDziennika(folder, obrazek);
         };
         QCOMPARE(TabelaGlosekTsv(TabelaGlosek(sesje, zrodlo)), GloskiZosi);
         pytania.sort();
         QCOMPARE(pytania, (QStringList{"/Zasoby/czapka.jpg", "/Zasoby/kosz.jpg", "/Zasoby/lis.jpg", "/Zasoby/mama.jpg",
                                        "/Zasoby/rower.jpg", "/Zasoby/szafa.jpg"}));
+    }
+
+    // A word the adult corrected in the sitting's picture folder counts under the corrected
+    // sounds: "rower" said by this child's family as "lower" trains only l and r at its end.
+    void tabelaGlosekZPoprawka()
+    {
+        QTemporaryDir zasoby;
+        QVERIFY(zasoby.isValid());
+        QVERIFY(Zapisz(zasoby.filePath(QStringLiteral("rower.jpg")), "jpeg"));
+        QVERIFY(Zapisz(zasoby.filePath(QStringLiteral("gloski.txt")), "rower.jpg\tl-naglos r-wyglos\n"));
+        const QString katalog = KatalogDziennika(QStringLiteral("Olek"));
+        QVERIFY(QDir().mkpath(katalog));
+        QVERIFY(Zapisz(katalog + QStringLiteral("/a.tsv"),
+                       Sesja({Wiersz(0, "poczatek", "", zasoby.path().toUtf8().constData()),
+                              Wiersz(1, "obrazek", "rower.jpg", "start"), Wiersz(2, "proba", "rower.jpg", "prawidlowo"),
+                              Wiersz(3, "koniec")})));
+        QCOMPARE(TabelaGlosekTsv(TabelaGlosek(CzytajSesje(katalog))),
+                 QByteArray("gloska\tpozycja\tproby\tprawidlowo\tdeformacja\tsubstytucja\telizja\tprocent\n"
+                            "r\twyglos\t1\t1\t0\t0\t0\t100.0\n"
+                            "l\tnaglos\t1\t1\t0\t0\t0\t100.0\n"));
     }
 
     void procent_data()
