@@ -128,6 +128,10 @@ QString THarmonogram::Nastepne()
     if (m_kolejka.isEmpty()) {
         m_kolejka = m_zadane;
         std::shuffle(m_kolejka.begin(), m_kolejka.end(), m_los);
+        // The child found every word of the pass the last time it came: new words join, a few
+        // at a time, so that a new child's first sitting does not stay on its first two words.
+        if (std::all_of(m_zadane.cbegin(), m_zadane.cend(), [this](const QString &z) { return m_trafione.contains(z); }))
+            m_kolejka = NoweDoSesji() + m_kolejka;
     }
     // Every word planned has left the sitting: the plan is made again without them.
     if (m_kolejka.isEmpty())
@@ -142,8 +146,24 @@ QString THarmonogram::Nastepne()
     return m_ostatnie;
 }
 
+QStringList THarmonogram::NoweDoSesji() const
+{
+    QStringList nowe;
+    for (const QString &obrazek : m_kolejnosc) {
+        if (nowe.size() >= m_noweNaRaz)
+            break;
+        if (m_slowa.value(obrazek).stan == TStan::Nowe && !m_zadane.contains(obrazek) && !m_usuniete.contains(obrazek))
+            nowe.append(obrazek);
+    }
+    return nowe;
+}
+
 void THarmonogram::Wynik(const QString &obrazek, bool odRazu)
 {
+    if (odRazu)
+        m_trafione.insert(obrazek);
+    else
+        m_trafione.remove(obrazek);
     if (odRazu || m_usuniete.contains(obrazek) || !m_slowa.contains(obrazek))
         return;
     m_kolejka.removeAll(obrazek);
@@ -167,6 +187,7 @@ void THarmonogram::Usun(const QString &obrazek)
         m_usuniete.append(obrazek);
     m_kolejka.removeAll(obrazek);
     m_zadane.removeAll(obrazek);
+    m_trafione.remove(obrazek);
     if (!m_zaplanowane)
         return;
     // A sitting left with one word would ask it round after round while the set has others: the

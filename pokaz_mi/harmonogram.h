@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +28,8 @@ struct TSesja;
 //   `noweNaRaz` new words in the set's order, then, should that be fewer than `minimum` words,
 //   known and mastered words that are not due, soonest due first: known words come back now and
 //   then. A word missed in the sitting comes back `powrotPo` rounds later. When the queue runs
-//   out, every word the sitting has asked is asked again in a shuffled order.
+//   out, every word the sitting has asked is asked again in a shuffled order, after at most
+//   `noweNaRaz` more new words when the child found each of those words the last time.
 class THarmonogram
 {
 public:
@@ -73,6 +75,7 @@ public:
 private:
     void Zaplanuj();
     QStringList Plan();
+    QStringList NoweDoSesji() const;
     void Zaktualizuj(const QString &obrazek, int sesja, bool znalezione);
 
     QStringList m_kolejnosc;  // the set's order
@@ -83,6 +86,7 @@ private:
     QStringList m_kolejka;
     QStringList m_zadane;     // asked in this sitting, in the order first asked
     QStringList m_usuniete;
+    QSet<QString> m_trafione; // asked in this sitting and found the last time
     QString m_ostatnie;
     QRandomGenerator m_los;
 };

@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
@@ -197,14 +199,32 @@ void TestHarmonogram::najpierwZaleglePotemNowe()
 void TestHarmonogram::najwyzejNoweNaRaz()
 {
     for (int naRaz : {1, 2, 3}) {
+        // A word still missed keeps new ones out: the child learns a few at a time.
         THarmonogram h(Slowa(10), 3, naRaz);
         QSet<QString> zadane;
         for (int runda = 0; runda < 40; ++runda) {
             const QString s = h.Nastepne();
             zadane.insert(s);
-            h.Wynik(s, runda % 3 != 0);
+            h.Wynik(s, runda % 3 != 0 && s != QStringLiteral("s00.jpg"));
         }
         QCOMPARE(zadane.size(), naRaz);
+
+        // Each pass the child gets right lets naRaz more in, in the set's order.
+        THarmonogram dobrze(Slowa(10), 3, naRaz);
+        QStringList kolejnosc;
+        for (int przejscie = 1; przejscie <= 3; ++przejscie) {
+            QSet<QString> przejscia;
+            const int wPrzejsciu = std::min(10, naRaz * przejscie);
+            for (int runda = 0; runda < wPrzejsciu; ++runda) {
+                const QString s = dobrze.Nastepne();
+                przejscia.insert(s);
+                if (!kolejnosc.contains(s))
+                    kolejnosc << s;
+                dobrze.Wynik(s, true);
+            }
+            QCOMPARE(przejscia.size(), wPrzejsciu);
+        }
+        QCOMPARE(kolejnosc, Slowa(10).mid(0, std::min(10, naRaz * 3)));
     }
 }
 
@@ -286,7 +306,8 @@ void TestHarmonogram::poUsunieciuInneSlowo()
         const QString s = h.Nastepne();
         QVERIFY(s != a);
         potem.insert(s);
-        h.Wynik(s, true);
+        // Missed each time: no new word joins for words learnt, only for the one gone.
+        h.Wynik(s, false);
     }
     QCOMPARE(potem, (QSet<QString>{b, QStringLiteral("s02.jpg")}));
     h.Usun(b);
