@@ -25,7 +25,7 @@ if ! toolkit=$(znajdz_toolkit); then
     exit 0
 fi
 start=$(date +%s)
-zainstaluj wine wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils sox imagemagick python3 unzip
+zainstaluj wine wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils sox imagemagick python3 unzip locales
 
 build=${ZOBRILO_WIN_BUILD:-$repo/build-windows}
 mkdir -p "$build"
@@ -224,15 +224,18 @@ else
 fi
 
 # The language as on Linux, Qt's own texts with it. Wine takes the Windows locale from the
-# Unix one, which the host must have (locale -a).
+# Unix one; a host need not have it generated, so the two are made here in a folder of the
+# test's own (LOCPATH), from the definitions of Debian's locales package.
+lokale="$tmp/lokale"
+mkdir -p "$lokale"
 for jezyk in pl_PL en_US; do
     case $jezyk in pl_PL) poczatek='Użycie: zobrilo-pracownia' ;; *) poczatek='Usage: zobrilo-pracownia' ;; esac
-    if ! locale -a 2>/dev/null | grep -qix "$jezyk.utf-\{0,1\}8"; then
-        wynik "language $jezyk: help and Qt's translation" FAIL "the host has no $jezyk.UTF-8 locale for Wine to take"
+    if ! localedef -i "$jezyk" -f UTF-8 "$lokale/$jezyk.UTF-8" >/dev/null 2>&1; then
+        wynik "language $jezyk: help and Qt's translation" FAIL "localedef could not make $jezyk.UTF-8"
         continue
     fi
     # Qt writes its warnings to the debugger's output unless told otherwise where it sees no console.
-    (cd "$tmp" && LANG=$jezyk.UTF-8 LC_ALL=$jezyk.UTF-8 QT_FORCE_STDERR_LOGGING=1 wine "$tmp/zip/Zobrilo/zobrilo-pracownia.exe" --help \
+    (cd "$tmp" && LOCPATH=$lokale LANG=$jezyk.UTF-8 LC_ALL=$jezyk.UTF-8 QT_FORCE_STDERR_LOGGING=1 wine "$tmp/zip/Zobrilo/zobrilo-pracownia.exe" --help \
         >"$tmp/pomoc.txt" 2>"$tmp/pomoc.err") || true
     if head -n 1 "$tmp/pomoc.txt" | grep -q "^$poczatek" && ! grep -q 'translation not loaded' "$tmp/pomoc.err"; then
         wynik "language $jezyk: help and Qt's translation" ok
