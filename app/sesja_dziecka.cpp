@@ -58,6 +58,7 @@ void TSesjaDziecka::Polacz()
     connect(FOperacje, &TFOperacje::PokazanoObrazek, this, [this](const QString &nazwa, const QString &jak) {
         PrzerwijSlowo();
         m_naEkranie = nazwa;
+        m_poSlowie = false;
         Zapisz(Zdarzenie::Obrazek, nazwa, jak);
     });
     connect(FOperacje, &TFOperacje::PowtorzonoSlowo, this, [this](const QString &nazwa) {
@@ -72,12 +73,22 @@ void TSesjaDziecka::Polacz()
     // that is no word heard.
     connect(dzwiek.Wyjscie(), &TWyjscieDzwieku::Rozpoczety, this, [this, &dzwiek] {
         m_slowo = dzwiek.GraDzwonek() ? QString() : m_naEkranie;
+        m_grane = m_naEkranie;
     });
     connect(dzwiek.Wyjscie(), &TWyjscieDzwieku::Skonczony, this, [this] {
         if (!m_slowo.isEmpty())
             Zapisz(Zdarzenie::Slowo, m_slowo);
         m_slowo.clear();
+        // The alert that stands in for a recording that cannot be played is all the child
+        // hears of it: the adult may score once it is over.
+        if (!m_grane.isEmpty() && m_grane == m_naEkranie)
+            m_poSlowie = true;
+        m_grane.clear();
     });
+    if (m_profil.ocenaProb) {
+        FOperacje->WlaczOceneProb();
+        connect(FOperacje, &TFOperacje::OcenionoProbe, this, [this](const QString &ocena) { Ocen(ocena); });
+    }
 
     if (m_profil.blokada)
         FOperacje->WlaczBlokadeDziecka();
@@ -96,6 +107,19 @@ void TSesjaDziecka::Zapisz(const char *zdarzenie, const QString &obrazek, const 
 {
     if (m_dziennik)
         m_dziennik->Zapisz(QLatin1String(zdarzenie), obrazek, wartosc);
+}
+
+void TSesjaDziecka::Ocen(const QString &ocena)
+{
+    if (m_naEkranie.isEmpty())
+        return;
+    // The child says the word after hearing it: a score while it is still to come is a slip.
+    const bool slowoPrzyjdzie = Opcje->Glos() && JestDzwiek;
+    if (slowoPrzyjdzie && !m_poSlowie)
+        return;
+    // A score again is another line: the last one of the showing counts (profil/postep_glosek.h).
+    Zapisz(Zdarzenie::Proba, m_naEkranie, ocena);
+    FOperacje->PotwierdzOcene(ocena);
 }
 
 void TSesjaDziecka::ZapiszProfilZOpcji()

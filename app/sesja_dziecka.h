@@ -41,10 +41,16 @@ private:
     // A word still sounding when something else begins was cut short.
     void PrzerwijSlowo();
     void ZapiszProfilZOpcji();
+    // The adult's score of the try of the picture on screen: written once the picture's word
+    // has been heard to its end at least once (or when no word comes: the sound off, no
+    // recording), else refused, as with no picture on screen.
+    void Ocen(const QString &ocena);
 
     QString m_nazwa;
     TProfil m_profil;
     std::unique_ptr<TDziennik> m_dziennik;
     QString m_naEkranie; // the picture on screen, by its file name
     QString m_slowo;     // the picture whose word is sounding
+    QString m_grane;     // the picture whose word, or the alert in its place, is sounding
+    bool m_poSlowie = false; // the word of the picture on screen has been heard to its end
 };

@@ -17,6 +17,7 @@
 #include "about/uoprogramie.h"
 #include "catalogue/tfilelistbox.h"
 #include "catalogue/ulista.h"
+#include "main_window/ocena_prob.h"
 #include "main_window/tobrazek.h"
 #include "main_window/tpanelnazwy.h"
 #include "main_window/tukladskalowany.h"
@@ -526,6 +527,21 @@ bool TFOperacje::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TFOperacje::WlaczOceneProb()
+{
+    if (m_ocenaProb)
+        return;
+    m_ocenaProb = new TOcenaProb(this);
+    connect(m_ocenaProb, &TOcenaProb::Wybrano, this, &TFOperacje::OcenionoProbe);
+    m_ocenaProb->show();
+}
+
+void TFOperacje::PotwierdzOcene(const QString &ocena)
+{
+    if (m_ocenaProb)
+        m_ocenaProb->Potwierdz(ocena);
+}
+
 bool TFOperacje::Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie)
 {
     auto *w = qobject_cast<QWidget *>(odbiorca);
@@ -566,6 +582,17 @@ bool TFOperacje::Klawisz(QObject *odbiorca, QKeyEvent *zdarzenie)
     case Qt::Key_Plus:
         przycisk = BGrajAgain;
         break;
+    case Qt::Key_0:
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+        if (!m_ocenaProb)
+            return false;
+        // The adult's score: it steps nothing, and a held digit scores once.
+        if (nowyNacisk)
+            Q_EMIT OcenionoProbe(TOcenaProb::OcenaKlawisza(klawisz));
+        return true;
     case Qt::Key_F11:
         if (nowyNacisk)
             PrzelaczPelnyEkran();

@@ -20,6 +20,7 @@ class TUkladSkalowany;
 class TFOprogramie;
 class TFParametry;
 class TObrazek;
+class TOcenaProb;
 class TOdtwarzacz;
 class TZegar;
 
@@ -128,6 +129,14 @@ public:
     TPrzytrzymanie *Przytrzymanie() const { return m_przytrzymanie; }
     TKomunikatBlokady *KomunikatBlokady() const { return m_komunikatBlokady; }
 
+    // The adult's scoring of the child's tries: the row of score buttons shown, and the keys
+    // 0-4 taken (also in the child lock, where they step nothing). Off, those keys are not the
+    // window's. Each key or click asks OcenionoProbe; whoever writes the score confirms it with
+    // PotwierdzOcene, so that a score refused shows no mark.
+    void WlaczOceneProb();
+    TOcenaProb *OcenaProb() const { return m_ocenaProb; }
+    void PotwierdzOcene(const QString &ocena);
+
     // The child's name in the caption ("Zobrilo - Ania"); empty: the plain caption.
     void UstawImieDziecka(const QString &imie) { m_imieDziecka = imie; }
 
@@ -138,6 +147,9 @@ Q_SIGNALS:
     // "+" said the word of `nazwa` again.
     void PowtorzonoSlowo(const QString &nazwa);
     void ZmienionoPelnyEkran(bool pelny);
+    // The adult scored the try of the picture on screen, as the log writes the score
+    // (profil/dziennik.h, OcenaProby).
+    void OcenionoProbe(const QString &ocena);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -218,6 +230,8 @@ private:
     // Ends the program when the window is destroyed from outside (blokada_dziecka.cpp).
     std::unique_ptr<QAbstractNativeEventFilter> m_strazOkna;
     QString m_imieDziecka;
+    // Made by WlaczOceneProb; none while scoring is off.
+    TOcenaProb *m_ocenaProb = nullptr;
     // What brought the picture now being presented (PokazanoObrazek).
     QString m_jakPokazany;
 };

@@ -137,7 +137,8 @@ std::function<bool(TProfil &, const QString &)> CzytajLiczbe(int TProfil::*pole,
 
 const QList<TKlucz> &Klucze()
 {
-    const QString o = QStringLiteral("opcje"), e = QStringLiteral("ekran"), g = QStringLiteral("pokaz-mi");
+    const QString o = QStringLiteral("opcje"), e = QStringLiteral("ekran"), g = QStringLiteral("pokaz-mi"),
+                  pr = QStringLiteral("proby");
     static const QList<TKlucz> klucze = {
         {o, QStringLiteral("katalog"), [](const TProfil &p) { return p.opcje.katalog; },
          [](TProfil &p, const QString &w) {
@@ -214,6 +215,9 @@ const QList<TKlucz> &Klucze()
                  return false;
              return true;
          }},
+        {pr, QStringLiteral("ocena"), [](const TProfil &p) { return Tak(p.ocenaProb); }, CzytajTak(&TProfil::ocenaProb)},
+        {pr, QStringLiteral("nagrywanie"), [](const TProfil &p) { return Tak(p.nagrywanieProb); },
+         CzytajTak(&TProfil::nagrywanieProb)},
     };
     return klucze;
 }
@@ -288,7 +292,8 @@ bool TProfil::operator==(const TProfil &inny) const
 {
     return opcje == inny.opcje && pelnyEkran == inny.pelnyEkran && blokada == inny.blokada
            && obrazkiPokazMi == inny.obrazkiPokazMi && skanowanie == inny.skanowanie
-           && krokSkanowaniaMs == inny.krokSkanowaniaMs && podpowiedzi == inny.podpowiedzi;
+           && krokSkanowaniaMs == inny.krokSkanowaniaMs && podpowiedzi == inny.podpowiedzi
+           && ocenaProb == inny.ocenaProb && nagrywanieProb == inny.nagrywanieProb;
 }
 
 TOdczytProfilu CzytajProfil(const QString &nazwa, TProfil &profil)

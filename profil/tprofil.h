@@ -19,6 +19,7 @@ enum class TPodpowiedzi { BezBledow, Sprobuj };
 //   [ekran]        pelny-ekran, blokada (tak|nie)
 //   [pokaz-mi]     obrazki (2-4), skanowanie (tak|nie), krok-skanowania-ms (500-10000),
 //                  podpowiedzi (bez-bledow|sprobuj)
+//   [proby]        ocena, nagrywanie (tak|nie)
 //
 // A value's backslash is written "\\", its line breaks "\n" and "\r", and a byte of the folder's
 // name that is no UTF-8 "\xHH" (80 to FF), so that the folder's bytes come back.
@@ -31,6 +32,10 @@ struct TProfil
     bool skanowanie = false;
     int krokSkanowaniaMs = 1500;
     TPodpowiedzi podpowiedzi = TPodpowiedzi::BezBledow;
+    // The adult scores the child's tries in the viewer (keys 0-4 and a row of buttons).
+    bool ocenaProb = false;
+    // The child's tries recorded: kept for the recording to come; the viewer does not record yet.
+    bool nagrywanieProb = false;
 
     // A new profile: the defaults, with the folder the viewer would start on.
     static TProfil Domyslny();

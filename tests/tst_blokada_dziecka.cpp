@@ -161,7 +161,7 @@ public:
     void Wyslij(QEvent::Type typ, quint64 czas)
     {
         // With the key's code on X11, as the system's keyboard gives it.
-        const quint32 kod = m_klawisz == Qt::Key_Escape ? 9 : 114;
+        const quint32 kod = m_klawisz == Qt::Key_Escape ? 9 : m_klawisz == Qt::Key_1 ? 10 : 114;
         QKeyEvent zdarzenie(typ, m_klawisz, Qt::NoModifier, kod, 0, 0);
         zdarzenie.setTimestamp(czas);
         QApplication::sendEvent(Fokus(), &zdarzenie);
@@ -607,6 +607,9 @@ void TestBlokadaDziecka::trzymanyKlawisz_data()
             QTest::newRow("Right 2 s, " + opis) << "Right" << przezX << obciazenie << 2000 << false << "dalej:1";
         }
     }
+    // The adult's score key held in the lock: one score, no step.
+    for (const bool przezX : {false, true})
+        QTest::newRow(przezX ? "1 2 s, X" : "1 2 s, zdarzenia") << "1" << przezX << false << 2000 << false << "ocena:1";
     // Two quick presses of a child, 60 ms from the first release to the second press: two steps.
     QTest::newRow("Right, Right, zdarzenia") << "Right, Right" << false << false << 0 << false << "dalej:2";
     // Let go just before the 3 s run out (0: less than 0.1 s before): the release still waits
@@ -627,8 +630,9 @@ void TestBlokadaDziecka::trzymanyKlawisz()
         QSKIP("needs an X server and xdotool");
     const bool escape = klawisz == QLatin1String("Escape");
     const bool prawo = klawisz.startsWith(QLatin1String("Right"));
+    const bool cyfra = klawisz == QLatin1String("1");
     TProgram program;
-    if (escape) {
+    if (escape || cyfra) {
         QVERIFY(ZacznijWBlokadzie());
     } else {
         // Unlocked, the sound off: nothing locks Next, so each press it takes is a step.
@@ -639,6 +643,9 @@ void TestBlokadaDziecka::trzymanyKlawisz()
     }
     if (przezX)
         QVERIFY2(WlaczPowtarzanieX(), "the X server's key repeat could not be switched on");
+    if (cyfra)
+        FOperacje->WlaczOceneProb();
+    QSignalSpy oceny(FOperacje, &TFOperacje::OcenionoProbe);
     TLicznikKlikniec licznik;
     TLicznikX licznikX;
     QElapsedTimer odNacisku;
@@ -648,8 +655,8 @@ void TestBlokadaDziecka::trzymanyKlawisz()
     if (p)
         QObject::connect(p, &TPrzytrzymanie::Przytrzymane, p, [&] { wyszloPo = odNacisku.elapsed(); });
     TObciazenie watki(obciazenie);
-    TTrzymanyKlawisz trzymany(prawo ? Qt::Key_Right : Qt::Key_Escape);
-    const QString nazwaX = escape ? QStringLiteral("Escape") : QStringLiteral("Right");
+    TTrzymanyKlawisz trzymany(prawo ? Qt::Key_Right : cyfra ? Qt::Key_1 : Qt::Key_Escape);
+    const QString nazwaX = escape ? QStringLiteral("Escape") : cyfra ? QStringLiteral("1") : QStringLiteral("Right");
 
     if (klawisz == QLatin1String("Right, Right")) {
         for (const auto &[typ, chwila] : {std::pair{QEvent::KeyPress, 1000}, {QEvent::KeyRelease, 1090},
@@ -700,7 +707,14 @@ void TestBlokadaDziecka::trzymanyKlawisz()
         QVERIFY(!p->Pierscien()->isVisible());
     }
     // Locked or not, a held key is one press to the viewer.
-    QCOMPARE(licznik.Co(), akcja);
+    QString co = licznik.Co();
+    if (oceny.count())
+        co = (co + QStringLiteral(" ocena:%1").arg(oceny.count())).trimmed();
+    QCOMPARE(co, akcja);
+    if (cyfra) {
+        QCOMPARE(oceny.first().first().toString(), QStringLiteral("prawidlowo"));
+        QVERIFY(FOperacje->BlokadaDziecka());
+    }
 }
 
 void TestBlokadaDziecka::raportWBlokadzie_data()

@@ -273,6 +273,8 @@ private Q_SLOTS:
         p.skanowanie = true;
         p.krokSkanowaniaMs = 2500;
         p.podpowiedzi = TPodpowiedzi::Sprobuj;
+        p.ocenaProb = true;
+        p.nagrywanieProb = true;
         QVERIFY(p != TProfil::Domyslny());
         QString blad;
         QVERIFY2(ZapiszProfil(QStringLiteral("Żaneta"), p, &blad), qPrintable(blad));
@@ -291,6 +293,18 @@ private Q_SLOTS:
         QVERIFY(plik.open(QIODevice::ReadOnly));
         const QByteArray tresc = plik.readAll();
         QVERIFY2(tresc.contains("kolor-slowa = czerwony\n") && tresc.contains("[pokaz-mi]\nobrazki = 4\n"), tresc.constData());
+        QVERIFY2(tresc.contains("\n[proby]\nocena = tak\nnagrywanie = tak\n"), tresc.constData());
+        // Each of the two on its own: neither is the other's.
+        for (const bool ocena : {false, true}) {
+            TProfil jeden = TProfil::Domyslny();
+            jeden.ocenaProb = ocena;
+            jeden.nagrywanieProb = !ocena;
+            QVERIFY(ZapiszProfil(QStringLiteral("Jeden"), jeden));
+            QCOMPARE(CzytajProfil(QStringLiteral("Jeden"), odczytany), TOdczytProfilu::Odczytany);
+            QCOMPARE(odczytany.ocenaProb, ocena);
+            QCOMPARE(odczytany.nagrywanieProb, !ocena);
+        }
+        QVERIFY(QFile::remove(PlikProfilu(QStringLiteral("Jeden"))));
 
         QCOMPARE(NazwyProfili(), (QStringList{QStringLiteral("ania"), QStringLiteral("Żaneta")}));
         { TDziennik d(KatalogDziennika(QStringLiteral("Żaneta"))); d.Zapisz(QLatin1String(Zdarzenie::Koniec)); }
@@ -359,6 +373,7 @@ private Q_SLOTS:
         wiersz("ani tak, ani nie", "[opcje]\nglos = może\n", TOdczytProfilu::CzesciowoZle);
         wiersz("liczba poza zakresem", "[pokaz-mi]\nkrok-skanowania-ms = 5\n", TOdczytProfilu::CzesciowoZle);
         wiersz("wiersz bez znaku =", "[ekran]\nblokada\n", TOdczytProfilu::CzesciowoZle);
+        wiersz("ocena ani tak, ani nie", "[proby]\nocena = 1\n", TOdczytProfilu::CzesciowoZle);
         wiersz("nie tekst", "[ekran]\nblokada = \xff\xfe\x01\n", TOdczytProfilu::CzesciowoZle);
         wiersz("plik za duży", QByteArray(70 * 1024, '#').append('\n').constData(), TOdczytProfilu::CzesciowoZle);
     }
@@ -397,7 +412,8 @@ private Q_SLOTS:
                                 "\n[opcje]\nkatalog = /obrazki\nkolejnosc = losowo\nglos = tak\nnazwy = nie\nwielokrotnie = tak\n"
                                 "lista = nie\nkolor-slowa = kasztanowy\nwielkosc-slowa = 32\nkroj-slowa = Arial\n"
                                 "\n[ekran]\npelny-ekran = nie\nblokada = nie\n"
-                                "\n[pokaz-mi]\nobrazki = 2\nskanowanie = nie\nkrok-skanowania-ms = 1500\n";
+                                "\n[pokaz-mi]\nobrazki = 3\nskanowanie = nie\nkrok-skanowania-ms = 1500\npodpowiedzi = bez-bledow\n"
+                                "\n[proby]\nocena = nie\nnagrywanie = nie\n";
         const auto Zamien = [](QByteArray t, const char *co, const char *naCo) { return t.replace(co, naCo); };
         QTest::newRow("nowy-plik") << QByteArray() << "" << wzor;
         QTest::newRow("bez-zmian") << wzor << "" << wzor;
@@ -407,10 +423,10 @@ private Q_SLOTS:
         QTest::newRow("uwagi-i-obce-klucze") << uwagi << "blokada" << Zamien(uwagi, "blokada = nie", "blokada = tak");
         const QByteArray crlf = Zamien(wzor, "\n", "\r\n");
         QTest::newRow("crlf") << crlf << "nazwy" << Zamien(crlf, "nazwy = nie", "nazwy = tak");
-        const QByteArray mieszane = Zamien(Zamien(crlf, "glos = tak\r\n", "glos = tak\n"), "\r\nobrazki = 2\r\n", "\r\n");
+        const QByteArray mieszane = Zamien(Zamien(crlf, "glos = tak\r\n", "glos = tak\n"), "\r\nobrazki = 3\r\n", "\r\n");
         QTest::newRow("crlf-mieszane-z-brakiem") << mieszane << "glos"
-                                                 << Zamien(Zamien(mieszane, "glos = tak", "glos = nie"), "= 1500\r\n",
-                                                           "= 1500\r\nobrazki = 2\r\n");
+                                                 << Zamien(Zamien(mieszane, "glos = tak", "glos = nie"), "= bez-bledow\r\n",
+                                                           "= bez-bledow\r\nobrazki = 3\r\n");
         QTest::newRow("uklad-wiersza") << Zamien(wzor, "nazwy = nie", "  nazwy=nie") << "nazwy"
                                        << Zamien(wzor, "nazwy = nie", "  nazwy= tak");
         QTest::newRow("dwa-razy") << Zamien(wzor, "nazwy = nie\n", "nazwy = nie\nnazwy = nie\n") << "nazwy"
@@ -419,12 +435,14 @@ private Q_SLOTS:
         QTest::newRow("zla-wartosc") << Zamien(wzor, "glos = tak", "glos = może") << "nazwy"
                                      << Zamien(wzor, "nazwy = nie", "nazwy = tak");
         // A missing key goes to the end of its section, a missing section to the end of the file.
-        QTest::newRow("brak-klucza") << Zamien(wzor, "obrazki = 2\n", "") << ""
-                                     << Zamien(Zamien(wzor, "obrazki = 2\n", ""), "= 1500\n", "= 1500\nobrazki = 2\n");
+        QTest::newRow("brak-klucza") << Zamien(wzor, "obrazki = 3\n", "") << ""
+                                     << Zamien(Zamien(wzor, "obrazki = 3\n", ""), "= bez-bledow\n", "= bez-bledow\nobrazki = 3\n");
+        QTest::newRow("brak-sekcji-prob") << Zamien(wzor, "\n[proby]\nocena = nie\nnagrywanie = nie\n", "") << "ocena"
+                                          << Zamien(wzor, "ocena = nie", "ocena = tak");
         QTest::newRow("brak-sekcji") << Zamien(wzor, "\n[ekran]\npelny-ekran = nie\nblokada = nie\n", "") << "blokada"
                                      << Zamien(wzor, "\n[ekran]\npelny-ekran = nie\nblokada = nie\n", "")
                                             + "\n[ekran]\npelny-ekran = nie\nblokada = tak\n";
-        QTest::newRow("bez-konca-wiersza") << wzor.chopped(1) << "krok" << Zamien(wzor, "= 1500\n", "= 2500");
+        QTest::newRow("bez-konca-wiersza") << wzor.chopped(1) << "krok" << Zamien(wzor, "= 1500\n", "= 2500\n").chopped(1);
     }
     void zapisZmian()
     {
@@ -453,6 +471,8 @@ private Q_SLOTS:
             zmieniony.opcje.glos = false;
         else if (zmiana == QLatin1String("krok"))
             zmieniony.krokSkanowaniaMs = 2500;
+        else if (zmiana == QLatin1String("ocena"))
+            zmieniony.ocenaProb = true;
         QString blad;
         TProfil zapisany;
         QVERIFY2(ZapiszZmianyProfilu(kuba, poprzedni, zmieniony, &blad, &zapisany), qPrintable(blad));
@@ -523,10 +543,10 @@ private Q_SLOTS:
         QCOMPARE(CzytajProfil(ola, odczytany), TOdczytProfilu::Odczytany);
         QVERIFY(odczytany == oba);
         // The same option changed by both: the later save is the one kept.
-        drugi.obrazkiPokazMi = 3;
+        drugi.obrazkiPokazMi = 2;
         QVERIFY(ZapiszZmianyProfilu(ola, p, drugi));
         QCOMPARE(CzytajProfil(ola, odczytany), TOdczytProfilu::Odczytany);
-        QCOMPARE(odczytany.obrazkiPokazMi, 3);
+        QCOMPARE(odczytany.obrazkiPokazMi, 2);
         QVERIFY(odczytany.blokada);
     }
 

@@ -376,6 +376,7 @@ void TestProfilePracowni::opcje_data()
     QTest::newRow("obrazki") << "SBObrazki=4" << "obrazki = 4";
     QTest::newRow("krok") << "SBKrok=2500" << "krok-skanowania-ms = 2500";
     QTest::newRow("podpowiedzi") << "CBPodpowiedzi=1" << "podpowiedzi = sprobuj";
+    QTest::newRow("ocena-prob") << "CBOcenaProb" << "ocena = tak";
 }
 
 // Each option is saved as it is changed, and a window opened anew shows it from the file.

@@ -11,6 +11,7 @@
 #include "app/okna.h"
 #include "app/sesja_dziecka.h"
 #include "catalogue/tfilelistbox.h"
+#include "main_window/ocena_prob.h"
 #include "main_window/tpanelnazwy.h"
 #include "main_window/uoperacje.h"
 #include "opcje/topcje.h"
@@ -18,6 +19,7 @@
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
+#include "profil/postep_glosek.h"
 #include "profil/tprofil.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
@@ -86,6 +88,27 @@ class TestSesjaDziecka : public QObject
     {
         QFile f(plik);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak)");
+    }
+
+    // The sitting's events as "zdarzenie|obrazek|wartosc", of the kinds asked for (all when none).
+    static QStringList Zdarzenia(const QString &plik, const QStringList &rodzaje = {}, TSesja *wynik = nullptr)
+    {
+        TSesja sesja;
+        if (!CzytajSesje(plik, &sesja))
+            return {QStringLiteral("(nie ma dziennika)")};
+        QStringList zdarzenia;
+        for (const TZdarzenieDziennika &z : sesja.zdarzenia)
+            if (rodzaje.isEmpty() || rodzaje.contains(z.zdarzenie))
+                zdarzenia << QStringList{z.zdarzenie, z.obrazek, z.wartosc}.join(QLatin1Char('|'));
+        if (wynik)
+            *wynik = sesja;
+        return zdarzenia;
+    }
+
+    // A child's profile over the test's pictures, with the lines given.
+    void ProfilProb(const QString &imie, const QByteArray &katalog, const QByteArray &dopisek)
+    {
+        Pisz(PlikProfilu(imie), "[opcje]\nkatalog = " + katalog + "\nkolejnosc = alfabetycznie\n" + dopisek);
     }
 
     static void Pisz(const QString &plik, const QByteArray &tresc)
@@ -183,6 +206,178 @@ private Q_SLOTS:
             QStringLiteral("koniec||"),
         };
         QCOMPARE(zdarzenia, oczekiwane);
+    }
+
+    // The adult scores the child's try once the word has been heard: each key and each button
+    // writes its `proba` line for the picture on screen, a held digit once, with a quiet mark that
+    // goes after 1.5 s; in the child lock as well, where the keys step nothing and the buttons
+    // take no focus from the child's.
+    void ocena_data()
+    {
+        QTest::addColumn<bool>("blokada");
+        QTest::addColumn<int>("klawisz"); // 0: the button of the score is clicked
+        QTest::addColumn<QString>("wartosc");
+        QTest::newRow("1") << false << int(Qt::Key_1) << "prawidlowo";
+        QTest::newRow("2") << false << int(Qt::Key_2) << "deformacja";
+        QTest::newRow("3") << false << int(Qt::Key_3) << "substytucja";
+        QTest::newRow("4") << false << int(Qt::Key_4) << "elizja";
+        QTest::newRow("0") << false << int(Qt::Key_0) << "brak";
+        QTest::newRow("przycisk prawidlowo") << false << 0 << "prawidlowo";
+        QTest::newRow("przycisk brak") << false << 0 << "brak";
+        QTest::newRow("blokada: 3") << true << int(Qt::Key_3) << "substytucja";
+        QTest::newRow("blokada: przycisk elizja") << true << 0 << "elizja";
+    }
+    void ocena()
+    {
+        QFETCH(bool, blokada);
+        QFETCH(int, klawisz);
+        QFETCH(QString, wartosc);
+        const QString imie = QStringLiteral("Ocena");
+        ProfilProb(imie, m_obrazki.toUtf8(), QByteArray("[ekran]\nblokada = ") + (blokada ? "tak" : "nie") + "\n[proby]\nocena = tak\n");
+        QString plik;
+        {
+            std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(imie);
+            QVERIFY(sesja);
+            QVERIFY(sesja->Profil().ocenaProb);
+            UtworzOkna(&sesja->Profil().opcje);
+            auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+            sesja->Polacz();
+            plik = sesja->Dziennik()->Plik();
+            QSignalSpy slowa(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Skonczony);
+            QSignalSpy obrazki(FOperacje, &TFOperacje::PokazanoObrazek);
+            FOperacje->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+            QCOMPARE(FOperacje->BlokadaDziecka(), blokada);
+            TOcenaProb *ocena = FOperacje->OcenaProb();
+            QVERIFY(ocena && ocena->isVisible());
+            QPushButton *przycisk = ocena->Przycisk(wartosc);
+            QVERIFY(przycisk && przycisk->isVisible());
+            QCOMPARE(przycisk->focusPolicy(), Qt::NoFocus);
+            QVERIFY(przycisk->accessibleName().startsWith(QStringLiteral("Ocena próby: ")));
+            QVERIFY(!przycisk->toolTip().isEmpty());
+            QVERIFY(slowa.wait(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 5000);
+            QWidget *fokus = QApplication::focusWidget();
+            const TLicznikKlikniec klikniecia;
+
+            if (klawisz) {
+                // Held: the system's repeats score nothing more.
+                WyslijKlawisz(QEvent::KeyPress, klawisz, false);
+                WyslijKlawisz(QEvent::KeyPress, klawisz, true);
+                WyslijKlawisz(QEvent::KeyPress, klawisz, true);
+                WyslijKlawisz(QEvent::KeyRelease, klawisz, false);
+            } else {
+                QTest::mouseClick(przycisk, Qt::LeftButton);
+            }
+            QVERIFY(ocena->Znak()->isVisible());
+            QCOMPARE(ocena->Znak()->text(), QStringLiteral("✓ ") + TOcenaProb::NazwaOceny(wartosc));
+            QCOMPARE(ocena->ZegarZnaku()->interval(), TOcenaProb::CzasZnaku);
+            QVERIFY(ocena->ZegarZnaku()->isActive());
+            QTRY_VERIFY_WITH_TIMEOUT(!ocena->Znak()->isVisible(), 5000);
+            // Nothing the child sees has moved.
+            QCOMPARE(klikniecia.Co(), QString());
+            QCOMPARE(obrazki.count(), 1);
+            QCOMPARE(QApplication::focusWidget(), fokus);
+            QCOMPARE(FOperacje->BlokadaDziecka(), blokada);
+        }
+        QCOMPARE(Zdarzenia(plik, {QStringLiteral("obrazek"), QStringLiteral("proba")}),
+                 (QStringList{QStringLiteral("obrazek|a.jpg|start"), QStringLiteral("proba|a.jpg|") + wartosc}));
+    }
+
+    // A score with no picture on screen, or while the word is still to be heard, is no score; a
+    // second score of the picture is a line of its own, and only the last one counts; a picture
+    // with no recording is scored at once, as there is no word to wait for.
+    void ocenaPoSlowie()
+    {
+        const QString katalog = m_dom.path() + QStringLiteral("/proby");
+        QDir().mkpath(katalog);
+        ZapiszJpeg(katalog, QStringLiteral("szafa.jpg"));
+        ZapiszWav(katalog, QStringLiteral("szafa.wav"), 440, 2500);
+        ZapiszJpeg(katalog, QStringLiteral("zupa.jpg"));
+        const QString imie = QStringLiteral("Proby");
+        ProfilProb(imie, katalog.toUtf8(), "[proby]\nocena = tak\nnagrywanie = nie\n");
+        QString plik;
+        {
+            std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(imie);
+            QVERIFY(sesja);
+            UtworzOkna(&sesja->Profil().opcje);
+            auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+            sesja->Polacz();
+            plik = sesja->Dziennik()->Plik();
+            // No picture yet.
+            Q_EMIT FOperacje->OcenionoProbe(QLatin1String(OcenaProby::Prawidlowo));
+            QVERIFY(!FOperacje->OcenaProb()->Znak()->isVisible());
+            QSignalSpy slowa(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Skonczony);
+            FOperacje->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+            // Before the word, and while it sounds.
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_1, false);
+            WyslijKlawisz(QEvent::KeyRelease, Qt::Key_1, false);
+            QTRY_VERIFY_WITH_TIMEOUT(TDzwiekSystemowy::Instancja().Wyjscie()->Gra(), 5000);
+            QTest::mouseClick(FOperacje->OcenaProb()->Przycisk(QLatin1String(OcenaProby::Elizja)), Qt::LeftButton);
+            QVERIFY(!FOperacje->OcenaProb()->Znak()->isVisible());
+            QCOMPARE(slowa.count(), 0);
+            QVERIFY(slowa.wait(8000));
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_2, false);
+            WyslijKlawisz(QEvent::KeyRelease, Qt::Key_2, false);
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_3, false);
+            WyslijKlawisz(QEvent::KeyRelease, Qt::Key_3, false);
+            QCOMPARE(FOperacje->OcenaProb()->Znak()->text(), QStringLiteral("✓ ") + TOcenaProb::NazwaOceny(QStringLiteral("substytucja")));
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 5000);
+            FOperacje->BDalej->click();
+            QTRY_COMPARE(FOperacje->RdzenNazwy(), QStringLiteral("zupa"));
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_4, false);
+            WyslijKlawisz(QEvent::KeyRelease, Qt::Key_4, false);
+        }
+        TSesja sesja;
+        QCOMPARE(Zdarzenia(plik, {QStringLiteral("proba")}, &sesja),
+                 (QStringList{QStringLiteral("proba|szafa.jpg|deformacja"), QStringLiteral("proba|szafa.jpg|substytucja"),
+                              QStringLiteral("proba|zupa.jpg|elizja")}));
+        const auto zrodlo = [](const QString &, const QString &obrazek) {
+            return QVector<TGloskaSlowa>{{obrazek.startsWith(QLatin1String("szafa")) ? QStringLiteral("sz") : QStringLiteral("z"),
+                                          TPozycja::Naglos}};
+        };
+        const QList<TWierszGloski> tabela = TabelaGlosek({sesja}, zrodlo);
+        // In the order of the trained sounds: z before sz.
+        QCOMPARE(tabela.size(), 2);
+        QCOMPARE(tabela.at(0).gloska, QStringLiteral("z"));
+        QCOMPARE(tabela.at(0).wynik.proby, 1);
+        QCOMPARE(tabela.at(0).wynik.elizja, 1);
+        QCOMPARE(tabela.at(1).gloska, QStringLiteral("sz"));
+        QCOMPARE(tabela.at(1).wynik.proby, 1);
+        QCOMPARE(tabela.at(1).wynik.substytucja, 1);
+        QCOMPARE(tabela.at(1).wynik.deformacja, 0);
+    }
+
+    // Without the option the viewer is as it was: no buttons, and the digits score nothing.
+    void ocenaWylaczona()
+    {
+        const QString imie = QStringLiteral("BezOceny");
+        ProfilProb(imie, m_obrazki.toUtf8(), "[proby]\nocena = nie\n");
+        QString plik;
+        {
+            std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(imie);
+            QVERIFY(sesja);
+            UtworzOkna(&sesja->Profil().opcje);
+            auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+            sesja->Polacz();
+            plik = sesja->Dziennik()->Plik();
+            QSignalSpy slowa(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Skonczony);
+            FOperacje->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+            QVERIFY(!FOperacje->OcenaProb());
+            QVERIFY(!FOperacje->findChild<TOcenaProb *>());
+            QVERIFY(slowa.wait(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 5000);
+            const TLicznikKlikniec klikniecia;
+            for (int k : {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) {
+                WyslijKlawisz(QEvent::KeyPress, k, false);
+                WyslijKlawisz(QEvent::KeyRelease, k, false);
+            }
+            QCOMPARE(klikniecia.Co(), QString());
+        }
+        QCOMPARE(Zdarzenia(plik, {QStringLiteral("proba")}), QStringList());
+        QCOMPARE(Zdarzenia(plik, {QStringLiteral("obrazek")}), QStringList{QStringLiteral("obrazek|a.jpg|start")});
     }
 
     // A full disk when a profile is saved, by the viewer's settings' OK and by an option clicked in

@@ -1273,6 +1273,14 @@ You can restore it from there.</translation>
         <source>spróbuj, potem pomoc</source>
         <translation>try, then help</translation>
     </message>
+    <message>
+        <source>Ocena prób</source>
+        <translation>Scoring the tries</translation>
+    </message>
+    <message>
+        <source>Dorosły ocenia wypowiedź dziecka po słowie klawiszem: 1 prawidłowo, 2 deformacja, 3 substytucja, 4 elizja, 0 brak próby.</source>
+        <translation>After the word the adult scores the child&apos;s own saying with a key: 1 right, 2 distortion, 3 substitution, 4 omission, 0 no try.</translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -1805,6 +1813,41 @@ name not in UTF-8</translation>
     <message>
         <source>Mikrofon zniknął w trakcie nagrania. Nic nie zapisano.</source>
         <translation>The microphone went away during the recording. Nothing was saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TOcenaProb</name>
+    <message>
+        <source>prawidłowo</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>deformacja</source>
+        <translation>distortion</translation>
+    </message>
+    <message>
+        <source>substytucja</source>
+        <translation>substitution</translation>
+    </message>
+    <message>
+        <source>elizja</source>
+        <translation>omission</translation>
+    </message>
+    <message>
+        <source>brak próby</source>
+        <translation>no try</translation>
+    </message>
+    <message>
+        <source>Ocena próby</source>
+        <translation>Score of the try</translation>
+    </message>
+    <message>
+        <source>Ocena próby: %1</source>
+        <translation>Score of the try: %1</translation>
+    </message>
+    <message>
+        <source>✓ %1</source>
+        <translation>✓ %1</translation>
     </message>
 </context>
 <context>

@@ -1237,6 +1237,14 @@ Można go stamtąd przywrócić.</source>
         <source>spróbuj, potem pomoc</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ocena prób</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dorosły ocenia wypowiedź dziecka po słowie klawiszem: 1 prawidłowo, 2 deformacja, 3 substytucja, 4 elizja, 0 brak próby.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -1717,6 +1725,41 @@ nazwa nie w UTF-8</source>
     </message>
     <message>
         <source>Mikrofon zniknął w trakcie nagrania. Nic nie zapisano.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOcenaProb</name>
+    <message>
+        <source>prawidłowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deformacja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>substytucja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elizja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak próby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocena próby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocena próby: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

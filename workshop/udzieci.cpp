@@ -88,7 +88,8 @@ TFDzieci::TFDzieci(QWidget *rodzic)
     connect(ui->BOtworzWPracowni, &QPushButton::clicked, this, Chroniony([this] { Q_EMIT OtworzKatalog(m_profil.opcje.katalog); }));
 
     // Every option is saved as it changes: what the form shows is what the child gets.
-    for (QCheckBox *c : {ui->CBGlos, ui->CBNazwy, ui->CBWielokrotnie, ui->CBLista, ui->CBPelnyEkran, ui->CBBlokada, ui->CBSkanowanie})
+    for (QCheckBox *c : {ui->CBGlos, ui->CBNazwy, ui->CBWielokrotnie, ui->CBLista, ui->CBPelnyEkran, ui->CBBlokada, ui->CBSkanowanie,
+                          ui->CBOcenaProb})
         connect(c, &QCheckBox::toggled, this, Chroniony([this] { ZapiszZmiane(); }));
     for (QRadioButton *r : {ui->RBLosowo, ui->RBAlfabetycznie, ui->RBCzarny, ui->RBCzerwony, ui->RBZielony, ui->RBKasztanowy,
                             ui->RBMale, ui->RBSrednie, ui->RBDuze, ui->RBTimesNewRoman, ui->RBArial, ui->RBArialBlack})
@@ -259,6 +260,7 @@ void TFDzieci::PokazProfil()
         ->setChecked(true);
     ui->CBPelnyEkran->setChecked(m_profil.pelnyEkran);
     ui->CBBlokada->setChecked(m_profil.blokada);
+    ui->CBOcenaProb->setChecked(m_profil.ocenaProb);
     ui->SBObrazki->setValue(m_profil.obrazkiPokazMi);
     ui->CBSkanowanie->setChecked(m_profil.skanowanie);
     ui->SBKrok->setValue(m_profil.krokSkanowaniaMs);
@@ -285,6 +287,7 @@ void TFDzieci::ZapiszZmiane()
                                                    : QStringLiteral("Arial");
     m_profil.pelnyEkran = ui->CBPelnyEkran->isChecked();
     m_profil.blokada = ui->CBBlokada->isChecked();
+    m_profil.ocenaProb = ui->CBOcenaProb->isChecked();
     m_profil.obrazkiPokazMi = ui->SBObrazki->value();
     m_profil.skanowanie = ui->CBSkanowanie->isChecked();
     m_profil.krokSkanowaniaMs = ui->SBKrok->value();
