@@ -599,14 +599,17 @@ void TestBlokadaDziecka::trzymanyKlawisz_data()
     // Escape: whether the lock is left; Right, unlocked: what the viewer did.
     QTest::addColumn<bool>("wychodzi");
     QTest::addColumn<QString>("akcja");
+    // The rows under load run in a test of their own that runs alone (ZOBRILO_OBCIAZENIE): beside
+    // the sound tests their busy threads would be heard as gaps in the words.
+    const bool obciazenie = qEnvironmentVariableIsSet("ZOBRILO_OBCIAZENIE");
     for (const bool przezX : {false, true}) {
-        for (const bool obciazenie : {false, true}) {
-            const QByteArray opis = QByteArray(przezX ? "X" : "zdarzenia") + (obciazenie ? ", obciążenie" : "");
-            QTest::newRow("Escape 2,5 s, " + opis) << "Escape" << przezX << obciazenie << 2500 << false << "";
-            QTest::newRow("Escape 3,6 s, " + opis) << "Escape" << przezX << obciazenie << 3600 << true << "";
-            QTest::newRow("Right 2 s, " + opis) << "Right" << przezX << obciazenie << 2000 << false << "dalej:1";
-        }
+        const QByteArray opis = QByteArray(przezX ? "X" : "zdarzenia") + (obciazenie ? ", obciążenie" : "");
+        QTest::newRow("Escape 2,5 s, " + opis) << "Escape" << przezX << obciazenie << 2500 << false << "";
+        QTest::newRow("Escape 3,6 s, " + opis) << "Escape" << przezX << obciazenie << 3600 << true << "";
+        QTest::newRow("Right 2 s, " + opis) << "Right" << przezX << obciazenie << 2000 << false << "dalej:1";
     }
+    if (obciazenie)
+        return;
     // The adult's score key held in the lock: one score, no step.
     for (const bool przezX : {false, true})
         QTest::newRow(przezX ? "1 2 s, X" : "1 2 s, zdarzenia") << "1" << przezX << false << 2000 << false << "ocena:1";
