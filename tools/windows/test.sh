@@ -187,7 +187,8 @@ done
 if [ ! -e "$zainstalowany" ] && [ ! -e "$menu" ] && [ -f "$dane/Zasoby/moje.txt" ]; then
     wynik "uninstaller: program and entries gone, the user's pictures kept" ok
 else
-    wynik "uninstaller: program and entries gone, the user's pictures kept" FAIL
+    wynik "uninstaller: program and entries gone, the user's pictures kept" FAIL \
+        "left: $(find "$zainstalowany" "$menu" 2>/dev/null | head -n 5 | tr '\n' ' ')"
 fi
 
 # The workshop's check, against the Linux build's on the same folder.
