@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLockFile>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -135,10 +136,29 @@ std::function<bool(TProfil &, const QString &)> CzytajLiczbe(int TProfil::*pole,
     };
 }
 
+const QMap<TRodzajZestawu, QString> &RodzajeZestawu()
+{
+    static const QMap<TRodzajZestawu, QString> rodzaje = {
+        {TRodzajZestawu::CalyKatalog, QStringLiteral("caly")},
+        {TRodzajZestawu::Kategorie, QStringLiteral("kategorie")},
+        {TRodzajZestawu::Slowa, QStringLiteral("slowa")},
+        {TRodzajZestawu::Filtr, QStringLiteral("filtr")},
+    };
+    return rodzaje;
+}
+
+// A list is one value with its items on lines of their own (written "\n"): no picture or folder
+// name holds a line break, while commas and semicolons are common in them.
+bool UstawListe(QStringList &cel, const QString &w)
+{
+    cel = w.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return true;
+}
+
 const QList<TKlucz> &Klucze()
 {
     const QString o = QStringLiteral("opcje"), e = QStringLiteral("ekran"), g = QStringLiteral("pokaz-mi"),
-                  pr = QStringLiteral("proby");
+                  pr = QStringLiteral("proby"), z = QStringLiteral("zestaw");
     static const QList<TKlucz> klucze = {
         {o, QStringLiteral("katalog"), [](const TProfil &p) { return p.opcje.katalog; },
          [](TProfil &p, const QString &w) {
@@ -218,6 +238,55 @@ const QList<TKlucz> &Klucze()
         {pr, QStringLiteral("ocena"), [](const TProfil &p) { return Tak(p.ocenaProb); }, CzytajTak(&TProfil::ocenaProb)},
         {pr, QStringLiteral("nagrywanie"), [](const TProfil &p) { return Tak(p.nagrywanieProb); },
          CzytajTak(&TProfil::nagrywanieProb)},
+        {z, QStringLiteral("rodzaj"), [](const TProfil &p) { return RodzajeZestawu().value(p.zestaw.rodzaj); },
+         [](TProfil &p, const QString &w) {
+             const auto r = RodzajeZestawu();
+             for (auto i = r.cbegin(); i != r.cend(); ++i) {
+                 if (i.value() == w) {
+                     p.zestaw.rodzaj = i.key();
+                     return true;
+                 }
+             }
+             return false;
+         }},
+        {z, QStringLiteral("kategorie"), [](const TProfil &p) { return p.zestaw.kategorie.join(QLatin1Char('\n')); },
+         [](TProfil &p, const QString &w) { return UstawListe(p.zestaw.kategorie, w); }},
+        {z, QStringLiteral("slowa"), [](const TProfil &p) { return p.zestaw.slowa.join(QLatin1Char('\n')); },
+         [](TProfil &p, const QString &w) { return UstawListe(p.zestaw.slowa, w); }},
+        {z, QStringLiteral("filtr-kategoria"), [](const TProfil &p) { return p.zestaw.filtrKategorii; },
+         [](TProfil &p, const QString &w) {
+             p.zestaw.filtrKategorii = w;
+             return true;
+         }},
+        {z, QStringLiteral("filtr-nazwa"), [](const TProfil &p) { return p.zestaw.filtrNazwy; },
+         [](TProfil &p, const QString &w) {
+             p.zestaw.filtrNazwy = w;
+             return true;
+         }},
+        {z, QStringLiteral("filtr-gloska"), [](const TProfil &p) { return p.zestaw.filtrGlosek.gloska; },
+         [](TProfil &p, const QString &w) {
+             if (!w.isEmpty() && !GloskiCwiczone().contains(w))
+                 return false;
+             p.zestaw.filtrGlosek.gloska = w;
+             return true;
+         }},
+        {z, QStringLiteral("filtr-pozycja"),
+         [](const TProfil &p) {
+             return p.zestaw.filtrGlosek.pozycja ? NazwaPozycji(*p.zestaw.filtrGlosek.pozycja) : QString();
+         },
+         [](TProfil &p, const QString &w) {
+             if (w.isEmpty()) {
+                 p.zestaw.filtrGlosek.pozycja.reset();
+                 return true;
+             }
+             for (TPozycja poz : {TPozycja::Naglos, TPozycja::Srodglos, TPozycja::Wyglos}) {
+                 if (NazwaPozycji(poz) == w) {
+                     p.zestaw.filtrGlosek.pozycja = poz;
+                     return true;
+                 }
+             }
+             return false;
+         }},
     };
     return klucze;
 }
@@ -293,7 +362,7 @@ bool TProfil::operator==(const TProfil &inny) const
     return opcje == inny.opcje && pelnyEkran == inny.pelnyEkran && blokada == inny.blokada
            && obrazkiPokazMi == inny.obrazkiPokazMi && skanowanie == inny.skanowanie
            && krokSkanowaniaMs == inny.krokSkanowaniaMs && podpowiedzi == inny.podpowiedzi
-           && ocenaProb == inny.ocenaProb && nagrywanieProb == inny.nagrywanieProb;
+           && ocenaProb == inny.ocenaProb && nagrywanieProb == inny.nagrywanieProb && zestaw == inny.zestaw;
 }
 
 TOdczytProfilu CzytajProfil(const QString &nazwa, TProfil &profil)

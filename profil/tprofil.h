@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "opcje/topcje.h"
+#include "profil/zestaw.h"
 
 // How the game's hint comes: errorless (at once while the word is new to the child, then after a
 // while, then not once the word is known), or after two wrong picks.
@@ -20,6 +21,9 @@ enum class TPodpowiedzi { BezBledow, Sprobuj };
 //   [pokaz-mi]     obrazki (2-4), skanowanie (tak|nie), krok-skanowania-ms (500-10000),
 //                  podpowiedzi (bez-bledow|sprobuj)
 //   [proby]        ocena, nagrywanie (tak|nie)
+//   [zestaw]       rodzaj (caly|kategorie|slowa|filtr), kategorie, slowa (lists: an item a line,
+//                  written "\n" between them), filtr-kategoria, filtr-nazwa, filtr-gloska (a
+//                  trained sound or nothing), filtr-pozycja (naglos|srodglos|wyglos or nothing)
 //
 // A value's backslash is written "\\", its line breaks "\n" and "\r", and a byte of the folder's
 // name that is no UTF-8 "\xHH" (80 to FF), so that the folder's bytes come back.
@@ -36,6 +40,8 @@ struct TProfil
     bool ocenaProb = false;
     // The child's tries recorded: kept for the recording to come; the viewer does not record yet.
     bool nagrywanieProb = false;
+    // The child's words: the viewer with the profile and the game use only these.
+    TZestaw zestaw;
 
     // A new profile: the defaults, with the folder the viewer would start on.
     static TProfil Domyslny();

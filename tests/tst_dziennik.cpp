@@ -275,6 +275,14 @@ private Q_SLOTS:
         p.podpowiedzi = TPodpowiedzi::Sprobuj;
         p.ocenaProb = true;
         p.nagrywanieProb = true;
+        p.zestaw.rodzaj = TRodzajZestawu::Slowa;
+        p.zestaw.kategorie = QStringList{QStringLiteral("Zwierzęta/Domowe"), QStringLiteral("Dom, ogród; kuchnia")};
+        p.zestaw.slowa = QStringList{QStringLiteral("Zwierzęta/kot.jpg"), QStringLiteral("auto\\stare.jpg"),
+                                     QStringLiteral("a = b.jpg")};
+        p.zestaw.filtrKategorii = QStringLiteral("Zwierzęta");
+        p.zestaw.filtrNazwy = QStringLiteral("sz");
+        p.zestaw.filtrGlosek.gloska = QStringLiteral("sz");
+        p.zestaw.filtrGlosek.pozycja = TPozycja::Naglos;
         QVERIFY(p != TProfil::Domyslny());
         QString blad;
         QVERIFY2(ZapiszProfil(QStringLiteral("Żaneta"), p, &blad), qPrintable(blad));
@@ -294,6 +302,9 @@ private Q_SLOTS:
         const QByteArray tresc = plik.readAll();
         QVERIFY2(tresc.contains("kolor-slowa = czerwony\n") && tresc.contains("[pokaz-mi]\nobrazki = 4\n"), tresc.constData());
         QVERIFY2(tresc.contains("\n[proby]\nocena = tak\nnagrywanie = tak\n"), tresc.constData());
+        QVERIFY2(tresc.contains("\n[zestaw]\nrodzaj = slowa\n") && tresc.contains("filtr-pozycja = naglos\n")
+                     && tresc.contains("slowa = Zwierzęta/kot.jpg\\nauto"),
+                 tresc.constData());
         // Each of the two on its own: neither is the other's.
         for (const bool ocena : {false, true}) {
             TProfil jeden = TProfil::Domyslny();
@@ -413,7 +424,9 @@ private Q_SLOTS:
                                 "lista = nie\nkolor-slowa = kasztanowy\nwielkosc-slowa = 32\nkroj-slowa = Arial\n"
                                 "\n[ekran]\npelny-ekran = nie\nblokada = nie\n"
                                 "\n[pokaz-mi]\nobrazki = 3\nskanowanie = nie\nkrok-skanowania-ms = 1500\npodpowiedzi = bez-bledow\n"
-                                "\n[proby]\nocena = nie\nnagrywanie = nie\n";
+                                "\n[proby]\nocena = nie\nnagrywanie = nie\n"
+                                "\n[zestaw]\nrodzaj = caly\nkategorie = \nslowa = \nfiltr-kategoria = \nfiltr-nazwa = \n"
+                                "filtr-gloska = \nfiltr-pozycja = \n";
         const auto Zamien = [](QByteArray t, const char *co, const char *naCo) { return t.replace(co, naCo); };
         QTest::newRow("nowy-plik") << QByteArray() << "" << wzor;
         QTest::newRow("bez-zmian") << wzor << "" << wzor;
@@ -438,7 +451,8 @@ private Q_SLOTS:
         QTest::newRow("brak-klucza") << Zamien(wzor, "obrazki = 3\n", "") << ""
                                      << Zamien(Zamien(wzor, "obrazki = 3\n", ""), "= bez-bledow\n", "= bez-bledow\nobrazki = 3\n");
         QTest::newRow("brak-sekcji-prob") << Zamien(wzor, "\n[proby]\nocena = nie\nnagrywanie = nie\n", "") << "ocena"
-                                          << Zamien(wzor, "ocena = nie", "ocena = tak");
+                                          << Zamien(wzor, "\n[proby]\nocena = nie\nnagrywanie = nie\n", "")
+                                                 + "\n[proby]\nocena = tak\nnagrywanie = nie\n";
         QTest::newRow("brak-sekcji") << Zamien(wzor, "\n[ekran]\npelny-ekran = nie\nblokada = nie\n", "") << "blokada"
                                      << Zamien(wzor, "\n[ekran]\npelny-ekran = nie\nblokada = nie\n", "")
                                             + "\n[ekran]\npelny-ekran = nie\nblokada = tak\n";
