@@ -51,14 +51,9 @@ if [ -n "$skrypt" ]; then
 fi
 unset ZOBRILO_SERWER
 
-# A desktop's sound server runs its graph at realtime priority; here it has none, and on two
-# cores four tests under AddressSanitizer took the CPU from PipeWire's graph long enough for it
-# to miss a cycle: 21.3 ms of silence in the middle of a word the server held 500 ms of. The
-# tests yield to the servers instead (a lower priority any user may take), so that what a sound
-# test hears is what the program did, not what the machine's other tests did to the server.
 # In the background, so that a signal to this script reaches the trap at once and the test is
 # ended with it.
-nice -n 10 "$@" &
+"$@" &
 test_pid=$!
 wait "$test_pid"
 kod=$?
