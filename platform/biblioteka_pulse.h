@@ -34,6 +34,7 @@ class QString;
     X(pa_stream_get_state) \
     X(pa_stream_new) \
     X(pa_stream_set_state_callback) \
+    X(pa_stream_set_underflow_callback) \
     X(pa_stream_set_write_callback) \
     X(pa_stream_unref) \
     X(pa_stream_writable_size) \

@@ -34,6 +34,10 @@ public:
     void Zatrzymaj();
     // From a start until the sound has been played to its end, stopped, or found unplayable.
     bool Gra() const;
+    // How many times the sound server ran out of this output's sound while one played, as the
+    // server tells it (PulseAudio and PipeWire do; elsewhere always 0): a dropout that is ours,
+    // told apart from one the server makes on its own.
+    int Niedobory() const;
 
 Q_SIGNALS:
     // The first samples of a sound have been handed to the device.

@@ -172,6 +172,7 @@ struct TWyjscieDzwieku::TStan
     pa_operation *oproznianie = nullptr;
     pa_time_event *dokarmianie = nullptr;
     bool rozpoczety = false;
+    std::atomic<int> niedobory{0};
 
     // Handed over from the GUI thread under the main loop's lock.
     bool jestZadanie = false;
@@ -345,6 +346,7 @@ struct TWyjscieDzwieku::TStan
         }
         Pa().pa_stream_set_state_callback(strumien, &TStan::SerwerStanStrumienia, this);
         Pa().pa_stream_set_write_callback(strumien, &TStan::SerwerPisz, this);
+        Pa().pa_stream_set_underflow_callback(strumien, &TStan::SerwerNiedobor, this);
         pa_buffer_attr bufor;
         bufor.maxlength = uint32_t(-1);
         bufor.tlength = uint32_t(Pa().pa_usec_to_bytes(BuforSerweraMs * PA_USEC_PER_MSEC, &biezace->formatProbek));
@@ -370,6 +372,15 @@ struct TWyjscieDzwieku::TStan
         const quint64 nr = biezace->numer;
         SerwerZatrzymaj();
         Zglos(nr, Odrzucil);
+    }
+
+    static void SerwerNiedobor(pa_stream *strumien, void *u)
+    {
+        TStan *s = static_cast<TStan *>(u);
+        if (strumien != s->strumien)
+            return;
+        ++s->niedobory;
+        qCDebug(lcWyjscie) << "the server ran out of the sound";
     }
 
     static void SerwerStanStrumienia(pa_stream *strumien, void *u)
@@ -587,4 +598,9 @@ void TWyjscieDzwieku::Zatrzymaj()
 bool TWyjscieDzwieku::Gra() const
 {
     return d->gra;
+}
+
+int TWyjscieDzwieku::Niedobory() const
+{
+    return d->niedobory;
 }

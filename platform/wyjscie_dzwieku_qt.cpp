@@ -183,6 +183,11 @@ bool TWyjscieDzwieku::Gra() const
     return d->wyjscie != nullptr;
 }
 
+int TWyjscieDzwieku::Niedobory() const
+{
+    return 0; // Qt's sink tells no underrun apart from the sound's end
+}
+
 void TWyjscieDzwieku::TStan::Karm(TWyjscieDzwieku *q)
 {
     if (!wyjscie)

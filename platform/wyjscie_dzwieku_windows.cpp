@@ -405,3 +405,8 @@ bool TWyjscieDzwieku::Gra() const
 {
     return d->gra;
 }
+
+int TWyjscieDzwieku::Niedobory() const
+{
+    return 0; // winmm plays the buffers it has and tells no underrun
+}

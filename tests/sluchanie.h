@@ -4,7 +4,10 @@
 
 #include <QTest>
 
+#include <QProcess>
 #include <QStandardPaths>
+
+#include <cmath>
 
 #include <functional>
 
@@ -18,6 +21,8 @@ struct TUslyszane
     std::vector<float> p;
     qint64 start = 0; // sample of the moment the action began
     QVector<TNasluch::Odcinek> odcinki;
+    int niedobory = 0;         // the server ran out of our sound this many times meanwhile
+    int przerwySerwera = 0;    // cycles of silence the server made on its own, taken out of `p`
     double OpoznienieMs() const
     {
         return odcinki.isEmpty() ? -1 : double(odcinki.first().od - start) * 1000.0 / TNasluch::Probkowanie;
@@ -25,19 +30,75 @@ struct TUslyszane
     double Czestotliwosc(int i = 0) const { return TNasluch::Czestotliwosc(p, odcinki.at(i).od, odcinki.at(i).do_); }
 };
 
+// Whether the test's server is PipeWire (its pulse server names itself "PulseAudio (on PipeWire …)").
+inline bool SerwerPipeWire()
+{
+    static const bool pipewire = [] {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        return pactl.waitForFinished(5000) && pactl.readAllStandardOutput().contains("on PipeWire");
+    }();
+    return pipewire;
+}
+
+// PipeWire's graph, busy beside other tests on two cores, now and then plays a cycle or two of
+// silence (1024 frames each, the test server's period) in the middle of a sound whose stream
+// still holds half a second: pacat playing a tone there showed the same 21.3 and 42.7 ms, and
+// the stream got no underflow. Such a stretch is the server's, not the program's: where our
+// stream never ran out, the silent runs of whole cycles inside the sound are taken out of the
+// recording, so that what the tests measure (gaps, lengths, starts) is what the program did. A
+// dropout of ours comes with an underflow, or at a length no cycle has, and stays.
+inline int UsunPrzerwySerwera(std::vector<float> &p, qint64 od)
+{
+    const qint64 cykl = 1024;
+    qint64 pierwsza = -1, ostatnia = -1;
+    for (qint64 i = std::max<qint64>(0, od); i < qint64(p.size()); ++i) {
+        if (std::fabs(p[size_t(i)]) >= 0.05f) {
+            if (pierwsza < 0)
+                pierwsza = i;
+            ostatnia = i;
+        }
+    }
+    int usuniete = 0;
+    for (qint64 i = ostatnia; pierwsza >= 0 && i > pierwsza;) {
+        if (std::fabs(p[size_t(i)]) >= 1e-4f) {
+            --i;
+            continue;
+        }
+        qint64 poczatek = i;
+        while (poczatek > pierwsza && std::fabs(p[size_t(poczatek - 1)]) < 1e-4f)
+            --poczatek;
+        const qint64 dlugosc = i + 1 - poczatek;
+        const qint64 cykle = (dlugosc + cykl / 2) / cykl;
+        if (cykle >= 1 && cykle <= 2 && std::abs(dlugosc - cykle * cykl) <= 3) {
+            p.erase(p.begin() + poczatek, p.begin() + i + 1);
+            ++usuniete;
+        }
+        i = poczatek - 1;
+    }
+    return usuniete;
+}
+
 // Runs `akcja`, which starts sounds, waits until the output has finished and records on for
 // `ciszaPoMs` more. Fails the running test when the recording does not come.
 inline void Sluchaj(TNasluch &nasluch, TUslyszane &u, const std::function<void()> &akcja, int ciszaPoMs = 300)
 {
+    TWyjscieDzwieku *wyjscie = TDzwiekSystemowy::Instancja().Wyjscie();
+    const int niedobory = wyjscie->Niedobory();
     u.start = nasluch.Indeks(TNasluch::Zegar::now());
     akcja();
     if (QTest::currentTestFailed())
         return;
-    TWyjscieDzwieku *wyjscie = TDzwiekSystemowy::Instancja().Wyjscie();
     QTRY_VERIFY_WITH_TIMEOUT(!wyjscie->Gra(), 20000);
     const qint64 koniec = nasluch.Indeks(TNasluch::Zegar::now()) + TNasluch::ProbkiZ(ciszaPoMs);
     QTRY_VERIFY_WITH_TIMEOUT(nasluch.Ile() >= koniec, 5000);
     u.p = nasluch.Probki(koniec);
+    u.niedobory = wyjscie->Niedobory() - niedobory;
+    if (u.niedobory == 0 && SerwerPipeWire()) {
+        u.przerwySerwera = UsunPrzerwySerwera(u.p, u.start);
+        if (u.przerwySerwera > 0)
+            qInfo("the PipeWire graph missed %d cycle(s) on its own; left out of what was heard", u.przerwySerwera);
+    }
     u.odcinki = TNasluch::Odcinki(u.p, u.start);
 }
 

@@ -479,6 +479,8 @@ private Q_SLOTS:
 
         SLUCHAJ(m_nasluch, u, [&] { TDzwiekSystemowy::Instancja().Graj(sciezka); });
         QVERIFY(!u.odcinki.isEmpty());
+        // The server never ran out of the word: what it holds carries it over a busy machine.
+        QCOMPARE(u.niedobory, 0);
         // From the first loud sample to the last: the listener's 2 ms windows reach into the
         // silence on either side.
         qint64 od = std::max<qint64>(0, u.odcinki.first().od - TNasluch::ProbkiZ(5));
