@@ -18,6 +18,8 @@ TNagrywanieWTle::TNagrywanieWTle(QObject *rodzic)
 
 TNagrywanieWTle::~TNagrywanieWTle()
 {
+    // Whoever listened may be half gone by now: it stopped its takes itself if it cared.
+    disconnect(this, &TNagrywanieWTle::Zakonczone, nullptr, nullptr);
     ZatrzymajICzekaj();
     m_watek.quit();
     m_watek.wait();

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include "app/okna.h"
 #include "app/sesja_dziecka.h"
@@ -503,6 +506,32 @@ private Q_SLOTS:
         }
         QCOMPARE(QDir(dziennik + QStringLiteral("/nagrania")).entryList(QDir::Files), pliki);
         QVERIFY(pliki.at(0) != pliki.at(1));
+
+        // The workshop's log view: the sitting's tries, each recording played through the output.
+        {
+            TFDzieci dzieci;
+            dzieci.Wybierz(imie);
+            auto *zakladki = dzieci.findChild<QTabWidget *>(QStringLiteral("Zakladki"));
+            zakladki->setCurrentWidget(dzieci.findChild<QWidget *>(QStringLiteral("ZakladkaDziennika")));
+            auto *sesje = dzieci.findChild<QTableWidget *>(QStringLiteral("TabelaSesji"));
+            QCOMPARE(sesje->rowCount(), 1);
+            QVERIFY(dzieci.TabelaProb()->isHidden());
+            sesje->selectRow(0);
+            QTableWidget *t = dzieci.TabelaProb();
+            QVERIFY(!t->isHidden());
+            QCOMPARE(t->rowCount(), 2);
+            QCOMPARE(t->item(0, 0)->text(), QStringLiteral("dom"));
+            QCOMPARE(t->item(0, 1)->text(), QStringLiteral("prawidłowo"));
+            QCOMPARE(t->item(1, 1)->text(), QStringLiteral("substytucja"));
+            QSignalSpy gra(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Rozpoczety);
+            for (int i = 0; i < 2; ++i) {
+                auto *graj = qobject_cast<QToolButton *>(t->cellWidget(i, 2));
+                QVERIFY(graj);
+                graj->click();
+                QVERIFY(gra.wait(5000));
+                QVERIFY(!TDzwiekSystemowy::Instancja().GraDzwonek());
+            }
+        }
 
         // Removed with the profile: the log folder, recordings and all, goes to the trash.
         QString blad;
