@@ -524,12 +524,15 @@ private Q_SLOTS:
             QCOMPARE(t->item(0, 1)->text(), QStringLiteral("prawidłowo"));
             QCOMPARE(t->item(1, 1)->text(), QStringLiteral("substytucja"));
             QSignalSpy gra(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Rozpoczety);
+            QSignalSpy koniec(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Skonczony);
             for (int i = 0; i < 2; ++i) {
                 auto *graj = qobject_cast<QToolButton *>(t->cellWidget(i, 2));
                 QVERIFY(graj);
                 graj->click();
                 QVERIFY(gra.wait(5000));
                 QVERIFY(!TDzwiekSystemowy::Instancja().GraDzwonek());
+                // Played to its end, so that no later case hears its end as its own word's.
+                QVERIFY(koniec.wait(5000));
             }
         }
 

@@ -94,8 +94,7 @@ TFDzieci::TFDzieci(QWidget *rodzic)
     // The chosen sitting's tries, below its row, with the child's recordings to play.
     m_tabelaProb = new QTableWidget(0, 3, this);
     m_tabelaProb->setObjectName(QStringLiteral("TabelaProb"));
-    m_tabelaProb->setAccessibleName(tr("Próby wybranej sesji"));
-    m_tabelaProb->setHorizontalHeaderLabels({tr("Obrazek"), tr("Ocena"), tr("Nagranie")});
+    NaglowkiProb();
     m_tabelaProb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabelaProb->verticalHeader()->setVisible(false);
     m_tabelaProb->horizontalHeader()->setStretchLastSection(true);
@@ -176,6 +175,7 @@ void TFDzieci::changeEvent(QEvent *zdarzenie)
         WGranicy([this] {
             ui->retranslateUi(this);
             NaglowkiSlow();
+            NaglowkiProb();
             if (!m_dziennikDla.isEmpty())
                 PokazOkres();
         });
@@ -587,6 +587,12 @@ void TFDzieci::PokazOkres()
     ui->BEksportCsv->setEnabled(jest);
     ui->BEksportPdf->setEnabled(jest);
     ui->BEksportGlosekCsv->setEnabled(jest);
+}
+
+void TFDzieci::NaglowkiProb()
+{
+    m_tabelaProb->setAccessibleName(tr("Próby wybranej sesji"));
+    m_tabelaProb->setHorizontalHeaderLabels({tr("Obrazek"), tr("Ocena"), tr("Nagranie")});
 }
 
 void TFDzieci::PokazProby()

@@ -88,6 +88,7 @@ private:
     void PokazOkres();
     void PokazGloski();
     void PokazProby();
+    void NaglowkiProb();
     void NaglowkiSlow();
     void Przyciski();
     void UruchomZ(bool pokazMi);
