@@ -34,7 +34,7 @@ struct TProfil
     TPodpowiedzi podpowiedzi = TPodpowiedzi::BezBledow;
     // The adult scores the child's tries in the viewer (keys 0-4 and a row of buttons).
     bool ocenaProb = false;
-    // The child's tries recorded: kept for the recording to come; the viewer does not record yet.
+    // The child's tries recorded by the viewer, up to 4 s each, into the log folder's nagrania/.
     bool nagrywanieProb = false;
 
     // A new profile: the defaults, with the folder the viewer would start on.
