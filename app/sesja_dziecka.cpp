@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include "main_window/uoperacje.h"
@@ -14,6 +15,8 @@
 #include "profil/nazwa_profilu.h"
 #include "settings/uparametry.h"
 #include "sound/dzwiek_systemowy.h"
+#include "sound/nagrywanie.h"
+#include "sound/nagrywanie_w_tle.h"
 
 namespace {
 Q_LOGGING_CATEGORY(lcSesja, "zobrilo.profil.sesja", QtWarningMsg)
@@ -27,6 +30,9 @@ TSesjaDziecka::TSesjaDziecka(const QString &nazwa, const TProfil &profil)
 
 TSesjaDziecka::~TSesjaDziecka()
 {
+    // The take under way is kept, and its line written, before the sitting's end.
+    if (m_nagrania)
+        m_nagrania->ZatrzymajICzekaj();
     PrzerwijSlowo();
     Zapisz(Zdarzenie::Koniec);
 }
@@ -55,11 +61,30 @@ void TSesjaDziecka::Polacz()
     Zapisz(Zdarzenie::Poczatek, {}, m_profil.opcje.katalog);
 
     connect(FParametry, &QDialog::accepted, this, [this] { ZapiszProfilZOpcji(); });
+    if (m_profil.nagrywanieProb && m_dziennik->Pisze()) {
+        m_nagrania = std::make_unique<TNagrywanieWTle>();
+        connect(m_nagrania.get(), &TNagrywanieWTle::Zakonczone, this,
+                [this](const QString &nagranie, bool zapisano, const QString &komunikat) {
+                    KoniecNagrania(nagranie, zapisano, komunikat);
+                });
+    }
     connect(FOperacje, &TFOperacje::PokazanoObrazek, this, [this](const QString &nazwa, const QString &jak) {
         PrzerwijSlowo();
+        // Next (or Back, or the list) ends the take of the picture before: kept as recorded.
+        if (m_nagrania)
+            m_nagrania->Zatrzymaj();
         m_naEkranie = nazwa;
         m_poSlowie = false;
+        ++m_pokaz;
+        m_nagranyPokaz = false;
         Zapisz(Zdarzenie::Obrazek, nazwa, jak);
+        if (m_nagrania) {
+            // Whether a word comes is known once the presentation has looked for its recording.
+            QMetaObject::invokeMethod(this, [this, pokaz = m_pokaz] {
+                if (pokaz == m_pokaz && !(Opcje->Glos() && JestDzwiek))
+                    NagrajProbe();
+            }, Qt::QueuedConnection);
+        }
     });
     connect(FOperacje, &TFOperacje::PowtorzonoSlowo, this, [this](const QString &nazwa) {
         PrzerwijSlowo();
@@ -81,8 +106,10 @@ void TSesjaDziecka::Polacz()
         m_slowo.clear();
         // The alert that stands in for a recording that cannot be played is all the child
         // hears of it: the adult may score once it is over.
-        if (!m_grane.isEmpty() && m_grane == m_naEkranie)
+        if (!m_grane.isEmpty() && m_grane == m_naEkranie) {
             m_poSlowie = true;
+            NagrajProbe();
+        }
         m_grane.clear();
     });
     if (m_profil.ocenaProb) {
@@ -120,6 +147,46 @@ void TSesjaDziecka::Ocen(const QString &ocena)
     // A score again is another line: the last one of the showing counts (profil/postep_glosek.h).
     Zapisz(Zdarzenie::Proba, m_naEkranie, ocena);
     FOperacje->PotwierdzOcene(ocena);
+}
+
+void TSesjaDziecka::NagrajProbe()
+{
+    if (!m_nagrania || m_nagranyPokaz || m_naEkranie.isEmpty())
+        return;
+    m_nagranyPokaz = true;
+    // Named by the sitting and the showing: one file per try, never another sitting's.
+    const QString katalog = KatalogDziennika(m_nazwa);
+    const QString nagranie = QStringLiteral("%1/%2-%3.wav")
+                                 .arg(QLatin1String(KatalogNagranProb), QFileInfo(m_dziennik->Plik()).completeBaseName())
+                                 .arg(m_pokaz, 4, 10, QLatin1Char('0'));
+    m_obrazkiNagran.insert(nagranie, m_naEkranie);
+    const QString plik = QDir(katalog).filePath(nagranie);
+    const QString folder = QDir(katalog).filePath(QLatin1String(KatalogNagranProb));
+    m_nagrania->Start(
+        nagranie,
+        [plik, folder](const std::vector<float> &probki, int probkowanie, QString *blad) {
+            if (!UtworzKatalogWlasciciela(folder)) {
+                *blad = QStringLiteral("nie da się utworzyć katalogu %1").arg(folder);
+                return false;
+            }
+            return ZapiszSprawdzajac(plik, PlikWav(probki, probkowanie), blad,
+                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        },
+        NajdluzszaProbaMs);
+}
+
+void TSesjaDziecka::KoniecNagrania(const QString &nagranie, bool zapisano, const QString &komunikat)
+{
+    const QString obrazek = m_obrazkiNagran.take(nagranie);
+    if (zapisano) {
+        Zapisz(Zdarzenie::Nagranie, obrazek, nagranie);
+        return;
+    }
+    // A take without a word in it (the child said nothing, or Next came first) is no recording.
+    if (komunikat == TNagrywanie::NicNieNagrano())
+        return;
+    // No microphone, or it failed: the try goes on without its recording.
+    qCWarning(lcSesja).noquote() << "Próba" << obrazek << "bez nagrania:" << komunikat;
 }
 
 void TSesjaDziecka::ZapiszProfilZOpcji()

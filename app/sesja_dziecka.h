@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -8,6 +9,7 @@
 #include "profil/tprofil.h"
 
 class TDziennik;
+class TNagrywanieWTle;
 
 // The viewer started for a child (`zobrilo --profil NAZWA`): the profile is read before any
 // window, its folder and options are in force from the first picture, the settings' OK saves
@@ -34,6 +36,11 @@ public:
 
     // The sitting's log; null when it could not be begun (the viewing goes on without it).
     TDziennik *Dziennik() const { return m_dziennik.get(); }
+    // The takes of the child's tries, with the profile's `[proby] nagrywanie`; else null.
+    TNagrywanieWTle *Nagrania() const { return m_nagrania.get(); }
+
+    // The longest take of a try: the child says one word.
+    static constexpr int NajdluzszaProbaMs = 4000;
 
 private:
     TSesjaDziecka(const QString &nazwa, const TProfil &profil);
@@ -45,6 +52,10 @@ private:
     // has been heard to its end at least once (or when no word comes: the sound off, no
     // recording), else refused, as with no picture on screen.
     void Ocen(const QString &ocena);
+    // The child's try recorded once per showing: after the word has been heard, or at once
+    // when no word comes. Not without a log to tie it to.
+    void NagrajProbe();
+    void KoniecNagrania(const QString &nagranie, bool zapisano, const QString &komunikat);
 
     QString m_nazwa;
     TProfil m_profil;
@@ -53,4 +64,8 @@ private:
     QString m_slowo;     // the picture whose word is sounding
     QString m_grane;     // the picture whose word, or the alert in its place, is sounding
     bool m_poSlowie = false; // the word of the picture on screen has been heard to its end
+    std::unique_ptr<TNagrywanieWTle> m_nagrania;
+    int m_pokaz = 0;             // the showings of the sitting so far
+    bool m_nagranyPokaz = false; // the showing on screen has had its take
+    QHash<QString, QString> m_obrazkiNagran; // a take under way: its file as logged, its picture
 };

@@ -20,7 +20,7 @@
 #include <jpeglib.h>
 
 #include "bench_wspolne.h"
-#include "workshop/czyszczenie.h"
+#include "sound/czyszczenie.h"
 #include "workshop/zapis.h"
 #include "workshop/zdjecie.h"
 

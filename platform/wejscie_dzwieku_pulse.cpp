@@ -9,7 +9,15 @@
 
 #include <atomic>
 
+#include "platform/biblioteka_pulse.h"
+
 namespace {
+
+// libpulse, loaded by the first take's start; nothing here runs before that start has found it.
+const TBibliotekaPulse &Pa()
+{
+    return *BibliotekaPulse();
+}
 
 // How long a server that accepted the connection may take to answer, before the take gives up.
 constexpr pa_usec_t CzasNaOdpowiedz = 5 * PA_USEC_PER_SEC;
@@ -30,7 +38,7 @@ struct TWejscieDzwieku::Stan
     std::atomic<bool> konczy{false};
     std::atomic<bool> nagrywa{false};
 
-    void Sygnal() { pa_threaded_mainloop_signal(petla, 0); }
+    void Sygnal() { Pa().pa_threaded_mainloop_signal(petla, 0); }
 
     // Everything below runs in the library's own thread, with its lock held.
     static void StanKontekstu(pa_context *, void *dane) { static_cast<Stan *>(dane)->ZmianaKontekstu(); }
@@ -60,14 +68,14 @@ struct TWejscieDzwieku::Stan
 
     void ZmianaKontekstu()
     {
-        const pa_context_state_t s = pa_context_get_state(kontekst);
+        const pa_context_state_t s = Pa().pa_context_get_state(kontekst);
         if (nagrywa && !konczy && (s == PA_CONTEXT_FAILED || s == PA_CONTEXT_TERMINATED))
             Utrata();
         Sygnal();
     }
     void ZmianaStrumienia()
     {
-        const pa_stream_state_t s = pa_stream_get_state(strumien);
+        const pa_stream_state_t s = Pa().pa_stream_get_state(strumien);
         if (nagrywa && !konczy && (s == PA_STREAM_FAILED || s == PA_STREAM_TERMINATED))
             Utrata();
         Sygnal();
@@ -87,8 +95,8 @@ struct TWejscieDzwieku::Stan
     {
         const void *dane = nullptr;
         size_t bajty = 0;
-        while (pa_stream_readable_size(s) > 0) {
-            if (pa_stream_peek(s, &dane, &bajty) < 0 || bajty == 0)
+        while (Pa().pa_stream_readable_size(s) > 0) {
+            if (Pa().pa_stream_peek(s, &dane, &bajty) < 0 || bajty == 0)
                 return;
             QVector<float> probki(qsizetype(bajty / sizeof(float)));
             // A hole in the stream (no data, yet time passed) is silence.
@@ -96,7 +104,7 @@ struct TWejscieDzwieku::Stan
                 memcpy(probki.data(), dane, size_t(probki.size()) * sizeof(float));
             else
                 probki.fill(0.0f);
-            pa_stream_drop(s);
+            Pa().pa_stream_drop(s);
             if (!konczy && nagrywa)
                 Q_EMIT wlasciciel->Dane(probki);
         }
@@ -107,8 +115,8 @@ struct TWejscieDzwieku::Stan
     bool Czekaj(F gotowe)
     {
         poTerminie = false;
-        pa_mainloop_api *api = pa_threaded_mainloop_get_api(petla);
-        termin = pa_context_rttime_new(kontekst, pa_rtclock_now() + CzasNaOdpowiedz, &Stan::Termin, this);
+        pa_mainloop_api *api = Pa().pa_threaded_mainloop_get_api(petla);
+        termin = Pa().pa_context_rttime_new(kontekst, Pa().pa_rtclock_now() + CzasNaOdpowiedz, &Stan::Termin, this);
         bool ok = false;
         for (;;) {
             if (gotowe()) {
@@ -117,7 +125,7 @@ struct TWejscieDzwieku::Stan
             }
             if (poTerminie)
                 break;
-            pa_threaded_mainloop_wait(petla);
+            Pa().pa_threaded_mainloop_wait(petla);
         }
         if (termin)
             api->time_free(termin);
@@ -131,23 +139,23 @@ struct TWejscieDzwieku::Stan
             return;
         konczy = true;
         nagrywa = false;
-        pa_threaded_mainloop_lock(petla);
+        Pa().pa_threaded_mainloop_lock(petla);
         if (strumien) {
-            pa_stream_set_read_callback(strumien, nullptr, nullptr);
-            pa_stream_set_state_callback(strumien, nullptr, nullptr);
-            pa_stream_disconnect(strumien);
-            pa_stream_unref(strumien);
+            Pa().pa_stream_set_read_callback(strumien, nullptr, nullptr);
+            Pa().pa_stream_set_state_callback(strumien, nullptr, nullptr);
+            Pa().pa_stream_disconnect(strumien);
+            Pa().pa_stream_unref(strumien);
             strumien = nullptr;
         }
         if (kontekst) {
-            pa_context_set_state_callback(kontekst, nullptr, nullptr);
-            pa_context_disconnect(kontekst);
-            pa_context_unref(kontekst);
+            Pa().pa_context_set_state_callback(kontekst, nullptr, nullptr);
+            Pa().pa_context_disconnect(kontekst);
+            Pa().pa_context_unref(kontekst);
             kontekst = nullptr;
         }
-        pa_threaded_mainloop_unlock(petla);
-        pa_threaded_mainloop_stop(petla);
-        pa_threaded_mainloop_free(petla);
+        Pa().pa_threaded_mainloop_unlock(petla);
+        Pa().pa_threaded_mainloop_stop(petla);
+        Pa().pa_threaded_mainloop_free(petla);
         petla = nullptr;
     }
 };
@@ -182,44 +190,47 @@ bool TWejscieDzwieku::Start(QString *blad)
             *blad = BrakMikrofonu();
         return false;
     };
-    s.petla = pa_threaded_mainloop_new();
+    // Loaded at the first take, as for the output: a program that records nothing never maps it.
+    if (!BibliotekaPulse())
+        return brak();
+    s.petla = Pa().pa_threaded_mainloop_new();
     if (!s.petla)
         return brak();
     // Before the start, so that the loop's thread names itself (see the sound output).
-    pa_threaded_mainloop_set_name(s.petla, "zobrilo-nagr");
-    pa_proplist *wlasnosci = pa_proplist_new();
-    pa_proplist_sets(wlasnosci, PA_PROP_APPLICATION_NAME, "Zobrilo - pracownia");
-    pa_proplist_sets(wlasnosci, PA_PROP_MEDIA_ROLE, "production");
-    s.kontekst = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(s.petla), "Zobrilo - pracownia", wlasnosci);
-    pa_proplist_free(wlasnosci);
+    Pa().pa_threaded_mainloop_set_name(s.petla, "zobrilo-nagr");
+    pa_proplist *wlasnosci = Pa().pa_proplist_new();
+    Pa().pa_proplist_sets(wlasnosci, PA_PROP_APPLICATION_NAME, "Zobrilo - pracownia");
+    Pa().pa_proplist_sets(wlasnosci, PA_PROP_MEDIA_ROLE, "production");
+    s.kontekst = Pa().pa_context_new_with_proplist(Pa().pa_threaded_mainloop_get_api(s.petla), "Zobrilo - pracownia", wlasnosci);
+    Pa().pa_proplist_free(wlasnosci);
     if (!s.kontekst)
         return brak();
-    pa_context_set_state_callback(s.kontekst, &Stan::StanKontekstu, &s);
+    Pa().pa_context_set_state_callback(s.kontekst, &Stan::StanKontekstu, &s);
     // No server of our own is started: where none runs there is no microphone to reach.
-    if (pa_context_connect(s.kontekst, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
-        || pa_threaded_mainloop_start(s.petla) < 0) {
+    if (Pa().pa_context_connect(s.kontekst, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+        || Pa().pa_threaded_mainloop_start(s.petla) < 0) {
         return brak();
     }
-    pa_threaded_mainloop_lock(s.petla);
+    Pa().pa_threaded_mainloop_lock(s.petla);
     bool ok = s.Czekaj([&] {
-        const pa_context_state_t st = pa_context_get_state(s.kontekst);
+        const pa_context_state_t st = Pa().pa_context_get_state(s.kontekst);
         return st == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(st);
-    }) && pa_context_get_state(s.kontekst) == PA_CONTEXT_READY;
+    }) && Pa().pa_context_get_state(s.kontekst) == PA_CONTEXT_READY;
 
     // The default source, and that it is there: a server without any input names none, and a
     // name may outlive its device.
     if (ok) {
-        pa_operation *op = pa_context_get_server_info(s.kontekst, &Stan::InfoSerwera, &s);
-        ok = op && s.Czekaj([&] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
+        pa_operation *op = Pa().pa_context_get_server_info(s.kontekst, &Stan::InfoSerwera, &s);
+        ok = op && s.Czekaj([&] { return Pa().pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
         if (op)
-            pa_operation_unref(op);
+            Pa().pa_operation_unref(op);
         ok = ok && !s.zrodlo.isEmpty();
     }
     if (ok) {
-        pa_operation *op = pa_context_get_source_info_by_name(s.kontekst, s.zrodlo.constData(), &Stan::InfoZrodla, &s);
-        ok = op && s.Czekaj([&] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
+        pa_operation *op = Pa().pa_context_get_source_info_by_name(s.kontekst, s.zrodlo.constData(), &Stan::InfoZrodla, &s);
+        ok = op && s.Czekaj([&] { return Pa().pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
         if (op)
-            pa_operation_unref(op);
+            Pa().pa_operation_unref(op);
         ok = ok && s.znalezione;
     }
     pa_sample_spec format;
@@ -227,29 +238,29 @@ bool TWejscieDzwieku::Start(QString *blad)
     format.rate = Probkowanie;
     format.channels = 1;
     if (ok) {
-        s.strumien = pa_stream_new(s.kontekst, "Nagranie słowa", &format, nullptr);
+        s.strumien = Pa().pa_stream_new(s.kontekst, "Nagranie słowa", &format, nullptr);
         ok = s.strumien != nullptr;
     }
     if (ok) {
-        pa_stream_set_state_callback(s.strumien, &Stan::StanStrumienia, &s);
-        pa_stream_set_read_callback(s.strumien, &Stan::Czytaj, &s);
+        Pa().pa_stream_set_state_callback(s.strumien, &Stan::StanStrumienia, &s);
+        Pa().pa_stream_set_read_callback(s.strumien, &Stan::Czytaj, &s);
         // Small blocks keep the level meter lively; the stream is not moved to another input
         // when this one goes, so that a take never mixes two microphones.
         pa_buffer_attr bufor;
         bufor.maxlength = uint32_t(-1);
-        bufor.fragsize = uint32_t(pa_usec_to_bytes(20 * PA_USEC_PER_MSEC, &format));
+        bufor.fragsize = uint32_t(Pa().pa_usec_to_bytes(20 * PA_USEC_PER_MSEC, &format));
         bufor.tlength = bufor.prebuf = bufor.minreq = uint32_t(-1);
         const auto flagi = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
-        ok = pa_stream_connect_record(s.strumien, s.zrodlo.constData(), &bufor, flagi) == 0
+        ok = Pa().pa_stream_connect_record(s.strumien, s.zrodlo.constData(), &bufor, flagi) == 0
              && s.Czekaj([&] {
-                    const pa_stream_state_t st = pa_stream_get_state(s.strumien);
+                    const pa_stream_state_t st = Pa().pa_stream_get_state(s.strumien);
                     return st == PA_STREAM_READY || !PA_STREAM_IS_GOOD(st);
                 })
-             && pa_stream_get_state(s.strumien) == PA_STREAM_READY;
+             && Pa().pa_stream_get_state(s.strumien) == PA_STREAM_READY;
     }
     if (ok)
         s.nagrywa = true;
-    pa_threaded_mainloop_unlock(s.petla);
+    Pa().pa_threaded_mainloop_unlock(s.petla);
     if (!ok)
         return brak();
     return true;
@@ -260,5 +271,5 @@ void TWejscieDzwieku::Zatrzymaj()
     m_stan->Rozlacz();
 }
 
-// Compiled with the input itself, so that the viewer, which records nothing, does not link it.
+// Compiled with the input itself, so that a program that records nothing does not link it.
 #include "moc_wejscie_dzwieku.cpp"

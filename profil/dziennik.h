@@ -51,7 +51,17 @@ inline constexpr char Wybor[] = "wybor";
 // `obrazek`, one of OcenaProby in `wartosc`. Scoring again writes another line; which one counts
 // is said in profil/postep_glosek.h.
 inline constexpr char Proba[] = "proba";
+// The child's voice recorded at a showing of a picture (the profile's `[proby] nagrywanie`):
+// the picture's file name in `obrazek`, the recording in `wartosc`, a path relative to the log
+// folder (KatalogNagranProb/SITTING-SHOWING.wav). It belongs to the try of that showing, which
+// its `proba` line scores before or after it; a line of its own, so that a reader that knows
+// only the four columns and the older events passes it over.
+inline constexpr char Nagranie[] = "nagranie";
 } // namespace Zdarzenie
+
+// The folder, inside a profile's log folder, of the recordings of the child's tries: the user's
+// alone (0700), each file too (0600); it goes to the trash with the log folder.
+inline constexpr char KatalogNagranProb[] = "nagrania";
 
 // The scores of a try, as written in the `wartosc` of a `proba` line.
 namespace OcenaProby {

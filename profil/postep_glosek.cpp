@@ -88,6 +88,47 @@ QList<TProba> ProbySesji(const TSesja &sesja)
     return proby;
 }
 
+bool NazwaNagraniaProby(const QString &nazwa)
+{
+    const QString przedrostek = QLatin1String(KatalogNagranProb) + QLatin1Char('/');
+    if (!nazwa.startsWith(przedrostek))
+        return false;
+    const QString plik = nazwa.mid(przedrostek.size());
+    return !plik.isEmpty() && plik != QLatin1String(".") && plik != QLatin1String("..") && !plik.contains(QLatin1Char('/'))
+           && !plik.contains(QLatin1Char('\\')) && plik.endsWith(QLatin1String(".wav"));
+}
+
+QList<TProbaINagranie> ProbyINagraniaSesji(const TSesja &sesja)
+{
+    QList<TProbaINagranie> proby;
+    QHash<QString, qsizetype> biezaca; // as in ProbySesji
+    auto proba = [&](const QString &obrazek) -> TProbaINagranie & {
+        qsizetype i = biezaca.value(obrazek, -1);
+        if (i < 0) {
+            i = proby.size();
+            biezaca.insert(obrazek, i);
+            proby.append({obrazek, false, TOcena::Brak, {}});
+        }
+        return proby[i];
+    };
+    for (const TZdarzenieDziennika &z : sesja.zdarzenia) {
+        if (z.zdarzenie == QLatin1String(Zdarzenie::Obrazek)) {
+            biezaca.insert(z.obrazek, -1);
+        } else if (z.zdarzenie == QLatin1String(Zdarzenie::Proba) && !z.obrazek.isEmpty()) {
+            TOcena ocena;
+            if (!OcenaZNazwy(z.wartosc, &ocena))
+                continue;
+            TProbaINagranie &p = proba(z.obrazek);
+            p.oceniona = true;
+            p.ocena = ocena;
+        } else if (z.zdarzenie == QLatin1String(Zdarzenie::Nagranie) && !z.obrazek.isEmpty()
+                   && NazwaNagraniaProby(z.wartosc)) {
+            proba(z.obrazek).nagranie = z.wartosc;
+        }
+    }
+    return proby;
+}
+
 void TWynikProb::Dodaj(TOcena ocena)
 {
     switch (ocena) {

@@ -34,6 +34,21 @@ struct TProba
 };
 QList<TProba> ProbySesji(const TSesja &sesja);
 
+// The showings of a sitting with a score or a recording of the child's try (`nagranie` lines),
+// in the order of their first such line: the score counted as above, the recording of the same
+// showing beside it. A recording named otherwise than a plain file in KatalogNagranProb is
+// passed over (a log is no place to reach other files from).
+struct TProbaINagranie
+{
+    QString obrazek;
+    bool oceniona = false;
+    TOcena ocena = TOcena::Brak;
+    QString nagranie; // relative to the log folder; empty: none
+};
+QList<TProbaINagranie> ProbyINagraniaSesji(const TSesja &sesja);
+// Whether `nazwa` is a recording's name as a `nagranie` line may give it.
+bool NazwaNagraniaProby(const QString &nazwa);
+
 // Tries counted: `proby` are those scored other than `brak`; the others split them by score.
 struct TWynikProb
 {

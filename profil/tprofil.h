@@ -38,7 +38,7 @@ struct TProfil
     TPodpowiedzi podpowiedzi = TPodpowiedzi::BezBledow;
     // The adult scores the child's tries in the viewer (keys 0-4 and a row of buttons).
     bool ocenaProb = false;
-    // The child's tries recorded: kept for the recording to come; the viewer does not record yet.
+    // The child's tries recorded by the viewer, up to 4 s each, into the log folder's nagrania/.
     bool nagrywanieProb = false;
     // The child's words: the viewer with the profile and the game use only these.
     TZestaw zestaw;

@@ -13,7 +13,7 @@
 
 #include "sound/zrodlo_dzwieku.h"
 #include "testutil.h"
-#include "workshop/czyszczenie.h"
+#include "sound/czyszczenie.h"
 #include "workshop/zapis.h"
 
 namespace {

@@ -14,8 +14,9 @@
 #include "platform/wejscie_dzwieku.h"
 #include "sound/zrodlo_dzwieku.h"
 #include "testutil.h"
-#include "workshop/czyszczenie.h"
-#include "workshop/nagrywanie.h"
+#include "sound/czyszczenie.h"
+#include "sound/nagrywanie.h"
+#include "workshop/zapis.h"
 
 namespace {
 
@@ -168,7 +169,8 @@ private Q_SLOTS:
         QSignalSpy koniec(&nagrywanie, &TNagrywanie::Zakonczone);
         QSignalSpy poziom(&nagrywanie, &TNagrywanie::Poziom);
         QString blad;
-        QVERIFY2(nagrywanie.Start(baza.path(), QStringLiteral("samochód"), &blad), qPrintable(blad));
+        TCofniecie cofniecie;
+        QVERIFY2(nagrywanie.Start(ZapisSlowa(baza.path(), QStringLiteral("samochód"), &cofniecie), &blad), qPrintable(blad));
         QProcess odtwarzacz;
         odtwarzacz.start(QStringLiteral("paplay"), {gra});
         QVERIFY(koniec.wait(15000));
@@ -214,7 +216,6 @@ private Q_SLOTS:
         QVERIFY2(Db(szczyt) <= -1.0 + 0.01, qPrintable(QString::number(Db(szczyt))));
 
         // The previous recording lies in the trash, and comes back.
-        const TCofniecie &cofniecie = nagrywanie.Cofniecie();
         QVERIFY(cofniecie.poprzedniWKoszu.startsWith(m_tmp.filePath(QStringLiteral("dane"))));
         QVERIFY(QFile::exists(cofniecie.poprzedniWKoszu));
         QVERIFY2(Cofnij(cofniecie, &blad), qPrintable(blad));
@@ -232,7 +233,7 @@ private Q_SLOTS:
         TNagrywanie nagrywanie;
         QSignalSpy koniec(&nagrywanie, &TNagrywanie::Zakonczone);
         QString blad;
-        QVERIFY2(nagrywanie.Start(baza.path(), QStringLiteral("kot"), &blad), qPrintable(blad));
+        QVERIFY2(nagrywanie.Start(ZapisSlowa(baza.path(), QStringLiteral("kot"), nullptr), &blad), qPrintable(blad));
         QTimer::singleShot(1000, &nagrywanie, &TNagrywanie::Zatrzymaj);
         QVERIFY(koniec.wait(5000));
         QCOMPARE(koniec.first().at(0).toBool(), false);
@@ -254,7 +255,7 @@ private Q_SLOTS:
             UzyjSerwera(adres);
             TNagrywanie nagrywanie;
             QString blad;
-            QVERIFY(!nagrywanie.Start(baza.path(), QStringLiteral("kot"), &blad));
+            QVERIFY(!nagrywanie.Start(ZapisSlowa(baza.path(), QStringLiteral("kot"), nullptr), &blad));
             QCOMPARE(blad, QStringLiteral("Nie znaleziono mikrofonu."));
             QVERIFY(!nagrywanie.Nagrywa());
         }
@@ -278,7 +279,7 @@ private Q_SLOTS:
         QSignalSpy koniec(&nagrywanie, &TNagrywanie::Zakonczone);
         QSignalSpy poziom(&nagrywanie, &TNagrywanie::Poziom);
         QString blad;
-        const bool ruszylo = nagrywanie.Start(baza.path(), QStringLiteral("kot"), &blad);
+        const bool ruszylo = nagrywanie.Start(ZapisSlowa(baza.path(), QStringLiteral("kot"), nullptr), &blad);
         UzyjSerwera(m_serwerTestow);
         QVERIFY2(ruszylo, qPrintable(blad));
         QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();

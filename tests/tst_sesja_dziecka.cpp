@@ -4,9 +4,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include "app/okna.h"
 #include "app/sesja_dziecka.h"
@@ -23,12 +27,18 @@
 #include "profil/tprofil.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
+#include "platform/wejscie_dzwieku.h"
 #include "platform/wyjscie_dzwieku.h"
 #include "sound/dzwiek_systemowy.h"
+#include "sound/czyszczenie.h"
+#include "sound/nagrywanie.h"
+#include "sound/nagrywanie_w_tle.h"
+#include "sound/zrodlo_dzwieku.h"
 #include "workshop/udzieci.h"
 #include "klawisze_okna.h"
 #include "testutil.h"
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 
@@ -63,6 +73,60 @@ private:
     void (*m_sygnal)(int);
     rlimit m_stary{};
     bool m_dziala = false;
+};
+
+// A "said word" for the microphone: silence, a tone at half the full scale, silence.
+QString ZapiszSlowoDziecka(const QString &katalog, int ciszaPrzedMs, int slowoMs, int ciszaPoMs)
+{
+    constexpr int Hz = 44100;
+    std::vector<float> p(size_t(Hz) * size_t(ciszaPrzedMs + slowoMs + ciszaPoMs) / 1000, 0.0f);
+    const size_t od = size_t(Hz) * size_t(ciszaPrzedMs) / 1000;
+    for (size_t i = 0; i < size_t(Hz) * size_t(slowoMs) / 1000; ++i)
+        p[od + i] = float(0.5 * std::sin(2 * M_PI * 330 * double(i) / Hz));
+    const QString plik = katalog + QStringLiteral("/slowo-dziecka.wav");
+    QFile f(plik);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(PlikWav(p, Hz)) < 0)
+        return QString();
+    return plik;
+}
+
+std::vector<float> CzytajWav(const QString &plik, int *probkowanie)
+{
+    std::vector<float> wynik;
+    std::unique_ptr<TPlikDzwiekowy> zrodlo = TPlikDzwiekowy::Otworz(plik);
+    if (!zrodlo || zrodlo->Kanaly() != 1)
+        return wynik;
+    *probkowanie = zrodlo->Probkowanie();
+    float blok[4096];
+    for (qint64 n; (n = zrodlo->Czytaj(blok, 4096)) > 0;)
+        wynik.insert(wynik.end(), blok, blok + n);
+    return wynik;
+}
+
+bool Paplay(const QString &plik)
+{
+    QProcess p;
+    p.start(QStringLiteral("paplay"), {plik});
+    return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The log lines of the program's category, while it lives.
+class TOstrzezenia
+{
+public:
+    TOstrzezenia() { s_teraz = this; m_stary = qInstallMessageHandler(&TOstrzezenia::Odbierz); }
+    ~TOstrzezenia() { qInstallMessageHandler(m_stary); s_teraz = nullptr; }
+    QStringList Linie;
+
+private:
+    static void Odbierz(QtMsgType typ, const QMessageLogContext &kontekst, const QString &tekst)
+    {
+        if (typ == QtWarningMsg && kontekst.category && QByteArray(kontekst.category).startsWith("zobrilo."))
+            s_teraz->Linie << tekst;
+        s_teraz->m_stary(typ, kontekst, tekst);
+    }
+    static inline TOstrzezenia *s_teraz = nullptr;
+    QtMessageHandler m_stary;
 };
 
 // The mode bits of a file or folder.
@@ -347,6 +411,236 @@ private Q_SLOTS:
         QCOMPARE(tabela.at(1).wynik.proby, 1);
         QCOMPARE(tabela.at(1).wynik.substytucja, 1);
         QCOMPARE(tabela.at(1).wynik.deformacja, 0);
+    }
+
+    // With `[proby] nagrywanie = tak` the child's try is recorded after the word: a take in the
+    // log folder's "nagrania" (0700, the file 0600), trimmed to the word, no longer than 4 s, tied
+    // to its showing by a `nagranie` line beside the `proba` one; a second score replaces the
+    // first and the showing keeps its one recording; Next during a take ends it and keeps it.
+    // The profile's removal takes the recordings to the trash with the log.
+    void nagrywanieProby()
+    {
+        QVERIFY(MonitorJakoMikrofon(false));
+        const QString katalog = m_dom.path() + QStringLiteral("/nagrywane");
+        QDir().mkpath(katalog);
+        for (const char *o : {"dom", "kot"}) {
+            ZapiszJpeg(katalog, QLatin1String(o) + QStringLiteral(".jpg"));
+            ZapiszWav(katalog, QLatin1String(o) + QStringLiteral(".wav"), 440, 300);
+        }
+        QTemporaryDir robocze;
+        const QString slowo = ZapiszSlowoDziecka(robocze.path(), 700, 600, 300);
+        QVERIFY(!slowo.isEmpty());
+        const QString imie = QStringLiteral("Nagrywany");
+        ProfilProb(imie, katalog.toUtf8(), "[proby]\nocena = tak\nnagrywanie = tak\n");
+        QString plik;
+        {
+            std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(imie);
+            QVERIFY(sesja);
+            UtworzOkna(&sesja->Profil().opcje);
+            auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+            sesja->Polacz();
+            plik = sesja->Dziennik()->Plik();
+            QVERIFY(sesja->Nagrania());
+            QSignalSpy konce(sesja->Nagrania(), &TNagrywanieWTle::Zakonczone);
+            QSignalSpy slowa(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Skonczony);
+            FOperacje->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+            // dom: the take ends by itself after the child's word.
+            QVERIFY(slowa.wait(8000));
+            QCOMPARE(sesja->Nagrania()->Trwajace(), 1);
+            QVERIFY(Paplay(slowo));
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_2, false);
+            WyslijKlawisz(QEvent::KeyRelease, Qt::Key_2, false);
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_1, false);
+            WyslijKlawisz(QEvent::KeyRelease, Qt::Key_1, false);
+            QVERIFY(konce.wait(8000));
+            QCOMPARE(konce.first().at(1).toBool(), true);
+            // "+" again: the word heard again makes no second take of the showing.
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BGrajAgain->isEnabled(), 5000);
+            FOperacje->BGrajAgain->click();
+            QVERIFY(slowa.wait(8000));
+            QCOMPARE(sesja->Nagrania()->Trwajace(), 0);
+            // kot: Next while the take runs ends it, and what was recorded is kept.
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 5000);
+            FOperacje->BDalej->click();
+            QTRY_COMPARE(FOperacje->RdzenNazwy(), QStringLiteral("kot"));
+            QVERIFY(slowa.wait(8000));
+            QCOMPARE(sesja->Nagrania()->Trwajace(), 1);
+            QVERIFY(Paplay(slowo));
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_3, false);
+            WyslijKlawisz(QEvent::KeyRelease, Qt::Key_3, false);
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 5000);
+            QCOMPARE(konce.count(), 1);
+            FOperacje->BDalej->click();
+            QVERIFY(konce.wait(8000));
+            QCOMPARE(konce.at(1).at(1).toBool(), true);
+        }
+        TSesja sesja;
+        const QStringList nagrania = Zdarzenia(plik, {QStringLiteral("nagranie")}, &sesja);
+        QCOMPARE(nagrania.size(), 2);
+        const QList<TProbaINagranie> proby = ProbyINagraniaSesji(sesja);
+        QCOMPARE(proby.size(), 2);
+        QCOMPARE(proby.at(0).obrazek, QStringLiteral("dom.jpg"));
+        QVERIFY(proby.at(0).oceniona);
+        QCOMPARE(proby.at(0).ocena, TOcena::Prawidlowo);
+        QCOMPARE(proby.at(1).obrazek, QStringLiteral("kot.jpg"));
+        QCOMPARE(proby.at(1).ocena, TOcena::Substytucja);
+        const QString dziennik = KatalogDziennika(imie);
+        QCOMPARE(Tryb(dziennik + QStringLiteral("/nagrania")), 0700);
+        QStringList pliki;
+        for (const TProbaINagranie &p : proby) {
+            QVERIFY(p.nagranie.startsWith(QStringLiteral("nagrania/")));
+            QCOMPARE(nagrania.count(QStringLiteral("nagranie|%1|%2").arg(p.obrazek, p.nagranie)), 1);
+            const QString wav = dziennik + QLatin1Char('/') + p.nagranie;
+            pliki << QFileInfo(wav).fileName();
+            QCOMPARE(Tryb(wav), 0600);
+            int probkowanie = 0;
+            const std::vector<float> probki = CzytajWav(wav, &probkowanie);
+            QCOMPARE(probkowanie, 44100);
+            // The child's 600 ms word with the cleaning's margins: the silence around it is gone,
+            // and no take is longer than 4 s.
+            const double ms = double(probki.size()) * 1000.0 / probkowanie;
+            QVERIFY2(ms >= 600 && ms <= 800 && ms <= TSesjaDziecka::NajdluzszaProbaMs, qPrintable(QString::number(ms)));
+            const double rms = 20 * std::log10(Czyszczenie::Rms(probki.data(), probki.size()));
+            QVERIFY2(std::fabs(rms - Czyszczenie::CelRmsDb) <= 1, qPrintable(QString::number(rms)));
+        }
+        QCOMPARE(QDir(dziennik + QStringLiteral("/nagrania")).entryList(QDir::Files), pliki);
+        QVERIFY(pliki.at(0) != pliki.at(1));
+
+        // The workshop's log view: the sitting's tries, each recording played through the output.
+        {
+            TFDzieci dzieci;
+            dzieci.Wybierz(imie);
+            auto *zakladki = dzieci.findChild<QTabWidget *>(QStringLiteral("Zakladki"));
+            zakladki->setCurrentWidget(dzieci.findChild<QWidget *>(QStringLiteral("ZakladkaDziennika")));
+            auto *sesje = dzieci.findChild<QTableWidget *>(QStringLiteral("TabelaSesji"));
+            QCOMPARE(sesje->rowCount(), 1);
+            QVERIFY(dzieci.TabelaProb()->isHidden());
+            sesje->selectRow(0);
+            QTableWidget *t = dzieci.TabelaProb();
+            QVERIFY(!t->isHidden());
+            QCOMPARE(t->rowCount(), 2);
+            QCOMPARE(t->item(0, 0)->text(), QStringLiteral("dom"));
+            QCOMPARE(t->item(0, 1)->text(), QStringLiteral("prawidłowo"));
+            QCOMPARE(t->item(1, 1)->text(), QStringLiteral("substytucja"));
+            QSignalSpy gra(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Rozpoczety);
+            QSignalSpy koniec(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Skonczony);
+            for (int i = 0; i < 2; ++i) {
+                auto *graj = qobject_cast<QToolButton *>(t->cellWidget(i, 2));
+                QVERIFY(graj);
+                graj->click();
+                QVERIFY(gra.wait(5000));
+                QVERIFY(!TDzwiekSystemowy::Instancja().GraDzwonek());
+                // Played to its end, so that no later case hears its end as its own word's.
+                QVERIFY(koniec.wait(5000));
+            }
+        }
+
+        // Removed with the profile: the log folder, recordings and all, goes to the trash.
+        QString blad;
+        QVERIFY2(UsunProfil(imie, &blad), qPrintable(blad));
+        QVERIFY(!QFileInfo::exists(dziennik));
+        const QString kosz = m_dom.path() + QStringLiteral("/data/Trash/files/") + QFileInfo(dziennik).fileName();
+        QCOMPARE(QDir(kosz + QStringLiteral("/nagrania")).entryList(QDir::Files), pliki);
+    }
+
+    // Off by default: a profile that says nothing of it records nothing.
+    void nagrywanieDomyslnieWylaczone()
+    {
+        QVERIFY(!TProfil::Domyslny().nagrywanieProb);
+        const QString imie = QStringLiteral("NieNagrywany");
+        ProfilProb(imie, m_obrazki.toUtf8(), "[proby]\nocena = tak\n");
+        QString plik;
+        {
+            std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(imie);
+            QVERIFY(sesja);
+            UtworzOkna(&sesja->Profil().opcje);
+            auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+            sesja->Polacz();
+            plik = sesja->Dziennik()->Plik();
+            QVERIFY(!sesja->Nagrania());
+            QVERIFY(!sesja->findChild<TNagrywanieWTle *>());
+            QSignalSpy slowa(TDzwiekSystemowy::Instancja().Wyjscie(), &TWyjscieDzwieku::Skonczony);
+            FOperacje->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+            QVERIFY(slowa.wait(8000));
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_1, false);
+            WyslijKlawisz(QEvent::KeyRelease, Qt::Key_1, false);
+        }
+        QCOMPARE(Zdarzenia(plik, {QStringLiteral("proba")}), QStringList{QStringLiteral("proba|a.jpg|prawidlowo")});
+        QCOMPARE(Zdarzenia(plik, {QStringLiteral("nagranie")}), QStringList());
+        QVERIFY(!QFileInfo::exists(KatalogDziennika(imie) + QStringLiteral("/nagrania")));
+    }
+
+    // No microphone to record from (no sound server, a server without any input): the try is
+    // scored without a recording, one warning says why, and the sitting goes on.
+    void nagrywanieBezMikrofonu_data()
+    {
+        QTest::addColumn<bool>("serwerBezWejscia");
+        QTest::newRow("bez serwera") << false;
+        QTest::newRow("serwer bez wejścia") << true;
+    }
+    void nagrywanieBezMikrofonu()
+    {
+        QFETCH(bool, serwerBezWejscia);
+        // Pictures without recordings: no word to wait for, the take would start at once.
+        const QString katalog = m_dom.path() + QStringLiteral("/ciche");
+        QDir().mkpath(katalog);
+        ZapiszJpeg(katalog, QStringLiteral("las.jpg"));
+        ZapiszJpeg(katalog, QStringLiteral("lis.jpg"));
+        QTemporaryDir serwer;
+        const QByteArray staryAdres = qgetenv("PULSE_SERVER");
+        auto przywroc = qScopeGuard([&] { qputenv("PULSE_SERVER", staryAdres); });
+        if (serwerBezWejscia) {
+            QVERIFY(!qEnvironmentVariableIsEmpty("ZOBRILO_PULSE_SKRYPT"));
+            QProcess p;
+            p.start(QStringLiteral("sh"), {qEnvironmentVariable("ZOBRILO_PULSE_SKRYPT"), QStringLiteral("start"),
+                                           serwer.filePath(QStringLiteral("srv")), serwer.filePath(QStringLiteral("socket")),
+                                           QStringLiteral("bez-urzadzen")});
+            QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+        }
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(serwer.filePath(QStringLiteral("socket"))));
+        auto zatrzymaj = qScopeGuard([&] {
+            if (serwerBezWejscia) {
+                QProcess p;
+                p.start(QStringLiteral("sh"), {qEnvironmentVariable("ZOBRILO_PULSE_SKRYPT"), QStringLiteral("stop"),
+                                               serwer.filePath(QStringLiteral("srv")), serwer.filePath(QStringLiteral("socket"))});
+                p.waitForFinished(30000);
+            }
+        });
+        const QString imie = serwerBezWejscia ? QStringLiteral("BezWejscia") : QStringLiteral("BezSerwera");
+        ProfilProb(imie, katalog.toUtf8(), "[proby]\nocena = tak\nnagrywanie = tak\n");
+        QString plik;
+        TOstrzezenia ostrzezenia;
+        {
+            std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(imie);
+            QVERIFY(sesja);
+            UtworzOkna(&sesja->Profil().opcje);
+            auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+            sesja->Polacz();
+            plik = sesja->Dziennik()->Plik();
+            QSignalSpy konce(sesja->Nagrania(), &TNagrywanieWTle::Zakonczone);
+            FOperacje->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_1, false);
+            WyslijKlawisz(QEvent::KeyRelease, Qt::Key_1, false);
+            QVERIFY(konce.wait(15000));
+            QCOMPARE(konce.first().at(1).toBool(), false);
+            QCOMPARE(konce.first().at(2).toString(), TWejscieDzwieku::BrakMikrofonu());
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 5000);
+            FOperacje->BDalej->click();
+            QTRY_COMPARE(FOperacje->RdzenNazwy(), QStringLiteral("lis"));
+            WyslijKlawisz(QEvent::KeyPress, Qt::Key_0, false);
+            WyslijKlawisz(QEvent::KeyRelease, Qt::Key_0, false);
+            QVERIFY(konce.wait(15000));
+        }
+        QCOMPARE(Zdarzenia(plik, {QStringLiteral("proba"), QStringLiteral("nagranie")}),
+                 (QStringList{QStringLiteral("proba|las.jpg|prawidlowo"), QStringLiteral("proba|lis.jpg|brak")}));
+        QCOMPARE(ostrzezenia.Linie.size(), 2);
+        QVERIFY2(ostrzezenia.Linie.first().contains(QStringLiteral("las.jpg"))
+                     && ostrzezenia.Linie.first().contains(TWejscieDzwieku::BrakMikrofonu()),
+                 qPrintable(ostrzezenia.Linie.first()));
+        QVERIFY(!QFileInfo::exists(KatalogDziennika(imie) + QStringLiteral("/nagrania")));
     }
 
     // Without the option the viewer is as it was: no buttons, and the digits score nothing.

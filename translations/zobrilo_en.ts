@@ -1281,6 +1281,50 @@ You can restore it from there.</translation>
         <source>Dorosły ocenia wypowiedź dziecka po słowie klawiszem: 1 prawidłowo, 2 deformacja, 3 substytucja, 4 elizja, 0 brak próby.</source>
         <translation>After the word the adult scores the child&apos;s own saying with a key: 1 right, 2 distortion, 3 substitution, 4 omission, 0 no try.</translation>
     </message>
+    <message>
+        <source>prawidłowo</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>deformacja</source>
+        <translation>distortion</translation>
+    </message>
+    <message>
+        <source>substytucja</source>
+        <translation>substitution</translation>
+    </message>
+    <message>
+        <source>elizja</source>
+        <translation>omission</translation>
+    </message>
+    <message>
+        <source>brak próby</source>
+        <translation>no try</translation>
+    </message>
+    <message>
+        <source>Próby wybranej sesji</source>
+        <translation>The chosen sitting&apos;s tries</translation>
+    </message>
+    <message>
+        <source>Obrazek</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Ocena</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Nagranie</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>▶ Odtwórz</source>
+        <translation>▶ Play</translation>
+    </message>
+    <message>
+        <source>Odtwórz nagranie próby „%1”</source>
+        <translation>Play the recording of the try “%1”</translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>

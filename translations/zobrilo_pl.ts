@@ -1245,6 +1245,50 @@ Można go stamtąd przywrócić.</source>
         <source>Dorosły ocenia wypowiedź dziecka po słowie klawiszem: 1 prawidłowo, 2 deformacja, 3 substytucja, 4 elizja, 0 brak próby.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>prawidłowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deformacja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>substytucja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elizja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak próby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Próby wybranej sesji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrazek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagranie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>▶ Odtwórz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odtwórz nagranie próby „%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>

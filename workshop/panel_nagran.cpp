@@ -18,7 +18,7 @@
 #include <cmath>
 
 #include "podstawa/granica.h"
-#include "workshop/nagrywanie.h"
+#include "sound/nagrywanie.h"
 #include "workshop/slowo.h"
 #include "workshop/tmodelslow.h"
 #include "workshop/upracownia.h"
@@ -227,7 +227,7 @@ void TPanelNagran::Nagraj(const QString &slowo)
     const bool zastepuje = MaNagranie(slowo);
     // The stem as the folder has it, so that the recording pairs with its picture byte for byte.
     m_okno->Model()->UstawWynikNagrania(slowo, QString());
-    if (!m_nagrywanie->Start(m_okno->Katalog(), slowo, &blad)) {
+    if (!m_nagrywanie->Start(ZapisSlowa(m_okno->Katalog(), slowo, &m_cofniecieUjecia), &blad)) {
         Pokaz(blad);
         m_okno->Model()->UstawWynikNagrania(slowo, blad);
         Q_EMIT Zakonczone();
@@ -252,7 +252,7 @@ void TPanelNagran::Koniec(bool zapisano, const QString &komunikat)
     m_poziom->setValue(0);
     m_akcjaPoziomu->setVisible(false);
     if (zapisano) {
-        m_cofniecie = m_nagrywanie->Cofniecie();
+        m_cofniecie = m_cofniecieUjecia;
         m_bCofnij->setEnabled(true);
         Pokaz(tr("Nagrano „%1”.").arg(m_slowo));
         m_okno->OdswiezSlowo(m_slowo);

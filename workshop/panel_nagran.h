@@ -86,4 +86,5 @@ private:
     QString m_slowo;          // the word being recorded
     bool m_zastepuje = false; // the take being made replaces a recording
     TCofniecie m_cofniecie;   // what the last take replaced
+    TCofniecie m_cofniecieUjecia; // set by the running take's saving once it is saved
 };

@@ -7,7 +7,8 @@
 
 #include <cstdio>
 
-#include "workshop/nagrywanie.h"
+#include "sound/nagrywanie.h"
+#include "workshop/zapis.h"
 #include "workshop/slowo.h"
 #include "workshop/teksty.h"
 #include "workshop/zdjecie.h"
@@ -91,7 +92,7 @@ int WykonajPolecenieZapisu(const QStringList &argumenty)
         komunikat = k;
         petla.quit();
     });
-    if (!nagrywanie.Start(katalog, rdzen, &blad)) {
+    if (!nagrywanie.Start(ZapisSlowa(katalog, rdzen, nullptr), &blad)) {
         Napisz(blad);
         return 1;
     }

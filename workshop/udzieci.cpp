@@ -8,13 +8,16 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QToolButton>
 
 #include <algorithm>
 
 #include "podstawa/granica.h"
 #include "podstawa/jezyk.h"
+#include "podstawa/nazwy_obrazkow.h"
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
+#include "sound/dzwiek_systemowy.h"
 #include "ui_udzieci.h"
 #include "workshop/eksport_dziennika.h"
 
@@ -36,6 +39,24 @@ QString CzasTrwania(qint64 sekundy)
     if (sekundy >= 3600)
         return QStringLiteral("%1:%2:%3").arg(sekundy / 3600).arg(sekundy / 60 % 60, 2, 10, QLatin1Char('0')).arg(sekundy % 60, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1:%2").arg(sekundy / 60).arg(sekundy % 60, 2, 10, QLatin1Char('0'));
+}
+
+// A score as the adult chose it in the viewer.
+QString OcenaPoLudzku(TOcena ocena)
+{
+    switch (ocena) {
+    case TOcena::Prawidlowo:
+        return TFDzieci::tr("prawidłowo");
+    case TOcena::Deformacja:
+        return TFDzieci::tr("deformacja");
+    case TOcena::Substytucja:
+        return TFDzieci::tr("substytucja");
+    case TOcena::Elizja:
+        return TFDzieci::tr("elizja");
+    case TOcena::Brak:
+        break;
+    }
+    return TFDzieci::tr("brak próby");
 }
 
 } // namespace
@@ -70,6 +91,17 @@ TFDzieci::TFDzieci(QWidget *rodzic)
     ui->PodzialGlosek->setStretchFactor(1, 2);
     ui->PodzialGlosek->setSizes({600, 400});
     ui->PanelGlosek->hide();
+    // The chosen sitting's tries, below its row, with the child's recordings to play.
+    m_tabelaProb = new QTableWidget(0, 3, this);
+    m_tabelaProb->setObjectName(QStringLiteral("TabelaProb"));
+    NaglowkiProb();
+    m_tabelaProb->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabelaProb->verticalHeader()->setVisible(false);
+    m_tabelaProb->horizontalHeader()->setStretchLastSection(true);
+    m_tabelaProb->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->PodzialDziennika->insertWidget(2, m_tabelaProb);
+    m_tabelaProb->hide();
+    connect(ui->TabelaSesji, &QTableWidget::itemSelectionChanged, this, Chroniony([this] { PokazProby(); }));
     ui->BEksportGlosekCsv->hide();
 
     connect(ui->ListaProfili, &QListWidget::currentTextChanged, this, Chroniony([this] { ProfilWybrany(); }));
@@ -143,6 +175,7 @@ void TFDzieci::changeEvent(QEvent *zdarzenie)
         WGranicy([this] {
             ui->retranslateUi(this);
             NaglowkiSlow();
+            NaglowkiProb();
             if (!m_dziennikDla.isEmpty())
                 PokazOkres();
         });
@@ -486,6 +519,8 @@ void TFDzieci::PokazOkres()
         odRazu += p.rundyOdRazu;
     }
 
+    PokazProby();
+
     QTableWidget *slowa = ui->TabelaSlowDziennika;
     slowa->setSortingEnabled(false);
     slowa->setRowCount(0);
@@ -552,6 +587,37 @@ void TFDzieci::PokazOkres()
     ui->BEksportCsv->setEnabled(jest);
     ui->BEksportPdf->setEnabled(jest);
     ui->BEksportGlosekCsv->setEnabled(jest);
+}
+
+void TFDzieci::NaglowkiProb()
+{
+    m_tabelaProb->setAccessibleName(tr("Próby wybranej sesji"));
+    m_tabelaProb->setHorizontalHeaderLabels({tr("Obrazek"), tr("Ocena"), tr("Nagranie")});
+}
+
+void TFDzieci::PokazProby()
+{
+    const QList<QTableWidgetItem *> wybrane = ui->TabelaSesji->selectedItems();
+    const int wiersz = wybrane.isEmpty() ? -1 : wybrane.first()->row();
+    m_probySesji = wiersz >= 0 && wiersz < m_sesjeOkresu.size() ? ProbyINagraniaSesji(m_sesjeOkresu.at(wiersz))
+                                                                : QList<TProbaINagranie>();
+    m_tabelaProb->setRowCount(0);
+    m_tabelaProb->setRowCount(int(m_probySesji.size()));
+    m_tabelaProb->setVisible(!m_probySesji.isEmpty());
+    const QString katalog = KatalogDziennika(m_dziennikDla);
+    for (int i = 0; i < m_probySesji.size(); ++i) {
+        const TProbaINagranie &p = m_probySesji.at(i);
+        m_tabelaProb->setItem(i, 0, Komorka(RdzenNazwy(p.obrazek), Qt::AlignLeft | Qt::AlignVCenter));
+        m_tabelaProb->setItem(i, 1, Komorka(p.oceniona ? OcenaPoLudzku(p.ocena) : QString(), Qt::AlignLeft | Qt::AlignVCenter));
+        if (p.nagranie.isEmpty())
+            continue;
+        auto *graj = new QToolButton;
+        graj->setText(tr("▶ Odtwórz"));
+        graj->setAccessibleName(tr("Odtwórz nagranie próby „%1”").arg(RdzenNazwy(p.obrazek)));
+        const QString plik = QDir(katalog).filePath(p.nagranie);
+        connect(graj, &QToolButton::clicked, this, Chroniony([plik] { TDzwiekSystemowy::Instancja().Graj(plik); }));
+        m_tabelaProb->setCellWidget(i, 2, graj);
+    }
 }
 
 void TFDzieci::PokazGloski()

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QWidget>
 
+class QTableWidget;
+
 #include <functional>
 #include <memory>
 
@@ -44,6 +46,10 @@ public:
     // The per-sound table of the period (of the scored tries), each sitting's, and the plot's points.
     const QList<TWierszGloski> &TabelaGlosekOkresu() const { return m_gloski; }
     const QList<TGloskiWSesji> &GloskiSesji() const { return m_gloskiSesji; }
+    // The tries of the sitting chosen in the table of sittings, each with its recording's play
+    // button where the child's voice was recorded.
+    QTableWidget *TabelaProb() const { return m_tabelaProb; }
+    const QList<TProbaINagranie> &ProbySesji() const { return m_probySesji; }
 
     // The handlers, public for the tests' sake like the workshop's.
     void BDodajClick();
@@ -81,6 +87,8 @@ private:
     void WczytajDziennik();
     void PokazOkres();
     void PokazGloski();
+    void PokazProby();
+    void NaglowkiProb();
     void NaglowkiSlow();
     void Przyciski();
     void UruchomZ(bool pokazMi);
@@ -103,5 +111,7 @@ private:
     QList<TWierszGloski> m_gloski;    // the period's per-sound table
     QList<TGloskiWSesji> m_gloskiSesji; // each sitting of the period with tries, its own table
     QList<TGloskiSesji> m_postepGlosek; // the plot's: per sound and sitting
+    QTableWidget *m_tabelaProb = nullptr;
+    QList<TProbaINagranie> m_probySesji;
     QString m_katalogEksportu;        // where the last export went; empty: the user's documents
 };

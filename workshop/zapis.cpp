@@ -90,44 +90,6 @@ bool Cofnij(const TCofniecie &cofniecie, QString *blad)
     return true;
 }
 
-QByteArray PlikWav(const std::vector<float> &probki, int probkowanie)
-{
-    const quint32 bajtyDanych = quint32(probki.size() * 2);
-    QByteArray dane(44 + int(bajtyDanych), Qt::Uninitialized);
-    char *p = dane.data();
-    auto u32 = [&p](quint32 v) {
-        qToLittleEndian(v, p);
-        p += 4;
-    };
-    auto u16 = [&p](quint16 v) {
-        qToLittleEndian(v, p);
-        p += 2;
-    };
-    auto znaki = [&p](const char *t) {
-        memcpy(p, t, 4);
-        p += 4;
-    };
-    znaki("RIFF");
-    u32(36 + bajtyDanych);
-    znaki("WAVE");
-    znaki("fmt ");
-    u32(16);
-    u16(1); // PCM
-    u16(1); // mono
-    u32(quint32(probkowanie));
-    u32(quint32(probkowanie) * 2);
-    u16(2);
-    u16(16);
-    znaki("data");
-    u32(bajtyDanych);
-    for (float x : probki) {
-        const long v = std::lround(std::clamp(double(x), -1.0, 1.0) * 32767.0);
-        qToLittleEndian(qint16(v), p);
-        p += 2;
-    }
-    return dane;
-}
-
 bool ZapiszNagranie(const QString &katalog, const QString &rdzen, const std::vector<float> &probki, int probkowanie,
                     TCofniecie *cofniecie, QString *blad)
 {
@@ -138,4 +100,16 @@ bool ZapiszNagranie(const QString &katalog, const QString &rdzen, const std::vec
     }
     return ZapiszPlik(QDir(katalog).filePath(rdzen + QStringLiteral(".wav")), PlikWav(probki, probkowanie), true,
                       cofniecie, blad);
+}
+
+TNagrywanie::TZapis ZapisSlowa(const QString &katalog, const QString &rdzen, TCofniecie *cofniecie)
+{
+    return [katalog, rdzen, cofniecie](const std::vector<float> &probki, int probkowanie, QString *blad) {
+        TCofniecie c;
+        if (!ZapiszNagranie(katalog, rdzen, probki, probkowanie, &c, blad))
+            return false;
+        if (cofniecie)
+            *cofniecie = c;
+        return true;
+    };
 }

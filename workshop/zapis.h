@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "sound/nagrywanie.h"
+
 // Writing the workshop's files into the picture folder. A file is written beside its final
 // name and renamed into place only once all of it is on disk, so that a full disk or a crash
 // leaves the folder as it was; a file that it replaces goes to the desktop's trash, never
@@ -26,9 +28,10 @@ bool ZapiszPlik(const QString &cel, const QByteArray &dane, bool zastap, TCofnie
 // replaced, moves the written file to the trash.
 bool Cofnij(const TCofniecie &cofniecie, QString *blad);
 
-// A recording as the viewer's base holds them: 16-bit PCM, mono, at the given rate.
-QByteArray PlikWav(const std::vector<float> &probki, int probkowanie);
-
 // Saves a cleaned take as STEM.wav in `katalog`, replacing (trashing) the previous recording.
 bool ZapiszNagranie(const QString &katalog, const QString &rdzen, const std::vector<float> &probki, int probkowanie,
                     TCofniecie *cofniecie, QString *blad);
+
+// A take's saving for TNagrywanie::Start: STEM.wav in `katalog` by ZapiszNagranie; what it
+// replaced goes to *cofniecie once it is saved (unchanged when the take is not saved).
+TNagrywanie::TZapis ZapisSlowa(const QString &katalog, const QString &rdzen, TCofniecie *cofniecie);

@@ -1,21 +1,20 @@
-#include "workshop/nagrywanie.h"
+#include "sound/nagrywanie.h"
 
 #include <QElapsedTimer>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/wejscie_dzwieku.h"
 #include "podstawa/granica.h"
-#include "workshop/czyszczenie.h"
+#include "sound/czyszczenie.h"
 
 TNagrywanie::TNagrywanie(QObject *rodzic)
     : QObject(rodzic)
     , m_wejscie(new TWejscieDzwieku(this))
 {
     m_najdluzej.setSingleShot(true);
-    // The samples count the length; the timer only ends a take whose input stopped delivering.
-    m_najdluzej.setInterval(NajdluzejMs + 1000);
     connect(&m_najdluzej, &QTimer::timeout, this, Chroniony([this] { Zatrzymaj(); }));
     connect(m_wejscie, &TWejscieDzwieku::Dane, this, Chroniony([this](const QVector<float> &probki) { Odbierz(probki); }));
     connect(m_wejscie, &TWejscieDzwieku::Utracone, this, Chroniony([this] { Zakoncz(true); }));
@@ -23,7 +22,7 @@ TNagrywanie::TNagrywanie(QObject *rodzic)
 
 TNagrywanie::~TNagrywanie() = default;
 
-bool TNagrywanie::Start(const QString &katalog, const QString &rdzen, QString *blad)
+bool TNagrywanie::Start(TZapis zapis, QString *blad, int najdluzejMs)
 {
     if (m_nagrywa) {
         if (blad)
@@ -38,11 +37,12 @@ bool TNagrywanie::Start(const QString &katalog, const QString &rdzen, QString *b
     m_czasZapisu = -1;
     if (!m_wejscie->Start(blad))
         return false;
-    m_katalog = katalog;
-    m_rdzen = rdzen;
-    m_probki.reserve(size_t(TWejscieDzwieku::Probkowanie) * NajdluzejMs / 1000);
+    m_zapis = std::move(zapis);
+    m_najdluzejMs = najdluzejMs;
+    m_probki.reserve(size_t(TWejscieDzwieku::Probkowanie) * size_t(najdluzejMs) / 1000);
     m_nagrywa = true;
-    m_najdluzej.start();
+    // The samples count the length; the timer only ends a take whose input stopped delivering.
+    m_najdluzej.start(najdluzejMs + 1000);
     return true;
 }
 
@@ -50,7 +50,7 @@ void TNagrywanie::Odbierz(const QVector<float> &probki)
 {
     if (!m_nagrywa)
         return;
-    const size_t najwiecej = size_t(TWejscieDzwieku::Probkowanie) * NajdluzejMs / 1000;
+    const size_t najwiecej = size_t(TWejscieDzwieku::Probkowanie) * size_t(m_najdluzejMs) / 1000;
     const size_t ile = std::min(size_t(probki.size()), najwiecej - m_probki.size());
     const size_t blok = TWejscieDzwieku::Probkowanie / 20;
     const double mowa = std::pow(10.0, MowaDb / 20.0);
@@ -104,16 +104,51 @@ void TNagrywanie::Zakoncz(bool utracono)
         return;
     }
     QString blad;
-    TCofniecie cofniecie;
-    if (!ZapiszNagranie(m_katalog, m_rdzen, wynik.probki, TWejscieDzwieku::Probkowanie, &cofniecie, &blad)) {
+    if (!m_zapis || !m_zapis(wynik.probki, TWejscieDzwieku::Probkowanie, &blad)) {
         Q_EMIT Zakonczone(false, blad);
         return;
     }
-    m_cofniecie = cofniecie;
     m_czasZapisu = czas.elapsed();
     Q_EMIT Zakonczone(true, QString());
 }
 
-// The workshop's meta-objects are compiled with its own code, so that the viewer, which
-// links none of it, does not pull the workshop in with the rest of the library's moc output.
+QByteArray PlikWav(const std::vector<float> &probki, int probkowanie)
+{
+    const quint32 bajtyDanych = quint32(probki.size() * 2);
+    QByteArray dane(44 + int(bajtyDanych), Qt::Uninitialized);
+    char *p = dane.data();
+    auto u32 = [&p](quint32 v) {
+        qToLittleEndian(v, p);
+        p += 4;
+    };
+    auto u16 = [&p](quint16 v) {
+        qToLittleEndian(v, p);
+        p += 2;
+    };
+    auto znaki = [&p](const char *t) {
+        memcpy(p, t, 4);
+        p += 4;
+    };
+    znaki("RIFF");
+    u32(36 + bajtyDanych);
+    znaki("WAVE");
+    znaki("fmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(quint32(probkowanie));
+    u32(quint32(probkowanie) * 2);
+    u16(2);
+    u16(16);
+    znaki("data");
+    u32(bajtyDanych);
+    for (float x : probki) {
+        const long v = std::lround(std::clamp(double(x), -1.0, 1.0) * 32767.0);
+        qToLittleEndian(qint16(v), p);
+        p += 2;
+    }
+    return dane;
+}
+
+// Compiled with the take itself, so that a program that records nothing does not link it.
 #include "moc_nagrywanie.cpp"

@@ -6,16 +6,17 @@
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
 #include <vector>
-
-#include "workshop/zapis.h"
 
 class TWejscieDzwieku;
 
 // One take of a word: records from the default input until it is stopped, until the speaker has
 // been silent for a while after speaking, or until the longest take; then cleans the take and
-// saves it as STEM.wav in the folder (the previous recording to the trash, "Cofnij" puts it
-// back). A take with no word in it is not saved.
+// hands it to the saving it was started with (the workshop's: STEM.wav in the folder, the
+// previous recording to the trash, ZapisSlowa; the viewer's: a child's try in the log folder).
+// A take with no word in it is not saved. Lives on one thread: the input's start waits for the
+// sound server, so the viewer runs its takes on a thread of their own (TNagrywanieWTle).
 class TNagrywanie : public QObject
 {
     Q_OBJECT
@@ -27,18 +28,20 @@ public:
     // silence watch; the cleaning decides afresh on the whole take.
     static constexpr double MowaDb = -60.0;
 
+    // Saves a cleaned take (mono, `probkowanie` samples a second); false with the reason.
+    using TZapis = std::function<bool(const std::vector<float> &probki, int probkowanie, QString *blad)>;
+
     explicit TNagrywanie(QObject *rodzic = nullptr);
     ~TNagrywanie() override;
 
-    // Starts a take for STEM.wav in `katalog`. False with the reason in *blad when there is no
-    // input ("Nie znaleziono mikrofonu.") or a take is already running; nothing is written then.
-    bool Start(const QString &katalog, const QString &rdzen, QString *blad);
+    // Starts a take of at most `najdluzejMs`, saved by `zapis` when it ends. False with the
+    // reason in *blad when there is no input ("Nie znaleziono mikrofonu.") or a take is already
+    // running; nothing is written then.
+    bool Start(TZapis zapis, QString *blad, int najdluzejMs = NajdluzejMs);
     // Ends the take now: cleaned and saved (or refused) before Zakonczone() comes.
     void Zatrzymaj();
     bool Nagrywa() const { return m_nagrywa; }
 
-    // What the last saved take replaced, for "Cofnij".
-    const TCofniecie &Cofniecie() const { return m_cofniecie; }
     // Milliseconds from the end of the recording to the cleaned file on disk, for the last take.
     qint64 CzasZapisuMs() const { return m_czasZapisu; }
     // Samples recorded by the last take (before cleaning).
@@ -50,7 +53,7 @@ public:
 Q_SIGNALS:
     // The level of the last block, in dBFS, for the meter.
     void Poziom(double db);
-    // The take has ended. `zapisano`: STEM.wav now holds it; otherwise `komunikat` says why not.
+    // The take has ended. `zapisano`: the saving took it; otherwise `komunikat` says why not.
     void Zakonczone(bool zapisano, const QString &komunikat);
 
 private:
@@ -59,8 +62,8 @@ private:
 
     TWejscieDzwieku *m_wejscie;
     QTimer m_najdluzej;
-    QString m_katalog;
-    QString m_rdzen;
+    TZapis m_zapis;
+    int m_najdluzejMs = NajdluzejMs;
     std::vector<float> m_probki;
     bool m_nagrywa = false;
     // The silence watch, on 50 ms blocks.
@@ -68,6 +71,8 @@ private:
     double m_podloga = -1;
     bool m_bylaMowa = false;
     qint64 m_ciszaProbek = 0;
-    TCofniecie m_cofniecie;
     qint64 m_czasZapisu = -1;
 };
+
+// A recording as the viewer's base holds them: 16-bit PCM, mono, at the given rate.
+QByteArray PlikWav(const std::vector<float> &probki, int probkowanie);

@@ -1,10 +1,10 @@
-#include "workshop/czyszczenie.h"
+#include "sound/czyszczenie.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "workshop/teksty.h"
+#include <QCoreApplication>
 
 namespace Czyszczenie {
 
@@ -203,14 +203,14 @@ Wynik Oczysc(const std::vector<float> &wejscie, int probkowanie)
     Wynik w;
     const size_t okno = size_t(std::max(1, probkowanie / 100)); // 10 ms
     if (probkowanie <= 0 || wejscie.size() < okno * 3) {
-        w.blad = Pracownia::tr("Nic nie nagrano");
+        w.blad = QCoreApplication::translate("Pracownia", "Nic nie nagrano");
         return w;
     }
     std::vector<float> p = wejscie;
     UsunSkladowaStala(p);
     const TSlowoWOknach slowo = ZnajdzSlowo(p, okno);
     if (!slowo.znalezione) {
-        w.blad = Pracownia::tr("Nic nie nagrano");
+        w.blad = QCoreApplication::translate("Pracownia", "Nic nie nagrano");
         return w;
     }
     KonceSlowa(p, okno, slowo, &w.poczatekSlowa, &w.koniecSlowa);
