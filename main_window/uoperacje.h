@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "main_window/tpanelnazwy.h"
-#include "main_window/tprzytrzymanie.h"
+#include "podstawa/tprzytrzymanie.h"
 
 class QAbstractNativeEventFilter;
 class QAction;

@@ -1301,14 +1301,6 @@ You can restore it from there.</translation>
         <translation>about</translation>
     </message>
     <message>
-        <source>Blokada włączona</source>
-        <translation>Child lock on</translation>
-    </message>
-    <message>
-        <source>Blokada wyłączona</source>
-        <translation>Child lock off</translation>
-    </message>
-    <message>
         <source>Zobrilo - liczba obrazków w katalogu  </source>
         <translation>Zobrilo - pictures in the folder  </translation>
     </message>
@@ -1737,6 +1729,17 @@ The licence terms of the program and of its pictures are on the program&apos;s w
     <message>
         <source>wszystkie</source>
         <translation>all</translation>
+    </message>
+</context>
+<context>
+    <name>TKomunikatBlokady</name>
+    <message>
+        <source>Blokada włączona</source>
+        <translation>Child lock on</translation>
+    </message>
+    <message>
+        <source>Blokada wyłączona</source>
+        <translation>Child lock off</translation>
     </message>
 </context>
 <context>

@@ -1265,14 +1265,6 @@ Można go stamtąd przywrócić.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Blokada włączona</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blokada wyłączona</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zobrilo - liczba obrazków w katalogu  </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1650,6 +1642,17 @@ Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik
     </message>
     <message>
         <source>wszystkie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKomunikatBlokady</name>
+    <message>
+        <source>Blokada włączona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokada wyłączona</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
