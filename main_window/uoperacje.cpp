@@ -1,6 +1,7 @@
 #include "main_window/uoperacje.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractNativeEventFilter>
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -520,6 +522,19 @@ bool TFOperacje::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         if (watched == windowHandle())
             RuchMyszy();
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == Image1)
+            m_obrazekWcisniety = m_dotknieciePowtarza && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == Image1 && std::exchange(m_obrazekWcisniety, false)) {
+            const auto *mysz = static_cast<QMouseEvent *>(event);
+            // As "+": nothing while the word's lock holds it disabled.
+            if (mysz->button() == Qt::LeftButton && Image1->rect().contains(mysz->position().toPoint())
+                && BGrajAgain->isEnabled())
+                WGranicy([this] { BGrajAgainClick(BGrajAgain); });
+        }
         break;
     default:
         break;

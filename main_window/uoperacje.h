@@ -127,6 +127,11 @@ public:
     bool BlokadaDziecka() const { return m_blokadaDziecka; }
     // Made by the first lock; none before.
     TPrzytrzymanie *Przytrzymanie() const { return m_przytrzymanie; }
+    // A tap (click) on the picture says its word again, exactly as "+" does and only when "+"
+    // would (not during the word's lock), whether "+" is shown or not. Off unless a child's
+    // profile switches it on.
+    void UstawDotknieciePowtarza(bool wlaczone) { m_dotknieciePowtarza = wlaczone; }
+    bool DotknieciePowtarza() const { return m_dotknieciePowtarza; }
     TKomunikatBlokady *KomunikatBlokady() const { return m_komunikatBlokady; }
 
     // The adult's scoring of the child's tries: the row of score buttons shown, and the keys
@@ -223,6 +228,9 @@ private:
     bool m_miejsceDoPrzywrocenia = false;
     // The child lock; the picture list stays hidden while it holds (PokazListe).
     bool m_blokadaDziecka = false;
+    bool m_dotknieciePowtarza = false;
+    // The left button went down on the picture: its release there is a tap.
+    bool m_obrazekWcisniety = false;
     TPrzytrzymanie *m_przytrzymanie = nullptr;
     TKomunikatBlokady *m_komunikatBlokady = nullptr;
     // The system's repeats of a held key, which step nothing, locked or not.

@@ -1281,6 +1281,14 @@ You can restore it from there.</translation>
         <source>Dorosły ocenia wypowiedź dziecka po słowie klawiszem: 1 prawidłowo, 2 deformacja, 3 substytucja, 4 elizja, 0 brak próby.</source>
         <translation>After the word the adult scores the child&apos;s own saying with a key: 1 right, 2 distortion, 3 substitution, 4 omission, 0 no try.</translation>
     </message>
+    <message>
+        <source>Dotknięcie obrazka powtarza słowo</source>
+        <translation>A tap on the picture says its word again</translation>
+    </message>
+    <message>
+        <source>Dotknięcie (kliknięcie) obrazka w przeglądarce mówi jego słowo jeszcze raz, jak przycisk „+”.</source>
+        <translation>A tap (click) on the picture in the viewer says its word again, as the “+” button does.</translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>

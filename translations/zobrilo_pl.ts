@@ -1245,6 +1245,14 @@ Można go stamtąd przywrócić.</source>
         <source>Dorosły ocenia wypowiedź dziecka po słowie klawiszem: 1 prawidłowo, 2 deformacja, 3 substytucja, 4 elizja, 0 brak próby.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dotknięcie obrazka powtarza słowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dotknięcie (kliknięcie) obrazka w przeglądarce mówi jego słowo jeszcze raz, jak przycisk „+”.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
