@@ -91,8 +91,7 @@ TFOperacje::TFOperacje(QWidget *parent)
     // A window manager that does not answer a request at all is given a second.
     m_zegarOczekiwania.setSingleShot(true);
     m_zegarOczekiwania.setInterval(1000);
-    m_zegarKursora.setSingleShot(true);
-    m_zegarKursora.setInterval(3000);
+    m_kursor = new TUkrytyKursor(this, [this] { return PelnyEkran(); });
     // The keys of the window work whatever has the focus in it, so they are seen before any
     // control takes them.
     qApp->installEventFilter(this);
@@ -117,7 +116,6 @@ TFOperacje::TFOperacje(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, Chroniony([this] { Timer1Timer(Timer1); }));
     connect(TimerOpozniacz, &QTimer::timeout, this, Chroniony([this] { TimerOpozniaczTimer(TimerOpozniacz); }));
     connect(&m_zegarOczekiwania, &QTimer::timeout, this, [this] { StanPotwierdzony(); });
-    connect(&m_zegarKursora, &QTimer::timeout, this, [this] { UkryjKursor(); });
     PolaczOpcje();
 
     FormCreate(this);
@@ -383,13 +381,9 @@ void TFOperacje::UstawPelnyEkran(bool pelny)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         plansza->setMinimumSize(0, 0);
         plansza->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_zegarKursora.start();
+        m_kursor->ZmianaPelnegoEkranu(true);
     } else {
-        m_zegarKursora.stop();
-        if (m_kursorUkryty) {
-            m_kursorUkryty = false;
-            unsetCursor();
-        }
+        m_kursor->ZmianaPelnegoEkranu(false);
         plansza->setFixedSize(SzerokoscProjektu, WysokoscProjektu);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
@@ -427,23 +421,10 @@ QPoint TFOperacje::MiejsceOkna(const QWidget *okno) const
     return tu.topLeft() + QPoint((tu.width() - tam.width()) / 2, (tu.height() - tam.height()) / 2);
 }
 
-void TFOperacje::UkryjKursor()
-{
-    if (!PelnyEkran())
-        return;
-    m_kursorUkryty = true;
-    setCursor(Qt::BlankCursor);
-}
-
 void TFOperacje::RuchMyszy()
 {
-    if (!m_pelny)
-        return;
-    if (m_kursorUkryty) {
-        m_kursorUkryty = false;
-        unsetCursor();
-    }
-    m_zegarKursora.start();
+    if (m_pelny)
+        m_kursor->Ruch();
 }
 
 bool TFOperacje::event(QEvent *event)

@@ -9,6 +9,7 @@
 
 #include "main_window/tpanelnazwy.h"
 #include "podstawa/tprzytrzymanie.h"
+#include "podstawa/ukryty_kursor.h"
 
 class QAbstractNativeEventFilter;
 class QAction;
@@ -117,7 +118,7 @@ public:
     // full screen.
     QPoint MiejsceOkna(const QWidget *okno) const;
     // The timer that hides the mouse pointer in full screen when the mouse rests.
-    QTimer *ZegarKursora() { return &m_zegarKursora; }
+    QTimer *ZegarKursora() { return m_kursor->Zegar(); }
 
     // The child lock (blokada_dziecka.cpp): full screen without the menu bar and the picture list,
     // where only Next, Back, "+" and their keys work and the window cannot be closed. An adult
@@ -191,7 +192,6 @@ private:
     void StanPotwierdzony();
     void UlozKontrolki();
     void RuchMyszy();
-    void UkryjKursor();
     void PoprawRamke();
     void PrzywrocMiejsce();
     // The copy of the picture's recording in the picture directory; a failure is logged and
@@ -217,8 +217,7 @@ private:
     QElapsedTimer m_slowoOd;
     int DoKoncaBlokady() const;
     QPointer<QWidget> m_fokusPrzedBlokada;
-    QTimer m_zegarKursora;
-    bool m_kursorUkryty = false;
+    TUkrytyKursor *m_kursor = nullptr;
     // Set by the first show until the window's frame is known and put 15 px from the top.
     bool m_ramkaDoPoprawy = false;
     // Where the frame was before full screen, and whether the window is still to be put back

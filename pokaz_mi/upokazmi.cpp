@@ -304,8 +304,7 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
     m_zegarPulsu.setInterval(PulsMs);
     m_zegarPodpowiedzi.setSingleShot(true);
     m_zegarPodpowiedzi.setInterval(PodpowiedzPoMs);
-    m_zegarKursora.setSingleShot(true);
-    m_zegarKursora.setInterval(3000);
+    m_kursor = new TUkrytyKursor(this, [this] { return isFullScreen(); });
     connect(&m_zegarSlowa, &QTimer::timeout, this, Chroniony([this] { PowiedzSlowo(); }));
     connect(&m_zegarRundy, &QTimer::timeout, this, Chroniony([this] { NastepnaRunda(); }));
     connect(&m_zegarSkanowania, &QTimer::timeout, this, Chroniony([this] { Skanuj(); }));
@@ -314,12 +313,6 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
     connect(&m_zegarPodpowiedzi, &QTimer::timeout, this, Chroniony([this] {
         m_runda.PokazPodpowiedz();
         Odswiez();
-    }));
-    connect(&m_zegarKursora, &QTimer::timeout, this, Chroniony([this] {
-        if (!isFullScreen())
-            return;
-        m_kursorUkryty = true;
-        setCursor(Qt::BlankCursor);
     }));
     // A recording the output turns down after taking it cannot be played: its pair leaves.
     connect(Wyjscie(), &TWyjscieDzwieku::Odrzucony, this, Chroniony([this] {
@@ -794,23 +787,12 @@ void TFPokazMi::changeEvent(QEvent *zdarzenie)
     if (pelny == bool(static_cast<QWindowStateChangeEvent *>(zdarzenie)->oldState() & Qt::WindowFullScreen))
         return;
     Zapisz(Zdarzenie::PelnyEkran, {}, QLatin1String(pelny ? "tak" : "nie"));
-    if (pelny) {
-        m_zegarKursora.start();
-    } else {
-        m_zegarKursora.stop();
-        m_kursorUkryty = false;
-        unsetCursor();
-    }
+    m_kursor->ZmianaPelnegoEkranu(pelny);
 }
 
 void TFPokazMi::RuchMyszy()
 {
-    if (m_kursorUkryty) {
-        m_kursorUkryty = false;
-        unsetCursor();
-    }
-    if (isFullScreen())
-        m_zegarKursora.start();
+    m_kursor->Ruch();
 }
 
 bool TFPokazMi::eventFilter(QObject *obiekt, QEvent *zdarzenie)

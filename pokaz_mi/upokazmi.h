@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "podstawa/tprzytrzymanie.h"
+#include "podstawa/ukryty_kursor.h"
 #include "pokaz_mi/harmonogram.h"
 #include "pokaz_mi/trunda.h"
 #include "profil/tprofil.h"
@@ -111,7 +112,7 @@ public:
     QTimer *ZegarSlowa() { return &m_zegarSlowa; }
     QTimer *ZegarRundy() { return &m_zegarRundy; }
     QTimer *ZegarSkanowania() { return &m_zegarSkanowania; }
-    QTimer *ZegarKursora() { return &m_zegarKursora; }
+    QTimer *ZegarKursora() { return m_kursor->Zegar(); }
     // The while before the hint of a word being learnt (errorless hints), and the hint's breath.
     QTimer *ZegarPodpowiedzi() { return &m_zegarPodpowiedzi; }
     QTimer *ZegarPulsu() { return &m_zegarPulsu; }
@@ -220,8 +221,7 @@ private:
     QTimer m_zegarKoncaSlowa;
     QTimer m_zegarPulsu;
     QTimer m_zegarPodpowiedzi;
-    QTimer m_zegarKursora;
-    bool m_kursorUkryty = false;
+    TUkrytyKursor *m_kursor = nullptr;
     bool m_blokadaDziecka = false;
     TPrzytrzymanie *m_przytrzymanie = nullptr;
     TKomunikatBlokady *m_komunikatBlokady = nullptr;
