@@ -29,6 +29,6 @@ int main(int argc, char *argv[])
         return ZakonczPoArgumentach(reszta);
     // The game has a window of its own; none of the viewer's is made.
     if (argumenty.PokazMi)
-        return UruchomPokazMi(argumenty.Profil, argumenty.ObrazkiPokazMi);
+        return UruchomPokazMi(argumenty.Profil, argumenty.ObrazkiPokazMi, argumenty.BlokadaDziecka);
     return Przegladaj(argumenty);
 }

@@ -117,6 +117,7 @@ void TSesjaDziecka::Polacz()
         connect(FOperacje, &TFOperacje::OcenionoProbe, this, [this](const QString &ocena) { Ocen(ocena); });
     }
 
+    FOperacje->UstawDotknieciePowtarza(m_profil.dotknieciePowtarza);
     if (m_profil.blokada)
         FOperacje->WlaczBlokadeDziecka();
     else if (m_profil.pelnyEkran)

@@ -1,6 +1,7 @@
 #include "main_window/uoperacje.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractNativeEventFilter>
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -89,8 +91,7 @@ TFOperacje::TFOperacje(QWidget *parent)
     // A window manager that does not answer a request at all is given a second.
     m_zegarOczekiwania.setSingleShot(true);
     m_zegarOczekiwania.setInterval(1000);
-    m_zegarKursora.setSingleShot(true);
-    m_zegarKursora.setInterval(3000);
+    m_kursor = new TUkrytyKursor(this, [this] { return PelnyEkran(); });
     // The keys of the window work whatever has the focus in it, so they are seen before any
     // control takes them.
     qApp->installEventFilter(this);
@@ -115,7 +116,6 @@ TFOperacje::TFOperacje(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, Chroniony([this] { Timer1Timer(Timer1); }));
     connect(TimerOpozniacz, &QTimer::timeout, this, Chroniony([this] { TimerOpozniaczTimer(TimerOpozniacz); }));
     connect(&m_zegarOczekiwania, &QTimer::timeout, this, [this] { StanPotwierdzony(); });
-    connect(&m_zegarKursora, &QTimer::timeout, this, [this] { UkryjKursor(); });
     PolaczOpcje();
 
     FormCreate(this);
@@ -381,13 +381,9 @@ void TFOperacje::UstawPelnyEkran(bool pelny)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         plansza->setMinimumSize(0, 0);
         plansza->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_zegarKursora.start();
+        m_kursor->ZmianaPelnegoEkranu(true);
     } else {
-        m_zegarKursora.stop();
-        if (m_kursorUkryty) {
-            m_kursorUkryty = false;
-            unsetCursor();
-        }
+        m_kursor->ZmianaPelnegoEkranu(false);
         plansza->setFixedSize(SzerokoscProjektu, WysokoscProjektu);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
@@ -425,23 +421,10 @@ QPoint TFOperacje::MiejsceOkna(const QWidget *okno) const
     return tu.topLeft() + QPoint((tu.width() - tam.width()) / 2, (tu.height() - tam.height()) / 2);
 }
 
-void TFOperacje::UkryjKursor()
-{
-    if (!PelnyEkran())
-        return;
-    m_kursorUkryty = true;
-    setCursor(Qt::BlankCursor);
-}
-
 void TFOperacje::RuchMyszy()
 {
-    if (!m_pelny)
-        return;
-    if (m_kursorUkryty) {
-        m_kursorUkryty = false;
-        unsetCursor();
-    }
-    m_zegarKursora.start();
+    if (m_pelny)
+        m_kursor->Ruch();
 }
 
 bool TFOperacje::event(QEvent *event)
@@ -520,6 +503,19 @@ bool TFOperacje::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         if (watched == windowHandle())
             RuchMyszy();
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == Image1)
+            m_obrazekWcisniety = m_dotknieciePowtarza && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == Image1 && std::exchange(m_obrazekWcisniety, false)) {
+            const auto *mysz = static_cast<QMouseEvent *>(event);
+            // As "+": nothing while the word's lock holds it disabled.
+            if (mysz->button() == Qt::LeftButton && Image1->rect().contains(mysz->position().toPoint())
+                && BGrajAgain->isEnabled())
+                WGranicy([this] { BGrajAgainClick(BGrajAgain); });
+        }
         break;
     default:
         break;

@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "main_window/tpanelnazwy.h"
-#include "main_window/tprzytrzymanie.h"
+#include "podstawa/tprzytrzymanie.h"
+#include "podstawa/ukryty_kursor.h"
 
 class QAbstractNativeEventFilter;
 class QAction;
@@ -117,7 +118,7 @@ public:
     // full screen.
     QPoint MiejsceOkna(const QWidget *okno) const;
     // The timer that hides the mouse pointer in full screen when the mouse rests.
-    QTimer *ZegarKursora() { return &m_zegarKursora; }
+    QTimer *ZegarKursora() { return m_kursor->Zegar(); }
 
     // The child lock (blokada_dziecka.cpp): full screen without the menu bar and the picture list,
     // where only Next, Back, "+" and their keys work and the window cannot be closed. An adult
@@ -127,6 +128,11 @@ public:
     bool BlokadaDziecka() const { return m_blokadaDziecka; }
     // Made by the first lock; none before.
     TPrzytrzymanie *Przytrzymanie() const { return m_przytrzymanie; }
+    // A tap (click) on the picture says its word again, exactly as "+" does and only when "+"
+    // would (not during the word's lock), whether "+" is shown or not. Off unless a child's
+    // profile switches it on.
+    void UstawDotknieciePowtarza(bool wlaczone) { m_dotknieciePowtarza = wlaczone; }
+    bool DotknieciePowtarza() const { return m_dotknieciePowtarza; }
     TKomunikatBlokady *KomunikatBlokady() const { return m_komunikatBlokady; }
 
     // The adult's scoring of the child's tries: the row of score buttons shown, and the keys
@@ -186,7 +192,6 @@ private:
     void StanPotwierdzony();
     void UlozKontrolki();
     void RuchMyszy();
-    void UkryjKursor();
     void PoprawRamke();
     void PrzywrocMiejsce();
     // The copy of the picture's recording in the picture directory; a failure is logged and
@@ -212,8 +217,7 @@ private:
     QElapsedTimer m_slowoOd;
     int DoKoncaBlokady() const;
     QPointer<QWidget> m_fokusPrzedBlokada;
-    QTimer m_zegarKursora;
-    bool m_kursorUkryty = false;
+    TUkrytyKursor *m_kursor = nullptr;
     // Set by the first show until the window's frame is known and put 15 px from the top.
     bool m_ramkaDoPoprawy = false;
     // Where the frame was before full screen, and whether the window is still to be put back
@@ -223,6 +227,9 @@ private:
     bool m_miejsceDoPrzywrocenia = false;
     // The child lock; the picture list stays hidden while it holds (PokazListe).
     bool m_blokadaDziecka = false;
+    bool m_dotknieciePowtarza = false;
+    // The left button went down on the picture: its release there is a tap.
+    bool m_obrazekWcisniety = false;
     TPrzytrzymanie *m_przytrzymanie = nullptr;
     TKomunikatBlokady *m_komunikatBlokady = nullptr;
     // The system's repeats of a held key, which step nothing, locked or not.

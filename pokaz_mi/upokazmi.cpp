@@ -19,6 +19,8 @@
 #include "platform/pliki.h"
 #include "platform/wyjscie_dzwieku.h"
 #include "platform/wyliczanie.h"
+#include "podstawa/aplikacja.h"
+#include "podstawa/blokada.h"
 #include "podstawa/granica.h"
 #include "podstawa/komunikaty.h"
 #include "podstawa/nazwy_obrazkow.h"
@@ -68,7 +70,7 @@ QAccessibleInterface *DostepneOkno(const QString &klasa, QObject *obiekt)
 
 } // namespace
 
-TUstawieniaPokazMi UstawieniaPokazMi(const QString &profil, int obrazki)
+TUstawieniaPokazMi UstawieniaPokazMi(const QString &profil, int obrazki, bool blokada)
 {
     TProfil p = TProfil::Domyslny();
     if (!profil.isEmpty())
@@ -80,6 +82,7 @@ TUstawieniaPokazMi UstawieniaPokazMi(const QString &profil, int obrazki)
     u.skanowanie = p.skanowanie;
     u.krokSkanowaniaMs = p.krokSkanowaniaMs;
     u.pelnyEkran = !profil.isEmpty() && p.pelnyEkran;
+    u.blokada = blokada || (!profil.isEmpty() && p.blokada);
     // Without a profile there is no log to tell new words from known ones: today's rule.
     u.podpowiedzi = profil.isEmpty() ? TPodpowiedzi::Sprobuj : p.podpowiedzi;
     return u;
@@ -301,8 +304,7 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
     m_zegarPulsu.setInterval(PulsMs);
     m_zegarPodpowiedzi.setSingleShot(true);
     m_zegarPodpowiedzi.setInterval(PodpowiedzPoMs);
-    m_zegarKursora.setSingleShot(true);
-    m_zegarKursora.setInterval(3000);
+    m_kursor = new TUkrytyKursor(this, [this] { return isFullScreen(); });
     connect(&m_zegarSlowa, &QTimer::timeout, this, Chroniony([this] { PowiedzSlowo(); }));
     connect(&m_zegarRundy, &QTimer::timeout, this, Chroniony([this] { NastepnaRunda(); }));
     connect(&m_zegarSkanowania, &QTimer::timeout, this, Chroniony([this] { Skanuj(); }));
@@ -311,12 +313,6 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
     connect(&m_zegarPodpowiedzi, &QTimer::timeout, this, Chroniony([this] {
         m_runda.PokazPodpowiedz();
         Odswiez();
-    }));
-    connect(&m_zegarKursora, &QTimer::timeout, this, Chroniony([this] {
-        if (!isFullScreen())
-            return;
-        m_kursorUkryty = true;
-        setCursor(Qt::BlankCursor);
     }));
     // A recording the output turns down after taking it cannot be played: its pair leaves.
     connect(Wyjscie(), &TWyjscieDzwieku::Odrzucony, this, Chroniony([this] {
@@ -348,7 +344,42 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
 
 TFPokazMi::~TFPokazMi()
 {
+    if (m_blokadaDziecka) {
+        TAplikacja::UstawBlokadeDziecka(false);
+        qApp->removeEventFilter(this);
+    }
+    if (m_strazOkna)
+        qApp->removeNativeEventFilter(m_strazOkna.get());
     Zapisz(Zdarzenie::Koniec);
+}
+
+void TFPokazMi::WlaczBlokadeDziecka()
+{
+    if (m_blokadaDziecka)
+        return;
+    m_blokadaDziecka = true;
+    m_przytrzymanie = new TPrzytrzymanie(this);
+    m_komunikatBlokady = new TKomunikatBlokady(this);
+    connect(m_przytrzymanie, &TPrzytrzymanie::Przytrzymane, this, Chroniony([this] { KoniecBlokady(); }));
+    m_strazOkna = std::make_unique<TStrazOkna>(this);
+    qApp->installNativeEventFilter(m_strazOkna.get());
+    // Every event of the window passes the lock first, whichever of its widgets it is meant for.
+    qApp->installEventFilter(this);
+    TAplikacja::UstawBlokadeDziecka(true);
+    if (!isFullScreen())
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    m_komunikatBlokady->Pokaz(TKomunikatBlokady::Wlaczona());
+}
+
+void TFPokazMi::KoniecBlokady()
+{
+    // The game ends as when its window is closed: the last window gone, the loop returns and
+    // the log gets its last line.
+    m_blokadaDziecka = false;
+    TAplikacja::UstawBlokadeDziecka(false);
+    qApp->removeEventFilter(this);
+    qCInfo(lcPokazMi, "Zobrilo: Escape held, the locked game ends");
+    close();
 }
 
 QString TFPokazMi::PlikDziennika() const
@@ -742,76 +773,93 @@ void TFPokazMi::changeEvent(QEvent *zdarzenie)
     QWidget::changeEvent(zdarzenie);
     if (zdarzenie->type() != QEvent::WindowStateChange)
         return;
+    if (m_blokadaDziecka) {
+        PrzywrocZMinimalizacji(this, [this] { return m_blokadaDziecka; });
+        // The window manager's own request (a key or a menu of its own) may take the window out
+        // of full screen; locked, it goes back.
+        if (!isFullScreen() && !isMinimized() && isVisible())
+            QTimer::singleShot(0, this, [this] {
+                if (m_blokadaDziecka && !isFullScreen() && !isMinimized())
+                    setWindowState(windowState() | Qt::WindowFullScreen);
+            });
+    }
     const bool pelny = isFullScreen();
     if (pelny == bool(static_cast<QWindowStateChangeEvent *>(zdarzenie)->oldState() & Qt::WindowFullScreen))
         return;
     Zapisz(Zdarzenie::PelnyEkran, {}, QLatin1String(pelny ? "tak" : "nie"));
-    if (pelny) {
-        m_zegarKursora.start();
-    } else {
-        m_zegarKursora.stop();
-        m_kursorUkryty = false;
-        unsetCursor();
-    }
+    m_kursor->ZmianaPelnegoEkranu(pelny);
 }
 
 void TFPokazMi::RuchMyszy()
 {
-    if (m_kursorUkryty) {
-        m_kursorUkryty = false;
-        unsetCursor();
-    }
-    if (isFullScreen())
-        m_zegarKursora.start();
+    m_kursor->Ruch();
 }
 
 bool TFPokazMi::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
-    if (zdarzenie->type() == QEvent::MouseMove)
-        WGranicy([this] { RuchMyszy(); });
-    return QWidget::eventFilter(obiekt, zdarzenie);
+    bool uzyte = false;
+    WGranicy([&] {
+        if (m_blokadaDziecka)
+            uzyte = ZdarzenieWBlokadzie(this, obiekt, zdarzenie, m_przytrzymanie, m_powtorzenia,
+                                        [this](QKeyEvent *klawisz, bool powtorzenie) {
+                                            // A held key picks once.
+                                            if (klawisz->type() == QEvent::KeyPress && !powtorzenie)
+                                                Klawisz(klawisz);
+                                        });
+        // Installed on the application in the lock: only this window's moves show the pointer.
+        if (!uzyte && zdarzenie->type() == QEvent::MouseMove && obiekt->isWidgetType()
+            && static_cast<QWidget *>(obiekt)->window() == this)
+            RuchMyszy();
+    });
+    return uzyte || QWidget::eventFilter(obiekt, zdarzenie);
 }
 
 void TFPokazMi::keyPressEvent(QKeyEvent *zdarzenie)
 {
     // A held key picks once.
-    if (zdarzenie->isAutoRepeat() || (zdarzenie->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        zdarzenie->accept();
-        return;
-    }
-    const int klawisz = zdarzenie->key();
-    WGranicy([&] {
-        if (klawisz >= Qt::Key_1 && klawisz < Qt::Key_1 + m_runda.Liczba()) {
-            Wybierz(klawisz - Qt::Key_1);
-        } else if (klawisz == Qt::Key_Left || klawisz == Qt::Key_Right) {
-            if (m_rundaPokazana && !m_runda.Koniec()) {
-                m_runda.PrzesunRamke(klawisz == Qt::Key_Left ? -1 : 1);
-                if (m_zegarSkanowania.isActive())
-                    m_zegarSkanowania.start();
-                Odswiez();
-            }
-        } else if (klawisz == Qt::Key_Space || klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
-            if (m_runda.Ramka() >= 0)
-                Wybierz(m_runda.Ramka());
-        } else if (klawisz == Qt::Key_Plus) {
-            m_powtorz->click();
-        } else if (klawisz == Qt::Key_F11) {
-            PrzelaczPelnyEkran();
-        } else if (klawisz == Qt::Key_Escape && isFullScreen()) {
-            PrzelaczPelnyEkran();
-        }
-    });
+    if (!zdarzenie->isAutoRepeat())
+        WGranicy([&] { Klawisz(zdarzenie); });
     zdarzenie->accept();
+}
+
+void TFPokazMi::Klawisz(QKeyEvent *zdarzenie)
+{
+    if (zdarzenie->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return;
+    const int klawisz = zdarzenie->key();
+    if (klawisz >= Qt::Key_1 && klawisz < Qt::Key_1 + m_runda.Liczba()) {
+        Wybierz(klawisz - Qt::Key_1);
+    } else if (klawisz == Qt::Key_Left || klawisz == Qt::Key_Right) {
+        if (m_rundaPokazana && !m_runda.Koniec()) {
+            m_runda.PrzesunRamke(klawisz == Qt::Key_Left ? -1 : 1);
+            if (m_zegarSkanowania.isActive())
+                m_zegarSkanowania.start();
+            Odswiez();
+        }
+    } else if (klawisz == Qt::Key_Space || klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+        if (m_runda.Ramka() >= 0)
+            Wybierz(m_runda.Ramka());
+    } else if (klawisz == Qt::Key_Plus) {
+        m_powtorz->click();
+    } else if (klawisz == Qt::Key_F11) {
+        PrzelaczPelnyEkran();
+    } else if (klawisz == Qt::Key_Escape && isFullScreen()) {
+        PrzelaczPelnyEkran();
+    }
 }
 
 void TFPokazMi::closeEvent(QCloseEvent *zdarzenie)
 {
+    if (ZamkniecieOdmowione(m_blokadaDziecka)) {
+        zdarzenie->ignore();
+        return;
+    }
     m_zegarSlowa.stop();
     m_zegarRundy.stop();
     QWidget::closeEvent(zdarzenie);
 }
 
-int UruchomPokazMi(const QString &podany, int obrazki)
+int UruchomPokazMi(const QString &podany, int obrazki, bool blokada)
 {
     // A new child gets a profile as the viewer gives one, before the folder is looked at: the
     // workshop lists the child then, and the folder can be changed there.
@@ -820,7 +868,7 @@ int UruchomPokazMi(const QString &podany, int obrazki)
         TProfil p;
         OtworzProfilDziecka(profil, p);
     }
-    const TUstawieniaPokazMi ustawienia = UstawieniaPokazMi(profil, obrazki);
+    const TUstawieniaPokazMi ustawienia = UstawieniaPokazMi(profil, obrazki, blokada);
     const QList<TParaPokazMi> pary = ParyPokazMi(ustawienia.katalog);
     if (pary.size() < 2) {
         qCWarning(lcPokazMi, "Zobrilo: fewer than two usable pairs in \"%s\"", qUtf8Printable(ustawienia.katalog));
@@ -829,7 +877,9 @@ int UruchomPokazMi(const QString &podany, int obrazki)
     }
     TFPokazMi okno(ustawienia, pary, QRandomGenerator::global()->generate());
     QObject::connect(&okno, &TFPokazMi::Koniec, qApp, [](int kod) { QCoreApplication::exit(kod); });
-    if (ustawienia.pelnyEkran)
+    if (ustawienia.blokada)
+        okno.WlaczBlokadeDziecka();
+    if (ustawienia.pelnyEkran || ustawienia.blokada)
         okno.showFullScreen();
     else
         okno.show();

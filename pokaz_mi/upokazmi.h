@@ -11,10 +11,13 @@
 
 #include <memory>
 
+#include "podstawa/tprzytrzymanie.h"
+#include "podstawa/ukryty_kursor.h"
 #include "pokaz_mi/harmonogram.h"
 #include "pokaz_mi/trunda.h"
 #include "profil/tprofil.h"
 
+class QAbstractNativeEventFilter;
 class QPushButton;
 class TDekodowanie;
 class TDziennik;
@@ -38,12 +41,14 @@ struct TUstawieniaPokazMi
     bool skanowanie = false;
     int krokSkanowaniaMs = 1500;
     bool pelnyEkran = false; // the profile starts its child in full screen
+    bool blokada = false;    // the child lock: the profile's, or asked for with --blokada
     TPodpowiedzi podpowiedzi = TPodpowiedzi::Sprobuj;
 };
 
-// The settings from the command line: the profile's (folder, pictures a round, scanning), else
-// the viewer's default folder; `obrazki` > 0 is the number given with --obrazki.
-TUstawieniaPokazMi UstawieniaPokazMi(const QString &profil, int obrazki);
+// The settings from the command line: the profile's (folder, pictures a round, scanning, the
+// lock), else the viewer's default folder; `obrazki` > 0 is the number given with --obrazki,
+// `blokada` the lock asked for with --blokada.
+TUstawieniaPokazMi UstawieniaPokazMi(const QString &profil, int obrazki, bool blokada = false);
 
 // The pairs of the folder the game can use, in the catalogue's order: the picture's header reads
 // within the decoder's limits and its recording (NAME.wav beside it) opens.
@@ -107,7 +112,7 @@ public:
     QTimer *ZegarSlowa() { return &m_zegarSlowa; }
     QTimer *ZegarRundy() { return &m_zegarRundy; }
     QTimer *ZegarSkanowania() { return &m_zegarSkanowania; }
-    QTimer *ZegarKursora() { return &m_zegarKursora; }
+    QTimer *ZegarKursora() { return m_kursor->Zegar(); }
     // The while before the hint of a word being learnt (errorless hints), and the hint's breath.
     QTimer *ZegarPodpowiedzi() { return &m_zegarPodpowiedzi; }
     QTimer *ZegarPulsu() { return &m_zegarPulsu; }
@@ -127,6 +132,16 @@ public:
     QString PlikDziennika() const;
 
     void PrzelaczPelnyEkran();
+
+    // The child lock, as the viewer's: full screen, the window cannot be closed, minimised it
+    // comes back, F11, Escape and the keys with Alt, Ctrl or the logo key do nothing, and only
+    // the child's keys and clicks work. An adult holds Escape for 3 s: the game ends as when its
+    // window is closed. Switched on before the window is shown, or while it is.
+    void WlaczBlokadeDziecka();
+    bool BlokadaDziecka() const { return m_blokadaDziecka; }
+    // Made by the lock; none before.
+    TPrzytrzymanie *Przytrzymanie() const { return m_przytrzymanie; }
+    TKomunikatBlokady *KomunikatBlokady() const { return m_komunikatBlokady; }
 
     // Starts the next round as its timer does (the benchmark calls it).
     void NastepnaRunda();
@@ -150,6 +165,9 @@ protected:
     void closeEvent(QCloseEvent *zdarzenie) override;
 
 private:
+    // The game's keys (picks, the frame, "+", full screen).
+    void Klawisz(QKeyEvent *zdarzenie);
+    void KoniecBlokady();
     void Wybierz(int pozycja);
     // The pair the next round asks: the schedule's word with a profile, else the draw's.
     int NastepnePytane();
@@ -203,12 +221,17 @@ private:
     QTimer m_zegarKoncaSlowa;
     QTimer m_zegarPulsu;
     QTimer m_zegarPodpowiedzi;
-    QTimer m_zegarKursora;
-    bool m_kursorUkryty = false;
+    TUkrytyKursor *m_kursor = nullptr;
+    bool m_blokadaDziecka = false;
+    TPrzytrzymanie *m_przytrzymanie = nullptr;
+    TKomunikatBlokady *m_komunikatBlokady = nullptr;
+    TPowtorzenia m_powtorzenia;
+    std::unique_ptr<QAbstractNativeEventFilter> m_strazOkna;
 };
 
 // `zobrilo --pokaz-mi`: opens the child's profile as the viewer does (OtworzProfilDziecka: the
 // stored one the name means, else a new one, made before the folder is looked at), reads the
-// settings, checks the folder, shows the window and runs the game; returns the exit code (1 with
-// a message when the folder holds fewer than two pairs).
-int UruchomPokazMi(const QString &profil, int obrazki);
+// settings, checks the folder, shows the window (locked when the profile or `blokada` says so)
+// and runs the game; returns the exit code (1 with a message when the folder holds fewer than
+// two pairs).
+int UruchomPokazMi(const QString &profil, int obrazki, bool blokada = false);

@@ -217,6 +217,8 @@ const QList<TKlucz> &Klucze()
          }},
         {e, QStringLiteral("pelny-ekran"), [](const TProfil &p) { return Tak(p.pelnyEkran); }, CzytajTak(&TProfil::pelnyEkran)},
         {e, QStringLiteral("blokada"), [](const TProfil &p) { return Tak(p.blokada); }, CzytajTak(&TProfil::blokada)},
+        {e, QStringLiteral("dotkniecie-powtarza"), [](const TProfil &p) { return Tak(p.dotknieciePowtarza); },
+         CzytajTak(&TProfil::dotknieciePowtarza)},
         {g, QStringLiteral("obrazki"), [](const TProfil &p) { return QString::number(p.obrazkiPokazMi); },
          CzytajLiczbe(&TProfil::obrazkiPokazMi, 2, 4)},
         {g, QStringLiteral("skanowanie"), [](const TProfil &p) { return Tak(p.skanowanie); }, CzytajTak(&TProfil::skanowanie)},
@@ -360,6 +362,7 @@ TProfil TProfil::Domyslny()
 bool TProfil::operator==(const TProfil &inny) const
 {
     return opcje == inny.opcje && pelnyEkran == inny.pelnyEkran && blokada == inny.blokada
+           && dotknieciePowtarza == inny.dotknieciePowtarza
            && obrazkiPokazMi == inny.obrazkiPokazMi && skanowanie == inny.skanowanie
            && krokSkanowaniaMs == inny.krokSkanowaniaMs && podpowiedzi == inny.podpowiedzi
            && ocenaProb == inny.ocenaProb && nagrywanieProb == inny.nagrywanieProb && zestaw == inny.zestaw;

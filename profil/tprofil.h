@@ -17,7 +17,8 @@ enum class TPodpowiedzi { BezBledow, Sprobuj };
 //   [opcje]        katalog, kolejnosc (losowo|alfabetycznie), glos, nazwy, wielokrotnie, lista
 //                  (tak|nie), kolor-slowa (czarny|czerwony|zielony|kasztanowy),
 //                  wielkosc-slowa (22|32|38), kroj-slowa (Times New Roman|Arial|Arial Black)
-//   [ekran]        pelny-ekran, blokada (tak|nie)
+//   [ekran]        pelny-ekran, blokada, dotkniecie-powtarza (tak|nie): a tap (click) on the
+//                  viewer's picture says its word again, as "+" does
 //   [pokaz-mi]     obrazki (2-4), skanowanie (tak|nie), krok-skanowania-ms (500-10000),
 //                  podpowiedzi (bez-bledow|sprobuj)
 //   [proby]        ocena, nagrywanie (tak|nie)
@@ -32,6 +33,9 @@ struct TProfil
     TWartosciOpcji opcje;
     bool pelnyEkran = false;
     bool blokada = false;
+    // A tap on the viewer's picture says its word again; on for every child, as a tap is the
+    // child's own way to ask.
+    bool dotknieciePowtarza = true;
     int obrazkiPokazMi = 3;
     bool skanowanie = false;
     int krokSkanowaniaMs = 1500;

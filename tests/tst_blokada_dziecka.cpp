@@ -36,10 +36,13 @@
 #include "app/okna.h"
 #include "catalogue/tfilelistbox.h"
 #include "klawisze_okna.h"
-#include "main_window/tprzytrzymanie.h"
+#include "podstawa/tprzytrzymanie.h"
 #include "main_window/uoperacje.h"
 #include "podstawa/aplikacja.h"
+#include "pokaz_mi/upokazmi.h"
 #include "profil/nazwa_profilu.h"
+#include "profil/odczyt_dziennika.h"
+#include "profil/tprofil.h"
 #include "settings/uparametry.h"
 #include "testutil.h"
 
@@ -250,6 +253,69 @@ bool NaX11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// The "show me" game over a folder of its own, with a child's profile and log in folders of the
+// test's own; the window locked as `zobrilo --pokaz-mi --blokada` locks it.
+class TGra
+{
+public:
+    TGra()
+        : m_konfiguracja("XDG_CONFIG_HOME", m_dom.path() + QStringLiteral("/config"))
+        , m_dane("XDG_DATA_HOME", m_dom.path() + QStringLiteral("/data"))
+    {
+        Katalog = m_dom.path() + QStringLiteral("/obrazki");
+        QDir().mkpath(Katalog);
+        const char *slowa[] = {"kot", "pies", "dom"};
+        for (int i = 0; i < 3; ++i) {
+            ZapiszJpeg(Katalog, QLatin1String(slowa[i]) + QStringLiteral(".jpg"), QSize(64, 48), QColor::fromHsv(i * 100, 200, 200));
+            ZapiszWav(Katalog, QLatin1String(slowa[i]) + QStringLiteral(".wav"), 440 + 110 * i, 150);
+        }
+    }
+    // The window goes first: its log's last line is written into the test's folder.
+    ~TGra() { Okno.reset(); }
+
+    // A locked game for the child Ania; waits for its first round's word said to its end.
+    bool Zacznij()
+    {
+        TUstawieniaPokazMi u;
+        u.katalog = Katalog;
+        u.obrazki = 2;
+        u.profil = QStringLiteral("Ania");
+        u.blokada = true;
+        Okno = std::make_unique<TFPokazMi>(u, ParyPokazMi(Katalog), 12345);
+        Okno->WlaczBlokadeDziecka();
+        Okno->showFullScreen();
+        if (!QTest::qWaitForWindowExposed(Okno.get()))
+            return false;
+        return QTest::qWaitFor([this] { return Okno->RundaPokazana() && Okno->Runda().SlowoBylo(); }, 10000);
+    }
+
+    // Where the window system delivers a key.
+    QWidget *Fokus() const { return QApplication::focusWidget() ? QApplication::focusWidget() : Okno.get(); }
+    void Wyslij(QEvent::Type typ, int klawisz, bool powtorzony) const
+    {
+        QKeyEvent zdarzenie(typ, klawisz, Qt::NoModifier, QString(), powtorzony);
+        QApplication::sendEvent(Fokus(), &zdarzenie);
+    }
+
+    QStringList Zdarzenia() const
+    {
+        TSesja sesja;
+        QStringList wynik;
+        if (Okno && CzytajSesje(Okno->PlikDziennika(), &sesja))
+            for (const TZdarzenieDziennika &z : sesja.zdarzenia)
+                wynik << z.zdarzenie;
+        return wynik;
+    }
+
+    QString Katalog;
+    std::unique_ptr<TFPokazMi> Okno;
+
+private:
+    QTemporaryDir m_dom;
+    TZmienna m_konfiguracja;
+    TZmienna m_dane;
+};
+
 } // namespace
 
 class TestBlokadaDziecka : public QObject
@@ -273,6 +339,14 @@ private Q_SLOTS:
     void zminimalizowane();
     void zniszczoneOkno();
     void zapowiedzi();
+    void graWlaczenie_data();
+    void graWlaczenie();
+    void graWBlokadzie_data();
+    void graWBlokadzie();
+    void graPrzytrzymanie_data();
+    void graPrzytrzymanie();
+    void graPrzezX_data();
+    void graPrzezX();
 };
 
 void TestBlokadaDziecka::argumenty_data()
@@ -936,6 +1010,316 @@ void TestBlokadaDziecka::zapowiedzi()
     WyslijKlawisz(QEvent::KeyRelease, Qt::Key_Escape, false);
     QCOMPARE(pierscien->text(QAccessible::Description), QString());
     QTRY_COMPARE(alerty(), (QStringList{QStringLiteral("Blokada włączona"), QStringLiteral("Blokada wyłączona")}));
+}
+
+// The game is locked by --blokada on its command line or by its child's profile, as the viewer is.
+void TestBlokadaDziecka::graWlaczenie_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QByteArray>("profil");
+    QTest::addColumn<bool>("blokada");
+    const QStringList gra = {QStringLiteral("zobrilo"), QStringLiteral("--pokaz-mi")};
+    const QStringList ania = gra + QStringList{QStringLiteral("--profil"), QStringLiteral("Ania")};
+    QTest::newRow("bez niczego") << gra << QByteArray() << false;
+    QTest::newRow("--blokada") << gra + QStringList{QStringLiteral("--blokada")} << QByteArray() << true;
+    QTest::newRow("--blokada przed --pokaz-mi") << QStringList{QStringLiteral("zobrilo"), QStringLiteral("--blokada"), QStringLiteral("--pokaz-mi")}
+                                                << QByteArray() << true;
+    QTest::newRow("profil: blokada = tak") << ania << QByteArray("[ekran]\nblokada = tak\n") << true;
+    QTest::newRow("profil: blokada = nie") << ania << QByteArray("[ekran]\nblokada = nie\n") << false;
+    QTest::newRow("profil: blokada = nie, --blokada") << ania + QStringList{QStringLiteral("--blokada")}
+                                                      << QByteArray("[ekran]\nblokada = nie\n") << true;
+    QTest::newRow("profil bez klucza") << ania << QByteArray("[ekran]\npelny-ekran = nie\n") << false;
+}
+
+void TestBlokadaDziecka::graWlaczenie()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QByteArray, profil);
+    QFETCH(bool, blokada);
+    TGra gra;
+    const TArgumenty a = CzytajArgumenty(argumenty);
+    QVERIFY(!a.Zakoncz);
+    QVERIFY(a.PokazMi);
+    if (!profil.isEmpty()) {
+        QVERIFY(QDir().mkpath(KatalogProfili()));
+        QVERIFY(Zapisz(PlikProfilu(a.Profil), "[opcje]\nkatalog = " + gra.Katalog.toUtf8() + "\n" + profil));
+    }
+    TUstawieniaPokazMi u = UstawieniaPokazMi(a.Profil, a.ObrazkiPokazMi, a.BlokadaDziecka);
+    QCOMPARE(u.blokada, blokada);
+    if (a.Profil.isEmpty())
+        u.katalog = gra.Katalog;
+    // The window as UruchomPokazMi makes it: locked before it is shown, then in full screen.
+    TFPokazMi okno(u, ParyPokazMi(u.katalog), 1);
+    if (u.blokada)
+        okno.WlaczBlokadeDziecka();
+    QCOMPARE(okno.BlokadaDziecka(), blokada);
+    QCOMPARE(TAplikacja::BlokadaDziecka(), blokada);
+    QCOMPARE(bool(okno.Przytrzymanie()), blokada);
+    // Shown plainly, it is in full screen by the lock alone.
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QCOMPARE(okno.isFullScreen(), blokada);
+    if (blokada) {
+        QTRY_VERIFY(okno.KomunikatBlokady()->isVisible());
+        QCOMPARE(okno.KomunikatBlokady()->text(), QStringLiteral("Blokada włączona"));
+    }
+    // Unlocked, the window closes as ever.
+    QCOMPARE(okno.close(), !blokada);
+}
+
+// The lock's table in the game: what each key or request does there (an empty effect: nothing).
+void TestBlokadaDziecka::graWBlokadzie_data()
+{
+    QTest::addColumn<QString>("wejscie");
+    QTest::addColumn<QString>("skutek");
+    QTest::newRow("Escape") << "Escape" << "";
+    QTest::newRow("F11") << "F11" << "";
+    QTest::newRow("Alt+F4") << "Alt+F4" << "";
+    QTest::newRow("Alt+Tab") << "Alt+Tab" << "";
+    QTest::newRow("Ctrl+W") << "Ctrl+W" << "";
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << "";
+    QTest::newRow("Alt") << "Alt" << "";
+    QTest::newRow("klawisz logo") << "Meta" << "";
+    QTest::newRow("Tab") << "Tab" << "";
+    QTest::newRow("Alt+1") << "Alt+1" << "";
+    QTest::newRow("prośba o zamknięcie") << "zamknij" << "";
+    QTest::newRow("prośba o zwykły rozmiar") << "zwykły rozmiar" << "";
+    QTest::newRow("minimalizacja") << "minimalizuj" << "";
+    QTest::newRow("prawy klik") << "prawy klik" << "";
+    QTest::newRow("Right") << "Right" << "ramka";
+    QTest::newRow("Left") << "Left" << "ramka";
+    QTest::newRow("+") << "+" << "powtorz";
+    QTest::newRow("klik +") << "klik +" << "powtorz";
+    QTest::newRow("cyfra dobrego obrazka") << "cyfra" << "wybor";
+    QTest::newRow("klik dobrego obrazka") << "klik obrazka" << "wybor";
+}
+
+void TestBlokadaDziecka::graWBlokadzie()
+{
+    QFETCH(QString, wejscie);
+    QFETCH(QString, skutek);
+    TGra gra;
+    QVERIFY(gra.Zacznij());
+    TFPokazMi &okno = *gra.Okno;
+    QSignalSpy powtorz(okno.Powtorz(), &QPushButton::clicked);
+    const int ramka = okno.Runda().Ramka();
+    const QMap<QString, QPair<int, Qt::KeyboardModifiers>> klawisze = {
+        {"Escape", {Qt::Key_Escape, Qt::NoModifier}}, {"F11", {Qt::Key_F11, Qt::NoModifier}},
+        {"Alt+F4", {Qt::Key_F4, Qt::AltModifier}},    {"Alt+Tab", {Qt::Key_Tab, Qt::AltModifier}},
+        {"Ctrl+W", {Qt::Key_W, Qt::ControlModifier}}, {"Ctrl+Q", {Qt::Key_Q, Qt::ControlModifier}},
+        {"Alt", {Qt::Key_Alt, Qt::AltModifier}},      {"Meta", {Qt::Key_Meta, Qt::MetaModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},       {"Alt+1", {Qt::Key_1 + okno.Runda().PozycjaPytanego(), Qt::AltModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},   {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"+", {Qt::Key_Plus, Qt::NoModifier}},        {"cyfra", {Qt::Key_1 + okno.Runda().PozycjaPytanego(), Qt::NoModifier}},
+    };
+    if (klawisze.contains(wejscie)) {
+        QTest::keyClick(gra.Fokus(), Qt::Key(klawisze[wejscie].first), klawisze[wejscie].second);
+    } else if (wejscie == QLatin1String("zamknij")) {
+        QVERIFY(!okno.close());
+    } else if (wejscie == QStringLiteral("zwykły rozmiar")) {
+        QSignalSpy stany(okno.windowHandle(), &QWindow::windowStateChanged);
+        okno.windowHandle()->setWindowStates(Qt::WindowNoState);
+        // Out of full screen, and back.
+        QTRY_VERIFY(stany.count() >= 2);
+    } else if (wejscie == QLatin1String("minimalizuj")) {
+        QSignalSpy stany(okno.windowHandle(), &QWindow::windowStateChanged);
+        okno.windowHandle()->setWindowStates(Qt::WindowMinimized);
+        QTRY_VERIFY(stany.count() >= 2);
+        QVERIFY(!okno.isMinimized());
+    } else if (wejscie == QLatin1String("prawy klik")) {
+        QTest::mouseClick(okno.windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(30, 8));
+    } else if (wejscie == QLatin1String("klik +")) {
+        QTest::mouseClick(okno.Powtorz(), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(okno.Obrazki().at(okno.Runda().PozycjaPytanego()), Qt::LeftButton);
+    }
+    QCOMPARE(powtorz.count(), skutek == QLatin1String("powtorz") ? 1 : 0);
+    QCOMPARE(okno.Runda().Koniec(), skutek == QLatin1String("wybor"));
+    QCOMPARE(okno.Runda().Ramka() != ramka, skutek == QLatin1String("ramka"));
+    QTRY_VERIFY(okno.isFullScreen());
+    QVERIFY(okno.BlokadaDziecka());
+    QVERIFY(okno.isVisible());
+    QVERIFY(!okno.Przytrzymanie()->Trwa());
+    // The log is written by a thread of its own.
+    QTRY_COMPARE(gra.Zdarzenia().count(QStringLiteral("powtorz")), skutek == QLatin1String("powtorz") ? 1 : 0);
+    QVERIFY(!gra.Zdarzenia().contains(QStringLiteral("koniec")));
+}
+
+// Escape held for 3 s ends the game as its window's close does; anything shorter leaves it locked.
+void TestBlokadaDziecka::graPrzytrzymanie_data()
+{
+    QTest::addColumn<QString>("sposob");
+    QTest::addColumn<bool>("wychodzi");
+    QTest::newRow("3 s") << "3 s" << true;
+    QTest::newRow("3 s, z powtórzeniami") << "3 s z powtorzeniami" << true;
+    QTest::newRow("2 s") << "2 s" << false;
+    QTest::newRow("same powtórzenia") << "powtorzenia" << false;
+    QTest::newRow("inny klawisz w trakcie") << "inny klawisz" << false;
+}
+
+void TestBlokadaDziecka::graPrzytrzymanie()
+{
+    QFETCH(QString, sposob);
+    QFETCH(bool, wychodzi);
+    TGra gra;
+    QVERIFY(gra.Zacznij());
+    TFPokazMi &okno = *gra.Okno;
+    TPrzytrzymanie *p = okno.Przytrzymanie();
+    QTimer *zegar = p->Zegar();
+    QCOMPARE(zegar->interval(), 3000);
+    QSignalSpy wyjscie(zegar, &QTimer::timeout);
+    const auto powtorz = [&](int razy) {
+        for (int i = 0; i < razy; ++i) {
+            gra.Wyslij(QEvent::KeyRelease, Qt::Key_Escape, true);
+            gra.Wyslij(QEvent::KeyPress, Qt::Key_Escape, true);
+        }
+    };
+
+    if (sposob.startsWith(QLatin1String("3 s"))) {
+        gra.Wyslij(QEvent::KeyPress, Qt::Key_Escape, false);
+        QVERIFY(zegar->isActive());
+        if (sposob.endsWith(QLatin1String("powtorzeniami"))) {
+            QTRY_VERIFY_WITH_TIMEOUT(zegar->remainingTime() <= 1500, 5000);
+            powtorz(10);
+            QVERIFY(zegar->remainingTime() <= 1500);
+        }
+        QVERIFY(wyjscie.wait(5000));
+    } else if (sposob == QLatin1String("2 s")) {
+        gra.Wyslij(QEvent::KeyPress, Qt::Key_Escape, false);
+        QTRY_VERIFY_WITH_TIMEOUT(p->Pierscien()->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(zegar->remainingTime() <= 1000, 5000);
+        gra.Wyslij(QEvent::KeyRelease, Qt::Key_Escape, false);
+        QVERIFY(!p->Pierscien()->isVisible());
+    } else if (sposob == QLatin1String("powtorzenia")) {
+        powtorz(40);
+        gra.Wyslij(QEvent::KeyRelease, Qt::Key_Escape, false);
+    } else {
+        gra.Wyslij(QEvent::KeyPress, Qt::Key_Escape, false);
+        QVERIFY(zegar->isActive());
+        gra.Wyslij(QEvent::KeyPress, Qt::Key_Right, false);
+        QVERIFY(!zegar->isActive());
+        powtorz(5);
+        gra.Wyslij(QEvent::KeyRelease, Qt::Key_Escape, false);
+    }
+
+    QVERIFY(!zegar->isActive());
+    QCOMPARE(wyjscie.count(), wychodzi ? 1 : 0);
+    // Closed as the window manager's close would close it unlocked.
+    QCOMPARE(okno.isVisible(), !wychodzi);
+    QCOMPARE(okno.BlokadaDziecka(), !wychodzi);
+    QCOMPARE(TAplikacja::BlokadaDziecka(), !wychodzi);
+    if (!wychodzi) {
+        QVERIFY(okno.isFullScreen());
+        QVERIFY(!p->Pierscien()->isVisible());
+        return;
+    }
+    // The sitting's log ends with its last line, as after a close.
+    const QString plik = okno.PlikDziennika();
+    gra.Okno.reset();
+    TSesja sesja;
+    QVERIFY(CzytajSesje(plik, &sesja));
+    QCOMPARE(sesja.zdarzenia.last().zdarzenie, QStringLiteral("koniec"));
+}
+
+// The game itself (`zobrilo --pokaz-mi`) locked on a real X server under a window manager: its
+// Alt+F4 and a short Escape leave it in full screen; Escape held there (XTEST, with the server's
+// key repeat on) ends it, its log closed with its last line.
+void TestBlokadaDziecka::graPrzezX_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QByteArray>("ekran");
+    QTest::newRow("--blokada") << QStringList{QStringLiteral("--blokada")} << QByteArray("blokada = nie");
+    QTest::newRow("blokada z profilu") << QStringList() << QByteArray("blokada = tak");
+}
+
+void TestBlokadaDziecka::graPrzezX()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QByteArray, ekran);
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    if (!NaX11() || xdotool.isEmpty() || xprop.isEmpty())
+        QSKIP("needs a window manager on X11, xdotool and xprop");
+    WlaczPowtarzanieX();
+    QTemporaryDir dom;
+    const QString obrazki = dom.path() + QStringLiteral("/obrazki");
+    QVERIFY(QDir().mkpath(obrazki));
+    for (const char *s : {"kot", "pies", "dom"}) {
+        ZapiszJpeg(obrazki, QLatin1String(s) + QStringLiteral(".jpg"));
+        ZapiszWav(obrazki, QLatin1String(s) + QStringLiteral(".wav"), 440, 150);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dom.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dom.path() + QStringLiteral("/data"));
+    QVERIFY(QDir().mkpath(dom.path() + QStringLiteral("/config/zobrilo/profile")));
+    QVERIFY(Zapisz(dom.path() + QStringLiteral("/config/zobrilo/profile/Ania.ini"),
+                   "[opcje]\nkatalog = " + obrazki.toUtf8() + "\n[ekran]\n" + ekran + "\n"));
+    QProcess zobrilo;
+    zobrilo.setProcessEnvironment(env);
+    zobrilo.setWorkingDirectory(dom.path());
+    zobrilo.start(QStringLiteral(ZOBRILO),
+                  QStringList{QStringLiteral("--pokaz-mi"), QStringLiteral("--profil"), QStringLiteral("Ania")} + argumenty);
+    QVERIFY(zobrilo.waitForStarted());
+    auto koniec = qScopeGuard([&] {
+        QProcess::execute(xdotool, {QStringLiteral("keyup"), QStringLiteral("Escape")});
+        if (zobrilo.state() != QProcess::NotRunning) {
+            zobrilo.kill();
+            zobrilo.waitForFinished();
+        }
+    });
+    QString okno;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QProcess szukaj;
+            szukaj.start(xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                   QString::number(zobrilo.processId())});
+            szukaj.waitForFinished();
+            okno = QString::fromLatin1(szukaj.readAllStandardOutput()).split(QLatin1Char('\n')).value(0).trimmed();
+            return !okno.isEmpty();
+        }(),
+        20000);
+    const auto pelny = [&] {
+        QProcess stan;
+        stan.start(xprop, {QStringLiteral("-id"), okno, QStringLiteral("_NET_WM_STATE")});
+        stan.waitForFinished();
+        return stan.readAllStandardOutput().contains("_NET_WM_STATE_FULLSCREEN");
+    };
+    const auto aktywne = [&] {
+        QProcess szukaj;
+        szukaj.start(xdotool, {QStringLiteral("getactivewindow")});
+        szukaj.waitForFinished();
+        return QString::fromLatin1(szukaj.readAllStandardOutput()).trimmed() == okno;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pelny(), 20000);
+    // The window manager's binding closes the active window.
+    QTRY_VERIFY_WITH_TIMEOUT(aktywne(), 20000);
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("Escape")}), 0);
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("F11")}), 0);
+    // Given time to act on them, it runs on.
+    QVERIFY(!zobrilo.waitForFinished(2000));
+    QVERIFY(pelny());
+    QVERIFY(aktywne());
+
+    QElapsedTimer trzymany;
+    trzymany.start();
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("keydown"), QStringLiteral("Escape")}), 0);
+    QVERIFY(zobrilo.waitForFinished(20000));
+    // Never before the 3 s are up (the clocks' own granularity aside).
+    QVERIFY2(trzymany.elapsed() >= 2950, qPrintable(QString::number(trzymany.elapsed())));
+    QProcess::execute(xdotool, {QStringLiteral("keyup"), QStringLiteral("Escape")});
+    QCOMPARE(zobrilo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zobrilo.exitCode(), 0);
+    const QStringList dzienniki =
+        QDir(dom.path() + QStringLiteral("/data/zobrilo/dziennik/Ania")).entryList({QStringLiteral("*.tsv")}, QDir::Files);
+    QCOMPARE(dzienniki.size(), 1);
+    TSesja sesja;
+    QVERIFY(CzytajSesje(dom.path() + QStringLiteral("/data/zobrilo/dziennik/Ania/") + dzienniki.first(), &sesja));
+    QStringList zdarzenia;
+    for (const TZdarzenieDziennika &z : qAsConst(sesja.zdarzenia))
+        zdarzenia << z.zdarzenie;
+    QVERIFY2(zdarzenia.contains(QStringLiteral("pytanie")), qPrintable(zdarzenia.join(QLatin1Char(' '))));
+    QCOMPARE(zdarzenia.last(), QStringLiteral("koniec"));
 }
 
 int main(int argc, char *argv[])

@@ -269,6 +269,7 @@ private Q_SLOTS:
         p.opcje.krojSlowa = QStringLiteral("Arial Black");
         p.pelnyEkran = true;
         p.blokada = true;
+        p.dotknieciePowtarza = false;
         p.obrazkiPokazMi = 4;
         p.skanowanie = true;
         p.krokSkanowaniaMs = 2500;
@@ -422,7 +423,7 @@ private Q_SLOTS:
         const QByteArray wzor = "# Zobrilo: profil dziecka „Kuba”\n"
                                 "\n[opcje]\nkatalog = /obrazki\nkolejnosc = losowo\nglos = tak\nnazwy = nie\nwielokrotnie = tak\n"
                                 "lista = nie\nkolor-slowa = kasztanowy\nwielkosc-slowa = 32\nkroj-slowa = Arial\n"
-                                "\n[ekran]\npelny-ekran = nie\nblokada = nie\n"
+                                "\n[ekran]\npelny-ekran = nie\nblokada = nie\ndotkniecie-powtarza = tak\n"
                                 "\n[pokaz-mi]\nobrazki = 3\nskanowanie = nie\nkrok-skanowania-ms = 1500\npodpowiedzi = bez-bledow\n"
                                 "\n[proby]\nocena = nie\nnagrywanie = nie\n"
                                 "\n[zestaw]\nrodzaj = caly\nkategorie = \nslowa = \nfiltr-kategoria = \nfiltr-nazwa = \n"
@@ -453,9 +454,14 @@ private Q_SLOTS:
         QTest::newRow("brak-sekcji-prob") << Zamien(wzor, "\n[proby]\nocena = nie\nnagrywanie = nie\n", "") << "ocena"
                                           << Zamien(wzor, "\n[proby]\nocena = nie\nnagrywanie = nie\n", "")
                                                  + "\n[proby]\nocena = tak\nnagrywanie = nie\n";
-        QTest::newRow("brak-sekcji") << Zamien(wzor, "\n[ekran]\npelny-ekran = nie\nblokada = nie\n", "") << "blokada"
-                                     << Zamien(wzor, "\n[ekran]\npelny-ekran = nie\nblokada = nie\n", "")
-                                            + "\n[ekran]\npelny-ekran = nie\nblokada = tak\n";
+        QTest::newRow("brak-sekcji") << Zamien(wzor, "\n[ekran]\npelny-ekran = nie\nblokada = nie\ndotkniecie-powtarza = tak\n", "") << "blokada"
+                                     << Zamien(wzor, "\n[ekran]\npelny-ekran = nie\nblokada = nie\ndotkniecie-powtarza = tak\n", "")
+                                            + "\n[ekran]\npelny-ekran = nie\nblokada = tak\ndotkniecie-powtarza = tak\n";
+        // A profile written before a tap on the picture said the word: the key goes in, its
+        // default on, and the child's value once changed.
+        const QByteArray bezDotkniecia = Zamien(wzor, "dotkniecie-powtarza = tak\n", "");
+        QTest::newRow("stary-bez-dotkniecia") << bezDotkniecia << "" << wzor;
+        QTest::newRow("dotkniecie-wylaczone") << wzor << "dotkniecie" << Zamien(wzor, "dotkniecie-powtarza = tak", "dotkniecie-powtarza = nie");
         QTest::newRow("bez-konca-wiersza") << wzor.chopped(1) << "krok" << Zamien(wzor, "= 1500\n", "= 2500\n").chopped(1);
     }
     void zapisZmian()
@@ -487,6 +493,8 @@ private Q_SLOTS:
             zmieniony.krokSkanowaniaMs = 2500;
         else if (zmiana == QLatin1String("ocena"))
             zmieniony.ocenaProb = true;
+        else if (zmiana == QLatin1String("dotkniecie"))
+            zmieniony.dotknieciePowtarza = false;
         QString blad;
         TProfil zapisany;
         QVERIFY2(ZapiszZmianyProfilu(kuba, poprzedni, zmieniony, &blad, &zapisany), qPrintable(blad));

@@ -372,6 +372,7 @@ void TestProfilePracowni::opcje_data()
     QTest::newRow("arial-black") << "RBArialBlack" << "kroj-slowa = Arial Black";
     QTest::newRow("pelny-ekran") << "CBPelnyEkran" << "pelny-ekran = tak";
     QTest::newRow("blokada") << "CBBlokada" << "blokada = tak";
+    QTest::newRow("bez-dotkniecia") << "CBDotkniecie" << "dotkniecie-powtarza = nie";
     QTest::newRow("skanowanie") << "CBSkanowanie" << "skanowanie = tak";
     QTest::newRow("obrazki") << "SBObrazki=4" << "obrazki = 4";
     QTest::newRow("krok") << "SBKrok=2500" << "krok-skanowania-ms = 2500";

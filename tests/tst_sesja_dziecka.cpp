@@ -16,9 +16,11 @@
 #include "app/sesja_dziecka.h"
 #include "catalogue/tfilelistbox.h"
 #include "main_window/ocena_prob.h"
+#include "main_window/tobrazek.h"
 #include "main_window/tpanelnazwy.h"
 #include "main_window/uoperacje.h"
 #include "opcje/topcje.h"
+#include "podstawa/tzegar.h"
 #include "podstawa/aplikacja.h"
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
@@ -672,6 +674,89 @@ private Q_SLOTS:
         }
         QCOMPARE(Zdarzenia(plik, {QStringLiteral("proba")}), QStringList());
         QCOMPARE(Zdarzenia(plik, {QStringLiteral("obrazek")}), QStringList{QStringLiteral("obrazek|a.jpg|start")});
+    }
+
+    // A tap (click) on the picture says its word again as "+" does, and the log has the same
+    // line; not while the word's lock holds "+" disabled, not when the profile says no, and the
+    // plain start is as it was.
+    void dotkniecie_data()
+    {
+        // The profile's [ekran] lines; "-": no profile (a plain start on the same folder).
+        QTest::addColumn<QByteArray>("ekran");
+        QTest::addColumn<bool>("powtarza");
+        QTest::newRow("profil") << QByteArray() << true;
+        QTest::newRow("profil, blokada dziecka") << QByteArray("blokada = tak\n") << true;
+        QTest::newRow("profil, bez plusa") << QByteArray("-wielokrotnie") << true;
+        QTest::newRow("dotkniecie-powtarza = nie") << QByteArray("dotkniecie-powtarza = nie\n") << false;
+        QTest::newRow("bez profilu") << QByteArray("-") << false;
+    }
+    void dotkniecie()
+    {
+        QFETCH(QByteArray, ekran);
+        QFETCH(bool, powtarza);
+        static int numer = 0;
+        const QString imie = QStringLiteral("Dotyk%1").arg(++numer);
+        const bool zProfilem = ekran != "-";
+        QString plik;
+        {
+            std::unique_ptr<TSesjaDziecka> sesja;
+            TWartosciOpcji opcje = TProfil::Domyslny().opcje;
+            if (zProfilem) {
+                // The "+" hidden: the tap is an option of its own.
+                const QByteArray dopisek = ekran == "-wielokrotnie" ? QByteArray("wielokrotnie = nie\n[ekran]\n")
+                                                                    : QByteArray("[ekran]\n") + ekran;
+                ProfilProb(imie, m_obrazki.toUtf8(), dopisek);
+                sesja = TSesjaDziecka::Otworz(imie);
+                QVERIFY(sesja);
+                UtworzOkna(&sesja->Profil().opcje);
+            } else {
+                opcje.katalog = m_obrazki;
+                opcje.kolejnosc = TWartosciOpcji::Alfabetycznie;
+                UtworzOkna(&opcje);
+            }
+            auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+            if (sesja) {
+                sesja->Polacz();
+                plik = sesja->Dziennik()->Plik();
+            }
+            QCOMPARE(FOperacje->DotknieciePowtarza(), powtarza);
+            QSignalSpy powtorzone(FOperacje, &TFOperacje::PowtorzonoSlowo);
+            QSignalSpy plus(FOperacje->BGrajAgain, &QPushButton::clicked);
+            FOperacje->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+            QWidget *obrazek = FOperacje->Image1;
+            const QPoint srodek = obrazek->rect().center();
+            // The first picture's word and the buttons' lock over.
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BGrajAgain->isEnabled(), 5000);
+            QVERIFY(!FOperacje->Timer1->isActive());
+            QTest::mouseClick(obrazek, Qt::LeftButton, Qt::NoModifier, srodek);
+            QCOMPARE(powtorzone.count(), powtarza ? 1 : 0);
+            // Exactly as "+" does, not by pressing it: a hidden "+" is no different.
+            QCOMPARE(plus.count(), 0);
+            if (powtarza) {
+                QCOMPARE(powtorzone.at(0).at(0).toString(), QStringLiteral("a.jpg"));
+                // The word's lock: "+" disabled, and a tap does nothing.
+                QVERIFY(!FOperacje->BGrajAgain->isEnabled());
+                QVERIFY(FOperacje->Timer1->isActive());
+                QCOMPARE(FOperacje->Timer1->interval(), 1500);
+                QTest::mouseClick(obrazek, Qt::LeftButton, Qt::NoModifier, srodek);
+                QCOMPARE(powtorzone.count(), 1);
+                // Once the lock is over, a tap says it again.
+                QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BGrajAgain->isEnabled(), 5000);
+                QTest::mouseClick(obrazek, Qt::LeftButton, Qt::NoModifier, srodek);
+                QCOMPARE(powtorzone.count(), 2);
+                QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BGrajAgain->isEnabled(), 5000);
+            }
+            // The right button, and a press let go off the picture, are no taps.
+            QTest::mouseClick(obrazek, Qt::RightButton, Qt::NoModifier, srodek);
+            QTest::mousePress(obrazek, Qt::LeftButton, Qt::NoModifier, srodek);
+            QTest::mouseRelease(obrazek, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+            QCOMPARE(powtorzone.count(), powtarza ? 2 : 0);
+            QCOMPARE(FOperacje->BlokadaDziecka(), ekran.startsWith("blokada"));
+        }
+        if (zProfilem)
+            QCOMPARE(Zdarzenia(plik, {QStringLiteral("powtorz")}),
+                     QStringList(powtarza ? 2 : 0, QStringLiteral("powtorz|a.jpg|")));
     }
 
     // A full disk when a profile is saved, by the viewer's settings' OK and by an option clicked in

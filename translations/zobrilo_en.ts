@@ -1325,6 +1325,14 @@ You can restore it from there.</translation>
         <source>Odtwórz nagranie próby „%1”</source>
         <translation>Play the recording of the try “%1”</translation>
     </message>
+    <message>
+        <source>Dotknięcie obrazka powtarza słowo</source>
+        <translation>A tap on the picture says its word again</translation>
+    </message>
+    <message>
+        <source>Dotknięcie (kliknięcie) obrazka w przeglądarce mówi jego słowo jeszcze raz, jak przycisk „+”.</source>
+        <translation>A tap (click) on the picture in the viewer says its word again, as the “+” button does.</translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -1343,14 +1351,6 @@ You can restore it from there.</translation>
     <message>
         <source>o programie</source>
         <translation>about</translation>
-    </message>
-    <message>
-        <source>Blokada włączona</source>
-        <translation>Child lock on</translation>
-    </message>
-    <message>
-        <source>Blokada wyłączona</source>
-        <translation>Child lock off</translation>
     </message>
     <message>
         <source>Zobrilo - liczba obrazków w katalogu  </source>
@@ -1781,6 +1781,17 @@ The licence terms of the program and of its pictures are on the program&apos;s w
     <message>
         <source>wszystkie</source>
         <translation>all</translation>
+    </message>
+</context>
+<context>
+    <name>TKomunikatBlokady</name>
+    <message>
+        <source>Blokada włączona</source>
+        <translation>Child lock on</translation>
+    </message>
+    <message>
+        <source>Blokada wyłączona</source>
+        <translation>Child lock off</translation>
     </message>
 </context>
 <context>

@@ -1289,6 +1289,14 @@ Można go stamtąd przywrócić.</source>
         <source>Odtwórz nagranie próby „%1”</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dotknięcie obrazka powtarza słowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dotknięcie (kliknięcie) obrazka w przeglądarce mówi jego słowo jeszcze raz, jak przycisk „+”.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -1306,14 +1314,6 @@ Można go stamtąd przywrócić.</source>
     </message>
     <message>
         <source>o programie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blokada włączona</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blokada wyłączona</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1694,6 +1694,17 @@ Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik
     </message>
     <message>
         <source>wszystkie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKomunikatBlokady</name>
+    <message>
+        <source>Blokada włączona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokada wyłączona</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

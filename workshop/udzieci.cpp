@@ -121,7 +121,7 @@ TFDzieci::TFDzieci(QWidget *rodzic)
 
     // Every option is saved as it changes: what the form shows is what the child gets.
     for (QCheckBox *c : {ui->CBGlos, ui->CBNazwy, ui->CBWielokrotnie, ui->CBLista, ui->CBPelnyEkran, ui->CBBlokada, ui->CBSkanowanie,
-                          ui->CBOcenaProb})
+                          ui->CBOcenaProb, ui->CBDotkniecie})
         connect(c, &QCheckBox::toggled, this, Chroniony([this] { ZapiszZmiane(); }));
     for (QRadioButton *r : {ui->RBLosowo, ui->RBAlfabetycznie, ui->RBCzarny, ui->RBCzerwony, ui->RBZielony, ui->RBKasztanowy,
                             ui->RBMale, ui->RBSrednie, ui->RBDuze, ui->RBTimesNewRoman, ui->RBArial, ui->RBArialBlack})
@@ -293,6 +293,7 @@ void TFDzieci::PokazProfil()
         ->setChecked(true);
     ui->CBPelnyEkran->setChecked(m_profil.pelnyEkran);
     ui->CBBlokada->setChecked(m_profil.blokada);
+    ui->CBDotkniecie->setChecked(m_profil.dotknieciePowtarza);
     ui->CBOcenaProb->setChecked(m_profil.ocenaProb);
     ui->SBObrazki->setValue(m_profil.obrazkiPokazMi);
     ui->CBSkanowanie->setChecked(m_profil.skanowanie);
@@ -320,6 +321,7 @@ void TFDzieci::ZapiszZmiane()
                                                    : QStringLiteral("Arial");
     m_profil.pelnyEkran = ui->CBPelnyEkran->isChecked();
     m_profil.blokada = ui->CBBlokada->isChecked();
+    m_profil.dotknieciePowtarza = ui->CBDotkniecie->isChecked();
     m_profil.ocenaProb = ui->CBOcenaProb->isChecked();
     m_profil.obrazkiPokazMi = ui->SBObrazki->value();
     m_profil.skanowanie = ui->CBSkanowanie->isChecked();

@@ -35,6 +35,9 @@ class TKomunikatBlokady : public QLabel
 public:
     static constexpr int CzasPokazu = 2500;
     explicit TKomunikatBlokady(QWidget *okno);
+    // The notices of the lock's start and end, the same in every locked window.
+    static QString Wlaczona();
+    static QString Wylaczona();
     // Shown at once, or when the window is first shown.
     void Pokaz(const QString &tekst);
     QTimer *Zegar() { return &m_zegar; }

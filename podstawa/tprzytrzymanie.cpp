@@ -1,4 +1,4 @@
-#include "main_window/tprzytrzymanie.h"
+#include "podstawa/tprzytrzymanie.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -56,6 +56,16 @@ TKomunikatBlokady::TKomunikatBlokady(QWidget *okno)
     connect(&m_zegar, &QTimer::timeout, this, &QWidget::hide);
     okno->installEventFilter(this);
     hide();
+}
+
+QString TKomunikatBlokady::Wlaczona()
+{
+    return tr("Blokada włączona");
+}
+
+QString TKomunikatBlokady::Wylaczona()
+{
+    return tr("Blokada wyłączona");
 }
 
 void TKomunikatBlokady::Pokaz(const QString &tekst)
