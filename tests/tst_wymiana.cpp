@@ -278,6 +278,8 @@ private Q_SLOTS:
         const QString cel = m_dom.path() + QStringLiteral("/cel");
         QVERIFY(QDir().mkpath(cel));
         QVERIFY(Zapisz(cel + QStringLiteral("/kot.jpg"), "mój własny kot"));
+        // A correction left from an earlier dom.jpg must not hold for the imported one.
+        QVERIFY(Zapisz(cel + QStringLiteral("/gloski.txt"), "# moje\ndom.jpg\tsz-naglos\n"));
         TRaportWymiany raport;
         QString blad;
         QVERIFY2(ImportujZestaw(plik, cel, QString(), &raport, &blad), qPrintable(blad));
@@ -291,6 +293,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(cel + QStringLiteral("/tekst.wav")));
         QVERIFY(!QFileInfo::exists(cel + QStringLiteral("/cisza.wav")));
         QVERIFY(raport.Opis().contains(QStringLiteral("kot.jpg")));
+        QCOMPARE(GloskiObrazka(CzytajPoprawkiGlosek(cel), QStringLiteral("dom.jpg")), GloskiSlowa(QStringLiteral("dom")));
+        QVERIFY(Tresc(cel + QStringLiteral("/gloski.txt")).startsWith("# moje\ndom.jpg\tsz-naglos\n"));
     }
 
     // Archives refused whole: a clear reason, and nothing written in the folder or beside it.

@@ -616,14 +616,7 @@ void TFDzieci::PokazGloski()
 
 QString TFDzieci::WybierzPlikEksportu(const QString &rozszerzenie, const QString &filtr, const QString &dopisek)
 {
-    // The user's documents the first time (made when the desktop has none yet: Qt's dialog given
-    // a folder that does not exist opens where any dialog was last, the child's picture folder),
-    // then the folder of the last export.
-    if (m_katalogEksportu.isEmpty() || !QFileInfo(m_katalogEksportu).isDir()) {
-        const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        m_katalogEksportu = !dokumenty.isEmpty() && QDir().mkpath(dokumenty) ? dokumenty : QDir::homePath();
-    }
-    const QString proponowany = QDir(m_katalogEksportu)
+    const QString proponowany = QDir(KatalogEksportu())
                                     .filePath(QStringLiteral("%1 %2_%3%4.%5")
                                                   .arg(m_dziennikDla, ui->DataOd->date().toString(Qt::ISODate),
                                                        ui->DataDo->date().toString(Qt::ISODate), dopisek, rozszerzenie));
@@ -685,6 +678,9 @@ void TFDzieci::BEksportGlosekCsvClick()
 
 QString TFDzieci::KatalogEksportu()
 {
+    // The user's documents the first time (made when the desktop has none yet: Qt's dialog given
+    // a folder that does not exist opens where any dialog was last, the child's picture folder),
+    // then the folder of the last export.
     if (m_katalogEksportu.isEmpty() || !QFileInfo(m_katalogEksportu).isDir()) {
         const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         m_katalogEksportu = !dokumenty.isEmpty() && QDir().mkpath(dokumenty) ? dokumenty : QDir::homePath();

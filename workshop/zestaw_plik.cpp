@@ -224,6 +224,20 @@ bool CzytajOpis(const QByteArray &dane, TOpisZestawu *opis, QString *blad)
     return true;
 }
 
+// Whether the category's gloski.txt has a line for the picture, whether or not the picture is there.
+bool MaWierszGlosek(const QString &katalog, const QString &kategoria, const QString &nazwa)
+{
+    QFile plik;
+    const QString folder = kategoria.isEmpty() ? katalog : katalog + QLatin1Char('/') + kategoria;
+    if (!OtworzZwyklyDoOdczytu(plik, folder + QLatin1Char('/') + QLatin1String(PlikPoprawekGlosek)))
+        return false;
+    const QByteArray poczatek = nazwa.toUtf8() + '\t';
+    while (!plik.atEnd())
+        if (plik.readLine(1024 * 1024).startsWith(poczatek))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString TRaportWymiany::Opis() const
@@ -405,7 +419,10 @@ bool ImportujZestaw(const QString &plik, const QString &katalog, const QString &
         if (!przenies(*obrazek, &wynik))
             return BladWymiany(blad, powod);
         zestaw.slowa << slowo.obrazek;
-        if (wynik == TWynik::Dodany && slowo.gloski != GloskiSlowa(RdzenNazwy(NazwaPlikuZestawu(slowo.obrazek))))
+        // A line the folder kept for an earlier picture of this name would hold for the new one.
+        if (wynik == TWynik::Dodany
+            && (slowo.gloski != GloskiSlowa(RdzenNazwy(NazwaPlikuZestawu(slowo.obrazek)))
+                || MaWierszGlosek(cel, kategoria, NazwaPlikuZestawu(slowo.obrazek))))
             noweGloski[kategoria] += (NazwaPlikuZestawu(slowo.obrazek) + QLatin1Char('\t') + ZapiszGloski(slowo.gloski)).toUtf8() + '\n';
         if (!nagranie)
             continue;
