@@ -204,6 +204,7 @@ bool TArchiwum::Otworz(const QString &plik, QString *blad)
             m_stan->zip = nullptr;
         }
         m_wpisy.clear();
+        m_plikiPoNazwie.clear();
         return BladWymiany(blad, Pracownia::tr("Nie można przyjąć „%1”: %2").arg(QDir::toNativeSeparators(plik), powod));
     };
     QFile sprawdzany;
@@ -230,6 +231,7 @@ bool TArchiwum::Otworz(const QString &plik, QString *blad)
     QHash<QString, QString> bezWielkosciLiter;
     qint64 razem = 0;
     m_wpisy.clear();
+    m_plikiPoNazwie.clear();
     m_wpisy.reserve(ile);
     for (zip_int64_t i = 0; i < ile; ++i) {
         zip_stat_t stan;
@@ -271,6 +273,8 @@ bool TArchiwum::Otworz(const QString &plik, QString *blad)
         if (const auto jest = bezWielkosciLiter.constFind(klucz); jest != bezWielkosciLiter.cend())
             return odmowa(Pracownia::tr("wpisy „%1” i „%2” różnią się tylko wielkością liter").arg(jest.value(), wpis.nazwa));
         bezWielkosciLiter.insert(klucz, wpis.nazwa);
+        if (!wpis.katalog)
+            m_plikiPoNazwie.insert(wpis.nazwa, m_wpisy.size());
         m_wpisy << wpis;
     }
     m_stan->rozpakowane = 0;
@@ -279,10 +283,8 @@ bool TArchiwum::Otworz(const QString &plik, QString *blad)
 
 const TWpisArchiwum *TArchiwum::Wpis(const QString &nazwa) const
 {
-    for (const TWpisArchiwum &w : m_wpisy)
-        if (!w.katalog && w.nazwa == nazwa)
-            return &w;
-    return nullptr;
+    const auto i = m_plikiPoNazwie.constFind(nazwa);
+    return i == m_plikiPoNazwie.cend() ? nullptr : &m_wpisy.at(i.value());
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFileDevice>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,7 @@ private:
     struct Stan;
     std::unique_ptr<Stan> m_stan;
     QList<TWpisArchiwum> m_wpisy;
+    QHash<QString, qsizetype> m_plikiPoNazwie; // the files' places in m_wpisy
 };
 
 // Files put into a folder all or nothing. Each file is written beside its final name and put on
