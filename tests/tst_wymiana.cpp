@@ -546,6 +546,30 @@ private Q_SLOTS:
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 1);
         QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("ma wersję 2")));
+
+        // The children's window: the dialog's "z nagraniami" is off unless the adult ticks it, and
+        // the merge shows the sittings it added.
+        TFDzieci okno;
+        okno.Wybierz(QStringLiteral("Ania"));
+        const QString zOkna = m_dom.path() + QStringLiteral("/z okna.zip");
+        okno.WyborPliku = [&](const QString &proponowany, const QString &) {
+            return QFileInfo(proponowany).fileName().startsWith(QStringLiteral("Ania")) ? zOkna : QString();
+        };
+        {
+            TOdpowiadacz odpowiadacz; // OK on the dialog as it comes
+            okno.BEksportujDziennikClick();
+            QCOMPARE(odpowiadacz.Teksty.size(), 1);
+        }
+        QVERIFY(bezNagran.Otworz(zOkna, &blad));
+        QVERIFY(bezNagran.Wpis(QStringLiteral("2026-03-03T10-00-00.000.tsv")));
+        QVERIFY(!bezNagran.Wpis(QStringLiteral("nagrania/proba-1.wav")));
+        QVERIFY(ZapiszProfil(QStringLiteral("Ela"), TProfil::Domyslny()));
+        okno.OdswiezListe();
+        okno.Wybierz(QStringLiteral("Ela"));
+        QCOMPARE(okno.Wybrany(), QStringLiteral("Ela"));
+        okno.WyborPlikuDoOtwarcia = [&](const QString &) { return zOkna; };
+        okno.BImportujDziennikClick();
+        QCOMPARE(CzytajSesje(KatalogDziennika(QStringLiteral("Ela"))).size(), 2);
     }
 };
 
