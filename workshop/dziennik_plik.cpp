@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #include "platform/pliki.h"
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"

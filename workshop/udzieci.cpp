@@ -705,7 +705,7 @@ void TFDzieci::BEksportujZestawClick()
     }
     QString tekst = tr("Zapisano zestaw: %1").arg(QDir::toNativeSeparators(plik));
     if (!raport.pominiete.isEmpty())
-        tekst += QLatin1Char('\n') + raport.Opis();
+        tekst += QLatin1Char('\n') + raport.Opis(true);
     Komunikat(tekst);
 }
 
@@ -733,7 +733,7 @@ void TFDzieci::BImportujZestawClick()
         OdswiezListe();
         Wybierz(raport.profil);
     }
-    Komunikat(tr("Zaimportowano zestaw do %1.").arg(QDir::toNativeSeparators(katalog)) + QLatin1Char('\n') + raport.Opis());
+    Komunikat(tr("Zaimportowano zestaw do %1.").arg(QDir::toNativeSeparators(katalog)) + QLatin1Char('\n') + raport.Opis(true));
 }
 
 void TFDzieci::BEksportujDziennikClick()
@@ -777,7 +777,7 @@ void TFDzieci::BImportujDziennikClick()
     // The sittings just added are shown at once.
     m_dziennikDla.clear();
     WczytajDziennikJesliTrzeba();
-    Komunikat(tr("Dołączono dziennik z %1.").arg(QDir::toNativeSeparators(plik)) + QLatin1Char('\n') + raport.Opis());
+    Komunikat(tr("Dołączono dziennik z %1.").arg(QDir::toNativeSeparators(plik)) + QLatin1Char('\n') + raport.Opis(true));
 }
 
 #include "moc_udzieci.cpp"

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/pliki.h"
@@ -240,13 +242,14 @@ bool MaWierszGlosek(const QString &katalog, const QString &kategoria, const QStr
 
 } // namespace
 
-QString TRaportWymiany::Opis() const
+QString TRaportWymiany::Opis(bool krotko) const
 {
     QStringList wiersze;
+    const auto lista = [krotko](const QStringList &nazwy) { return krotko ? QStringLiteral("…") : nazwy.join(QStringLiteral(", ")); };
     if (!dodane.isEmpty())
-        wiersze << Pracownia::tr("Dodane (%1): %2").arg(dodane.size()).arg(dodane.join(QStringLiteral(", ")));
+        wiersze << Pracownia::tr("Dodane (%1): %2").arg(dodane.size()).arg(lista(dodane));
     if (!takieSame.isEmpty())
-        wiersze << Pracownia::tr("Już były, takie same (%1): %2").arg(takieSame.size()).arg(takieSame.join(QStringLiteral(", ")));
+        wiersze << Pracownia::tr("Już były, takie same (%1): %2").arg(takieSame.size()).arg(lista(takieSame));
     if (!zostawione.isEmpty())
         wiersze << Pracownia::tr("Pominięte, bo w katalogu jest inny plik o tej nazwie, który zostaje (%1): %2")
                        .arg(zostawione.size())

@@ -32,8 +32,9 @@ struct TRaportWymiany
     QStringList pominiete;               // "name: why": left out (not a picture, not a sound, a name that is not UTF-8)
     QString profil;                      // the profile made; empty: none
 
-    // The report for the adult, one line each.
-    QString Opis() const;
+    // The report for the adult, one line each. `krotko`: the added and the same files only
+    // counted (a window's line), the ones skipped, kept or put beside always named.
+    QString Opis(bool krotko = false) const;
 };
 
 // The set a child's profile names. The whole folder, categories included, until profiles keep
