@@ -177,8 +177,12 @@ private Q_SLOTS:
         const QString plik = m_dom.path() + QStringLiteral("/Ania.zobrilo");
         TRaportWymiany raport;
         QString blad;
+        // A picture whose name holds a tab cannot be carried: left out and named.
+        ZapiszJpeg(m_obrazki, QStringLiteral("zła\tnazwa.jpg"));
         QVERIFY2(EksportujZestaw(QStringLiteral("Ania"), plik, &raport, &blad), qPrintable(blad));
-        QVERIFY(raport.pominiete.isEmpty());
+        QCOMPARE(raport.pominiete.size(), 1);
+        QVERIFY(raport.pominiete.first().startsWith(QStringLiteral("zła\tnazwa.jpg")));
+        QVERIFY(QFile::remove(m_obrazki + QStringLiteral("/zła\tnazwa.jpg")));
 
         const QString cel = m_dom.path() + QStringLiteral("/u babci");
         QVERIFY2(ImportujZestaw(plik, cel, QStringLiteral("Basia"), &raport, &blad), qPrintable(blad));

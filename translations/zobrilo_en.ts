@@ -982,6 +982,10 @@ Without options it opens the workshop&apos;s window on the picture folder.
         <source>opcje z nieznaną wartością, wzięte domyślne: %1</source>
         <translation>options with an unknown value, the defaults taken: %1</translation>
     </message>
+    <message>
+        <source>%1: znak sterujący w nazwie</source>
+        <translation>%1: a control character in the name</translation>
+    </message>
 </context>
 <context>
     <name>Profil</name>

@@ -949,6 +949,10 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
         <source>opcje z nieznaną wartością, wzięte domyślne: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: znak sterujący w nazwie</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Profil</name>

@@ -308,6 +308,11 @@ bool EksportujZestaw(const QString &nazwaProfilu, const QString &plik, TRaportWy
             r.pominiete << Pracownia::tr("%1: nazwa nie jest zapisana w UTF-8").arg(NazwaDoPokazania(obrazek));
             continue;
         }
+        // A tab or a line break would break the manifest's line, and no import takes the name.
+        if (std::any_of(obrazek.cbegin(), obrazek.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; })) {
+            r.pominiete << Pracownia::tr("%1: znak sterujący w nazwie").arg(NazwaDoPokazania(obrazek));
+            continue;
+        }
         const QString kategoria = KategoriaZestawu(obrazek);
         const QString nazwa = NazwaPlikuZestawu(obrazek);
         const QString folder = kategoria.isEmpty() ? katalog : katalog + QLatin1Char('/') + kategoria;
