@@ -9,11 +9,11 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 # Building and running: the compiler, Qt, Qt's translation tools and Qt's own translations, the
-# sound libraries and the beep's sound theme.
+# sound libraries, the beep's sound theme and libzip (the workshop's exchange files).
 packages="build-essential cmake pkg-config ccache
 qt6-base-dev qt6-base-dev-tools libgl-dev
 qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
-libsndfile1-dev libjpeg-dev libpulse-dev sound-theme-freedesktop"
+libsndfile1-dev libjpeg-dev libpulse-dev sound-theme-freedesktop libzip-dev"
 
 # Testing: sound servers and tools that make and inspect the test files, a virtual display,
 # the desktop files' validators, Google Benchmark, and clang for the sanitizer and fuzz builds.

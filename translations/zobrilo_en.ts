@@ -674,6 +674,318 @@ Without options it opens the workshop&apos;s window on the picture folder.
     Prints the program&apos;s version.
 </translation>
     </message>
+    <message>
+        <source>pusta nazwa</source>
+        <translation>empty name</translation>
+    </message>
+    <message>
+        <source>ścieżka bezwzględna</source>
+        <translation>an absolute path</translation>
+    </message>
+    <message>
+        <source>ukośnik wsteczny w nazwie</source>
+        <translation>a backslash in the name</translation>
+    </message>
+    <message>
+        <source>litera dysku</source>
+        <translation>a drive letter</translation>
+    </message>
+    <message>
+        <source>znak sterujący w nazwie</source>
+        <translation>a control character in the name</translation>
+    </message>
+    <message>
+        <source>„..” w ścieżce</source>
+        <translation>&quot;..&quot; in the path</translation>
+    </message>
+    <message>
+        <source>pusta część ścieżki</source>
+        <translation>an empty part of the path</translation>
+    </message>
+    <message>
+        <source>więcej niż %1 plików</source>
+        <translation>more than %1 files</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem</source>
+        <translation>&quot;%1&quot; is not a regular file</translation>
+    </message>
+    <message>
+        <source>więcej niż %1 GiB danych</source>
+        <translation>more than %1 GiB of data</translation>
+    </message>
+    <message>
+        <source>Nie można przyjąć „%1”: %2</source>
+        <translation>Cannot accept &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>to nie jest archiwum ZIP albo jest ucięte lub uszkodzone (%1)</source>
+        <translation>it is not a ZIP archive, or it is cut short or damaged (%1)</translation>
+    </message>
+    <message>
+        <source>archiwum ma %1 wpisów, więcej niż %2</source>
+        <translation>the archive has %1 entries, more than %2</translation>
+    </message>
+    <message>
+        <source>nazwa wpisu „%1” nie jest zapisana w UTF-8</source>
+        <translation>the entry name &quot;%1&quot; is not written in UTF-8</translation>
+    </message>
+    <message>
+        <source>wpis „%1”: %2</source>
+        <translation>entry &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>wpis „%1” jest dowiązaniem symbolicznym</source>
+        <translation>the entry &quot;%1&quot; is a symbolic link</translation>
+    </message>
+    <message>
+        <source>wpis „%1” jest zaszyfrowany</source>
+        <translation>the entry &quot;%1&quot; is encrypted</translation>
+    </message>
+    <message>
+        <source>rozpakowane archiwum miałoby więcej niż %1 GiB</source>
+        <translation>the unpacked archive would be more than %1 GiB</translation>
+    </message>
+    <message>
+        <source>wpis „%1” rozpakowuje się do ponad %2 razy więcej danych (bomba ZIP)</source>
+        <translation>the entry &quot;%1&quot; unpacks to more than %2 times its size (a ZIP bomb)</translation>
+    </message>
+    <message>
+        <source>wpisy „%1” i „%2” różnią się tylko wielkością liter</source>
+        <translation>the entries &quot;%1&quot; and &quot;%2&quot; differ only in letter case</translation>
+    </message>
+    <message>
+        <source>wpis „%1” jest uszkodzony: %2</source>
+        <translation>the entry &quot;%1&quot; is damaged: %2</translation>
+    </message>
+    <message>
+        <source>wpis „%1” ma więcej danych, niż podaje archiwum</source>
+        <translation>the entry &quot;%1&quot; holds more data than the archive says</translation>
+    </message>
+    <message>
+        <source>wpis „%1” jest za duży</source>
+        <translation>the entry &quot;%1&quot; is too large</translation>
+    </message>
+    <message>
+        <source>wpis „%1” jest ucięty</source>
+        <translation>the entry &quot;%1&quot; is cut short</translation>
+    </message>
+    <message>
+        <source>rozpakowane archiwum ma więcej niż %1 GiB</source>
+        <translation>the unpacked archive is more than %1 GiB</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest katalogiem</source>
+        <translation>&quot;%1&quot; is not a folder</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć katalogu „%1”</source>
+        <translation>cannot make the folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>„%1” jest dowiązaniem symbolicznym</source>
+        <translation>&quot;%1&quot; is a symbolic link</translation>
+    </message>
+    <message>
+        <source>plik już istnieje</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>%1: nazwa nie jest zapisana w UTF-8</source>
+        <translation>%1: the name is not written in UTF-8</translation>
+    </message>
+    <message>
+        <source>brak opisu dziennika %1</source>
+        <translation>the log&apos;s manifest %1 is missing</translation>
+    </message>
+    <message>
+        <source>to nie jest plik dziennika Zobrilo</source>
+        <translation>it is not a Zobrilo log file</translation>
+    </message>
+    <message>
+        <source>nieznana wersja pliku dziennika: %1</source>
+        <translation>unknown version of the log file: %1</translation>
+    </message>
+    <message>
+        <source>plik dziennika ma wersję %1, nowszą niż ta, którą zna ten program (%2); potrzebna jest nowsza Pracownia Zobrilo</source>
+        <translation>the log file has version %1, newer than the one this program knows (%2); a newer Zobrilo workshop is needed</translation>
+    </message>
+    <message>
+        <source>%1: to nie jest sesja ani nagranie dziennika</source>
+        <translation>%1: neither a sitting nor a recording of the log</translation>
+    </message>
+    <message>
+        <source>%1: to nie jest plik sesji dziennika</source>
+        <translation>%1: not a sitting file of the log</translation>
+    </message>
+    <message>
+        <source>%1: to nie jest nagranie WAV</source>
+        <translation>%1: not a WAV recording</translation>
+    </message>
+    <message>
+        <source>%1: za wiele innych plików o tej nazwie</source>
+        <translation>%1: too many other files of this name</translation>
+    </message>
+    <message>
+        <source>--eksportuj-zestaw wymaga dwóch argumentów: PROFIL PLIK</source>
+        <translation>--eksportuj-zestaw needs two arguments: PROFILE FILE</translation>
+    </message>
+    <message>
+        <source>Zapisano zestaw: %1</source>
+        <translation>Set saved: %1</translation>
+    </message>
+    <message>
+        <source>nieznane wywołanie --importuj-zestaw: %1</source>
+        <translation>unknown use of --importuj-zestaw: %1</translation>
+    </message>
+    <message>
+        <source>--importuj-zestaw wymaga dwóch argumentów: PLIK KATALOG [--profil NAZWA]</source>
+        <translation>--importuj-zestaw needs two arguments: FILE FOLDER [--profil NAME]</translation>
+    </message>
+    <message>
+        <source>nieznane wywołanie --eksportuj-dziennik: %1</source>
+        <translation>unknown use of --eksportuj-dziennik: %1</translation>
+    </message>
+    <message>
+        <source>--eksportuj-dziennik wymaga dwóch argumentów: PROFIL PLIK [--z-nagraniami]</source>
+        <translation>--eksportuj-dziennik needs two arguments: PROFILE FILE [--z-nagraniami]</translation>
+    </message>
+    <message>
+        <source>Pominięte (%1): %2</source>
+        <translation>Left out (%1): %2</translation>
+    </message>
+    <message>
+        <source>Zapisano dziennik (%1 plików): %2</source>
+        <translation>Log saved (%1 files): %2</translation>
+    </message>
+    <message>
+        <source>--importuj-dziennik wymaga dwóch argumentów: PLIK PROFIL</source>
+        <translation>--importuj-dziennik needs two arguments: FILE PROFILE</translation>
+    </message>
+    <message>
+        <source>--eksportuj-zestaw PROFIL PLIK</source>
+        <translation>--eksportuj-zestaw PROFILE FILE</translation>
+    </message>
+    <message>
+        <source>Zapisuje zestaw słów dziecka PROFIL w jednym pliku PLIK (.zobrilo, archiwum ZIP): obrazki i nagrania w swoich kategoriach, poprawki głosek tych słów i opis z opcjami profilu. Kod wyjścia 0: zapisane, 1: nie dało się zapisać, 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation>Writes the word set of the child PROFILE into one file FILE (.zobrilo, a ZIP archive): the pictures and recordings in their categories, the sound corrections of those words and a manifest with the profile&apos;s options. Exit code 0: written, 1: could not be written, 2: no such profile or wrong use.</translation>
+    </message>
+    <message>
+        <source>--importuj-zestaw PLIK KATALOG [--profil NAZWA]</source>
+        <translation>--importuj-zestaw FILE FOLDER [--profil NAME]</translation>
+    </message>
+    <message>
+        <source>Dodaje zestaw z pliku PLIK do katalogu KATALOG; z --profil tworzy też profil dziecka NAZWA z opcjami zestawu. Plik, który już jest, zostaje: taki sam jest pomijany, inny też (wypisany w raporcie). Kod wyjścia 0: dodane, 1: plik odrzucony albo nie dało się zapisać (katalog jest jak był), 2: złe wywołanie.</source>
+        <translation>Adds the set of the file FILE to the folder FOLDER; with --profil it also makes the profile of the child NAME with the set&apos;s options. A file already there stays: the same one is skipped, another one too (named in the report). Exit code 0: added, 1: the file was refused or could not be written (the folder is as it was), 2: wrong use.</translation>
+    </message>
+    <message>
+        <source>--eksportuj-dziennik PROFIL PLIK [--z-nagraniami]</source>
+        <translation>--eksportuj-dziennik PROFILE FILE [--z-nagraniami]</translation>
+    </message>
+    <message>
+        <source>Zapisuje sesje z dziennika dziecka PROFIL w jednym pliku PLIK (archiwum ZIP); z --z-nagraniami także nagrania prób dziecka. Kod wyjścia 0: zapisane, 1: nie dało się zapisać, 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation>Writes the sittings of the log of the child PROFILE into one file FILE (a ZIP archive); with --z-nagraniami also the recordings of the child&apos;s tries. Exit code 0: written, 1: could not be written, 2: no such profile or wrong use.</translation>
+    </message>
+    <message>
+        <source>--importuj-dziennik PLIK PROFIL</source>
+        <translation>--importuj-dziennik FILE PROFILE</translation>
+    </message>
+    <message>
+        <source>Dołącza sesje z pliku PLIK do dziennika dziecka PROFIL: taka sama sesja jest pomijana, inna o tej samej nazwie trafia obok pod następną nazwą; sesje, które już są, nie zmieniają się. Kod wyjścia 0: dołączone, 1: plik odrzucony albo nie dało się zapisać (dziennik jest jak był), 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation>Merges the sittings of the file FILE into the log of the child PROFILE: the same sitting is skipped, another of the same name goes beside it under the next name; the sittings already there never change. Exit code 0: merged, 1: the file was refused or could not be written (the log is as it was), 2: no such profile or wrong use.</translation>
+    </message>
+    <message>
+        <source>opis zestawu nie jest tekstem UTF-8</source>
+        <translation>the set&apos;s manifest is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>to nie jest plik zestawu Zobrilo</source>
+        <translation>it is not a Zobrilo set file</translation>
+    </message>
+    <message>
+        <source>nieznana wersja pliku zestawu: %1</source>
+        <translation>unknown version of the set file: %1</translation>
+    </message>
+    <message>
+        <source>plik zestawu ma wersję %1, nowszą niż ta, którą zna ten program (%2); potrzebna jest nowsza Pracownia Zobrilo</source>
+        <translation>the set file has version %1, newer than the one this program knows (%2); a newer Zobrilo workshop is needed</translation>
+    </message>
+    <message>
+        <source>Dodane (%1): %2</source>
+        <translation>Added (%1): %2</translation>
+    </message>
+    <message>
+        <source>Już były, takie same (%1): %2</source>
+        <translation>Already there, the same (%1): %2</translation>
+    </message>
+    <message>
+        <source>Pominięte, bo w katalogu jest inny plik o tej nazwie, który zostaje (%1): %2</source>
+        <translation>Skipped, since the folder has another file of this name, which stays (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 jako %2</source>
+        <translation>%1 as %2</translation>
+    </message>
+    <message>
+        <source>Inny plik o tej nazwie już był; dodane obok pod inną nazwą (%1): %2</source>
+        <translation>Another file of this name was there; added beside it under another name (%1): %2</translation>
+    </message>
+    <message>
+        <source>Utworzono profil „%1”.</source>
+        <translation>The profile &quot;%1&quot; was made.</translation>
+    </message>
+    <message>
+        <source>Nic nie trzeba było dodać.</source>
+        <translation>Nothing needed adding.</translation>
+    </message>
+    <message>
+        <source>katalog obrazków dziecka „%1” nie istnieje</source>
+        <translation>the child&apos;s picture folder &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>Zestaw słów Zobrilo dziecka %1</source>
+        <translation>Zobrilo word set of the child %1</translation>
+    </message>
+    <message>
+        <source>%1: znak sterujący w nazwie</source>
+        <translation>%1: a control character in the name</translation>
+    </message>
+    <message>
+        <source>zestaw dziecka %1 nie ma żadnego słowa</source>
+        <translation>the set of the child %1 has no word</translation>
+    </message>
+    <message>
+        <source>Profil „%1” już jest.</source>
+        <translation>The profile &quot;%1&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>brak opisu zestawu %1</source>
+        <translation>the set&apos;s manifest %1 is missing</translation>
+    </message>
+    <message>
+        <source>%1: brak pliku w archiwum</source>
+        <translation>%1: the file is not in the archive</translation>
+    </message>
+    <message>
+        <source>%1: to nie jest obrazek JPEG</source>
+        <translation>%1: not a JPEG picture</translation>
+    </message>
+    <message>
+        <source>%1: jego obrazek jest pominięty</source>
+        <translation>%1: its picture is left out</translation>
+    </message>
+    <message>
+        <source>%1: nie należy do zestawu</source>
+        <translation>%1: not part of the set</translation>
+    </message>
+    <message>
+        <source>Słowa są w katalogu, ale profilu „%1” nie zapisano: %2</source>
+        <translation>The words are in the folder, but the profile &quot;%1&quot; was not saved: %2</translation>
+    </message>
+    <message>
+        <source>opcje z nieznaną wartością, wzięte domyślne: %1</source>
+        <translation>options with an unknown value, the defaults taken: %1</translation>
+    </message>
 </context>
 <context>
     <name>Profil</name>
@@ -1332,6 +1644,90 @@ You can restore it from there.</translation>
     <message>
         <source>Dotknięcie (kliknięcie) obrazka w przeglądarce mówi jego słowo jeszcze raz, jak przycisk „+”.</source>
         <translation>A tap (click) on the picture in the viewer says its word again, as the “+” button does.</translation>
+    </message>
+    <message>
+        <source>Eksportuj zestaw…</source>
+        <translation>Export set…</translation>
+    </message>
+    <message>
+        <source>Zapisuje słowa dziecka z obrazkami, nagraniami i głoskami w jednym pliku .zobrilo.</source>
+        <translation>Saves the child&apos;s words with their pictures, recordings and sounds in one .zobrilo file.</translation>
+    </message>
+    <message>
+        <source>Importuj zestaw…</source>
+        <translation>Import set…</translation>
+    </message>
+    <message>
+        <source>Dodaje słowa z pliku .zobrilo do wybranego katalogu i może utworzyć z niego profil.</source>
+        <translation>Adds the words of a .zobrilo file to a chosen folder and can make a profile from it.</translation>
+    </message>
+    <message>
+        <source>Eksportuj dziennik…</source>
+        <translation>Export log…</translation>
+    </message>
+    <message>
+        <source>Zapisuje sesje dziecka (i na życzenie nagrania jego prób) w jednym pliku.</source>
+        <translation>Saves the child&apos;s sittings (and, when asked, the recordings of its tries) in one file.</translation>
+    </message>
+    <message>
+        <source>Importuj dziennik…</source>
+        <translation>Import log…</translation>
+    </message>
+    <message>
+        <source>Dołącza sesje z pliku dziennika do dziennika dziecka; sesji, które już są, nie zmienia.</source>
+        <translation>Adds the sittings of a log file to the child&apos;s log; the sittings already there do not change.</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Importuj zestaw</source>
+        <translation>Import set</translation>
+    </message>
+    <message>
+        <source>Imię dziecka, dla którego utworzyć profil z tym zestawem (puste: bez profilu):</source>
+        <translation>The name of the child to make a profile with this set for (empty: no profile):</translation>
+    </message>
+    <message>
+        <source>Eksportuj dziennik</source>
+        <translation>Export log</translation>
+    </message>
+    <message>
+        <source>Zapisać sesje dziecka „%1” w jednym pliku?</source>
+        <translation>Save the sittings of the child &quot;%1&quot; in one file?</translation>
+    </message>
+    <message>
+        <source>z nagraniami</source>
+        <translation>with recordings</translation>
+    </message>
+    <message>
+        <source>Zestaw Zobrilo (*.zobrilo)</source>
+        <translation>Zobrilo set (*.zobrilo)</translation>
+    </message>
+    <message>
+        <source>Zapisano zestaw: %1</source>
+        <translation>Set saved: %1</translation>
+    </message>
+    <message>
+        <source>Zaimportowano zestaw do %1.</source>
+        <translation>The set was imported into %1.</translation>
+    </message>
+    <message>
+        <source>%1 dziennik</source>
+        <translation>%1 log</translation>
+    </message>
+    <message>
+        <source>Dziennik Zobrilo (*.zip)</source>
+        <translation>Zobrilo log (*.zip)</translation>
+    </message>
+    <message>
+        <source>Zapisano dziennik (%1 plików): %2</source>
+        <translation>Log saved (%1 files): %2</translation>
+    </message>
+    <message>
+        <source>Dołączono dziennik z %1.</source>
+        <translation>The log from %1 was merged.</translation>
     </message>
 </context>
 <context>

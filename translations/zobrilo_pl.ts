@@ -641,6 +641,318 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>pusta nazwa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ścieżka bezwzględna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ukośnik wsteczny w nazwie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>litera dysku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>znak sterujący w nazwie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„..” w ścieżce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pusta część ścieżki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>więcej niż %1 plików</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>więcej niż %1 GiB danych</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie można przyjąć „%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to nie jest archiwum ZIP albo jest ucięte lub uszkodzone (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>archiwum ma %1 wpisów, więcej niż %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nazwa wpisu „%1” nie jest zapisana w UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpis „%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpis „%1” jest dowiązaniem symbolicznym</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpis „%1” jest zaszyfrowany</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rozpakowane archiwum miałoby więcej niż %1 GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpis „%1” rozpakowuje się do ponad %2 razy więcej danych (bomba ZIP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpisy „%1” i „%2” różnią się tylko wielkością liter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpis „%1” jest uszkodzony: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpis „%1” ma więcej danych, niż podaje archiwum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpis „%1” jest za duży</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpis „%1” jest ucięty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rozpakowane archiwum ma więcej niż %1 GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1” nie jest katalogiem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie można utworzyć katalogu „%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1” jest dowiązaniem symbolicznym</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plik już istnieje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nazwa nie jest zapisana w UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak opisu dziennika %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to nie jest plik dziennika Zobrilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznana wersja pliku dziennika: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plik dziennika ma wersję %1, nowszą niż ta, którą zna ten program (%2); potrzebna jest nowsza Pracownia Zobrilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: to nie jest sesja ani nagranie dziennika</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: to nie jest plik sesji dziennika</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: to nie jest nagranie WAV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: za wiele innych plików o tej nazwie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--eksportuj-zestaw wymaga dwóch argumentów: PROFIL PLIK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisano zestaw: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznane wywołanie --importuj-zestaw: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--importuj-zestaw wymaga dwóch argumentów: PLIK KATALOG [--profil NAZWA]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznane wywołanie --eksportuj-dziennik: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--eksportuj-dziennik wymaga dwóch argumentów: PROFIL PLIK [--z-nagraniami]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pominięte (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisano dziennik (%1 plików): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--importuj-dziennik wymaga dwóch argumentów: PLIK PROFIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--eksportuj-zestaw PROFIL PLIK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisuje zestaw słów dziecka PROFIL w jednym pliku PLIK (.zobrilo, archiwum ZIP): obrazki i nagrania w swoich kategoriach, poprawki głosek tych słów i opis z opcjami profilu. Kod wyjścia 0: zapisane, 1: nie dało się zapisać, 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--importuj-zestaw PLIK KATALOG [--profil NAZWA]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaje zestaw z pliku PLIK do katalogu KATALOG; z --profil tworzy też profil dziecka NAZWA z opcjami zestawu. Plik, który już jest, zostaje: taki sam jest pomijany, inny też (wypisany w raporcie). Kod wyjścia 0: dodane, 1: plik odrzucony albo nie dało się zapisać (katalog jest jak był), 2: złe wywołanie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--eksportuj-dziennik PROFIL PLIK [--z-nagraniami]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisuje sesje z dziennika dziecka PROFIL w jednym pliku PLIK (archiwum ZIP); z --z-nagraniami także nagrania prób dziecka. Kod wyjścia 0: zapisane, 1: nie dało się zapisać, 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--importuj-dziennik PLIK PROFIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dołącza sesje z pliku PLIK do dziennika dziecka PROFIL: taka sama sesja jest pomijana, inna o tej samej nazwie trafia obok pod następną nazwą; sesje, które już są, nie zmieniają się. Kod wyjścia 0: dołączone, 1: plik odrzucony albo nie dało się zapisać (dziennik jest jak był), 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opis zestawu nie jest tekstem UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to nie jest plik zestawu Zobrilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznana wersja pliku zestawu: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plik zestawu ma wersję %1, nowszą niż ta, którą zna ten program (%2); potrzebna jest nowsza Pracownia Zobrilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodane (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Już były, takie same (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pominięte, bo w katalogu jest inny plik o tej nazwie, który zostaje (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 jako %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inny plik o tej nazwie już był; dodane obok pod inną nazwą (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utworzono profil „%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nic nie trzeba było dodać.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>katalog obrazków dziecka „%1” nie istnieje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zestaw słów Zobrilo dziecka %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: znak sterujący w nazwie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zestaw dziecka %1 nie ma żadnego słowa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil „%1” już jest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak opisu zestawu %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: brak pliku w archiwum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: to nie jest obrazek JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: jego obrazek jest pominięty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nie należy do zestawu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowa są w katalogu, ale profilu „%1” nie zapisano: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opcje z nieznaną wartością, wzięte domyślne: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Profil</name>
@@ -1295,6 +1607,90 @@ Można go stamtąd przywrócić.</source>
     </message>
     <message>
         <source>Dotknięcie (kliknięcie) obrazka w przeglądarce mówi jego słowo jeszcze raz, jak przycisk „+”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eksportuj zestaw…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisuje słowa dziecka z obrazkami, nagraniami i głoskami w jednym pliku .zobrilo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importuj zestaw…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaje słowa z pliku .zobrilo do wybranego katalogu i może utworzyć z niego profil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eksportuj dziennik…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisuje sesje dziecka (i na życzenie nagrania jego prób) w jednym pliku.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importuj dziennik…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dołącza sesje z pliku dziennika do dziennika dziecka; sesji, które już są, nie zmienia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importuj zestaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imię dziecka, dla którego utworzyć profil z tym zestawem (puste: bez profilu):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eksportuj dziennik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisać sesje dziecka „%1” w jednym pliku?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z nagraniami</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zestaw Zobrilo (*.zobrilo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisano zestaw: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zaimportowano zestaw do %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dziennik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dziennik Zobrilo (*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisano dziennik (%1 plików): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dołączono dziennik z %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

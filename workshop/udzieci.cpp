@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -19,7 +21,9 @@
 #include "profil/nazwa_profilu.h"
 #include "sound/dzwiek_systemowy.h"
 #include "ui_udzieci.h"
+#include "workshop/dziennik_plik.h"
 #include "workshop/eksport_dziennika.h"
+#include "workshop/zestaw_plik.h"
 
 namespace {
 
@@ -76,6 +80,28 @@ TFDzieci::TFDzieci(QWidget *rodzic)
         return QFileDialog::getSaveFileName(this, tr("Zapisz jako"), proponowany, filtr);
     };
     KatalogNowego = [] { return TProfil::Domyslny().opcje.katalog; };
+    WyborPlikuDoOtwarcia = [this](const QString &filtr) {
+        return QFileDialog::getOpenFileName(this, tr("Otwórz"), m_katalogEksportu, filtr);
+    };
+    PytanieOImie = [this](QString *imie) {
+        bool ok = false;
+        *imie = QInputDialog::getText(this, tr("Importuj zestaw"),
+                                      tr("Imię dziecka, dla którego utworzyć profil z tym zestawem (puste: bez profilu):"),
+                                      QLineEdit::Normal, QString(), &ok);
+        return ok;
+    };
+    PytanieONagrania = [this](bool *zNagraniami) {
+        QMessageBox pytanie(QMessageBox::Question, tr("Eksportuj dziennik"),
+                            tr("Zapisać sesje dziecka „%1” w jednym pliku?").arg(Wybrany()), QMessageBox::Ok | QMessageBox::Cancel, this);
+        // Recordings of a child's voice leave the computer only when the adult asks for them.
+        auto *nagrania = new QCheckBox(tr("z nagraniami"));
+        nagrania->setChecked(false);
+        pytanie.setCheckBox(nagrania);
+        if (pytanie.exec() != QMessageBox::Ok)
+            return false;
+        *zNagraniami = nagrania->isChecked();
+        return true;
+    };
 
     NaglowkiSlow();
     for (QTableWidget *t : {ui->TabelaSesji, ui->TabelaSlowDziennika, ui->TabelaGlosek}) {
@@ -116,6 +142,10 @@ TFDzieci::TFDzieci(QWidget *rodzic)
     connect(ui->BUsun, &QPushButton::clicked, this, Chroniony([this] { BUsunClick(); }));
     connect(ui->BUruchom, &QPushButton::clicked, this, Chroniony([this] { BUruchomClick(); }));
     connect(ui->BPokazMi, &QPushButton::clicked, this, Chroniony([this] { BPokazMiClick(); }));
+    connect(ui->BEksportujZestaw, &QPushButton::clicked, this, Chroniony([this] { BEksportujZestawClick(); }));
+    connect(ui->BImportujZestaw, &QPushButton::clicked, this, Chroniony([this] { BImportujZestawClick(); }));
+    connect(ui->BEksportujDziennik, &QPushButton::clicked, this, Chroniony([this] { BEksportujDziennikClick(); }));
+    connect(ui->BImportujDziennik, &QPushButton::clicked, this, Chroniony([this] { BImportujDziennikClick(); }));
     connect(ui->BWybierzKatalog, &QPushButton::clicked, this, Chroniony([this] { BWybierzKatalogClick(); }));
     connect(ui->BOtworzWPracowni, &QPushButton::clicked, this, Chroniony([this] { Q_EMIT OtworzKatalog(m_profil.opcje.katalog); }));
 
@@ -232,6 +262,7 @@ void TFDzieci::Przyciski()
 {
     const bool jest = !Wybrany().isEmpty();
     for (QWidget *w : std::initializer_list<QWidget *>{ui->BZmienImie, ui->BUsun, ui->BUruchom, ui->BPokazMi,
+                                                       ui->BEksportujZestaw, ui->BEksportujDziennik, ui->BImportujDziennik,
                                                        ui->ZakladkaUstawien, ui->ZakladkaDziennika})
         w->setEnabled(jest);
 }
@@ -653,14 +684,7 @@ void TFDzieci::PokazGloski()
 
 QString TFDzieci::WybierzPlikEksportu(const QString &rozszerzenie, const QString &filtr, const QString &dopisek)
 {
-    // The user's documents the first time (made when the desktop has none yet: Qt's dialog given
-    // a folder that does not exist opens where any dialog was last, the child's picture folder),
-    // then the folder of the last export.
-    if (m_katalogEksportu.isEmpty() || !QFileInfo(m_katalogEksportu).isDir()) {
-        const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        m_katalogEksportu = !dokumenty.isEmpty() && QDir().mkpath(dokumenty) ? dokumenty : QDir::homePath();
-    }
-    const QString proponowany = QDir(m_katalogEksportu)
+    const QString proponowany = QDir(KatalogEksportu())
                                     .filePath(QStringLiteral("%1 %2_%3%4.%5")
                                                   .arg(m_dziennikDla, ui->DataOd->date().toString(Qt::ISODate),
                                                        ui->DataDo->date().toString(Qt::ISODate), dopisek, rozszerzenie));
@@ -718,6 +742,110 @@ void TFDzieci::BEksportGlosekCsvClick()
         Komunikat(blad, true);
     else
         Komunikat(tr("Zapisano tabelę głosek: %1").arg(QDir::toNativeSeparators(plik)));
+}
+
+QString TFDzieci::KatalogEksportu()
+{
+    // The user's documents the first time (made when the desktop has none yet: Qt's dialog given
+    // a folder that does not exist opens where any dialog was last, the child's picture folder),
+    // then the folder of the last export.
+    if (m_katalogEksportu.isEmpty() || !QFileInfo(m_katalogEksportu).isDir()) {
+        const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        m_katalogEksportu = !dokumenty.isEmpty() && QDir().mkpath(dokumenty) ? dokumenty : QDir::homePath();
+    }
+    return m_katalogEksportu;
+}
+
+void TFDzieci::BEksportujZestawClick()
+{
+    const QString nazwa = Wybrany();
+    if (nazwa.isEmpty())
+        return;
+    const QString plik = WyborPliku(QDir(KatalogEksportu()).filePath(nazwa + QStringLiteral(".zobrilo")), tr("Zestaw Zobrilo (*.zobrilo)"));
+    if (plik.isEmpty())
+        return;
+    m_katalogEksportu = QFileInfo(plik).absolutePath();
+    TRaportWymiany raport;
+    QString blad;
+    if (!EksportujZestaw(nazwa, plik, &raport, &blad)) {
+        Komunikat(blad, true);
+        return;
+    }
+    QString tekst = tr("Zapisano zestaw: %1").arg(QDir::toNativeSeparators(plik));
+    if (!raport.pominiete.isEmpty())
+        tekst += QLatin1Char('\n') + raport.Opis(true);
+    Komunikat(tekst);
+}
+
+void TFDzieci::BImportujZestawClick()
+{
+    KatalogEksportu();
+    const QString plik = WyborPlikuDoOtwarcia(tr("Zestaw Zobrilo (*.zobrilo)"));
+    if (plik.isEmpty())
+        return;
+    m_katalogEksportu = QFileInfo(plik).absolutePath();
+    const QString katalog = WyborKatalogu(Wybrany().isEmpty() ? TProfil::Domyslny().opcje.katalog : m_profil.opcje.katalog);
+    if (katalog.isEmpty())
+        return;
+    QString imie;
+    if (!PytanieOImie(&imie))
+        return;
+    imie = NazwaProfiluNfc(imie.trimmed());
+    TRaportWymiany raport;
+    QString blad;
+    if (!ImportujZestaw(plik, katalog, imie, &raport, &blad)) {
+        Komunikat(blad, true);
+        return;
+    }
+    if (!raport.profil.isEmpty()) {
+        OdswiezListe();
+        Wybierz(raport.profil);
+    }
+    Komunikat(tr("Zaimportowano zestaw do %1.").arg(QDir::toNativeSeparators(katalog)) + QLatin1Char('\n') + raport.Opis(true));
+}
+
+void TFDzieci::BEksportujDziennikClick()
+{
+    const QString nazwa = Wybrany();
+    if (nazwa.isEmpty())
+        return;
+    bool zNagraniami = false;
+    if (!PytanieONagrania(&zNagraniami))
+        return;
+    const QString plik = WyborPliku(QDir(KatalogEksportu()).filePath(tr("%1 dziennik").arg(nazwa) + QStringLiteral(".zip")),
+                                    tr("Dziennik Zobrilo (*.zip)"));
+    if (plik.isEmpty())
+        return;
+    m_katalogEksportu = QFileInfo(plik).absolutePath();
+    TRaportWymiany raport;
+    QString blad;
+    if (!EksportujDziennik(nazwa, plik, zNagraniami, &raport, &blad)) {
+        Komunikat(blad, true);
+        return;
+    }
+    Komunikat(tr("Zapisano dziennik (%1 plików): %2").arg(raport.dodane.size()).arg(QDir::toNativeSeparators(plik)));
+}
+
+void TFDzieci::BImportujDziennikClick()
+{
+    const QString nazwa = Wybrany();
+    if (nazwa.isEmpty())
+        return;
+    KatalogEksportu();
+    const QString plik = WyborPlikuDoOtwarcia(tr("Dziennik Zobrilo (*.zip)"));
+    if (plik.isEmpty())
+        return;
+    m_katalogEksportu = QFileInfo(plik).absolutePath();
+    TRaportWymiany raport;
+    QString blad;
+    if (!ImportujDziennik(plik, nazwa, &raport, &blad)) {
+        Komunikat(blad, true);
+        return;
+    }
+    // The sittings just added are shown at once.
+    m_dziennikDla.clear();
+    WczytajDziennikJesliTrzeba();
+    Komunikat(tr("Dołączono dziennik z %1.").arg(QDir::toNativeSeparators(plik)) + QLatin1Char('\n') + raport.Opis(true));
 }
 
 #include "moc_udzieci.cpp"

@@ -61,6 +61,10 @@ public:
     void BEksportCsvClick();
     void BEksportPdfClick();
     void BEksportGlosekCsvClick();
+    void BEksportujZestawClick();
+    void BImportujZestawClick();
+    void BEksportujDziennikClick();
+    void BImportujDziennikClick();
 
     // Seams a test replaces: the folder the viewer is looked for in (the workshop's own), the
     // start itself, the folder for a child, the file an export goes to (empty: given up), the
@@ -70,6 +74,12 @@ public:
     std::function<QString(const QString &biezacy)> WyborKatalogu;
     std::function<QString(const QString &proponowany, const QString &filtr)> WyborPliku;
     std::function<QString()> KatalogNowego;
+    // The file an import reads (empty: given up), the name of the profile an imported set makes
+    // (false: given up; an empty name makes none), whether a log's export takes the recordings
+    // (false: given up).
+    std::function<QString(const QString &filtr)> WyborPlikuDoOtwarcia;
+    std::function<bool(QString *imie)> PytanieOImie;
+    std::function<bool(bool *zNagraniami)> PytanieONagrania;
 
 Q_SIGNALS:
     // "Otwórz w pracowni": the workshop opens the child's picture folder.
@@ -92,6 +102,7 @@ private:
     void NaglowkiSlow();
     void Przyciski();
     void UruchomZ(bool pokazMi);
+    QString KatalogEksportu();
     QString WybierzPlikEksportu(const QString &rozszerzenie, const QString &filtr, const QString &dopisek = {});
 
     std::unique_ptr<Ui::TFDzieci> ui;

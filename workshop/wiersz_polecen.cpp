@@ -10,6 +10,7 @@
 #include "podstawa/aplikacja.h"
 #include "podstawa/jezyk.h"
 #include "workshop/polecenia.h"
+#include "workshop/polecenia_wymiany.h"
 #include "workshop/polecenie_dziennik.h"
 #include "workshop/raport.h"
 #include "workshop/teksty.h"
@@ -62,6 +63,26 @@ const QList<TPolecenie> &Polecenia()
                         "gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. "
                         "Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.")),
          PolecenieDziennik},
+        {QStringLiteral("--eksportuj-zestaw"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--eksportuj-zestaw PROFIL PLIK")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Zapisuje zestaw słów dziecka PROFIL w jednym pliku PLIK (.zobrilo, archiwum ZIP): obrazki i nagrania "
+                        "w swoich kategoriach, poprawki głosek tych słów i opis z opcjami profilu. "
+                        "Kod wyjścia 0: zapisane, 1: nie dało się zapisać, 2: nie ma takiego profilu albo złe wywołanie.")),
+         PolecenieEksportujZestaw},
+        {QStringLiteral("--importuj-zestaw"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--importuj-zestaw PLIK KATALOG [--profil NAZWA]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Dodaje zestaw z pliku PLIK do katalogu KATALOG; z --profil tworzy też profil dziecka NAZWA z opcjami zestawu. "
+                        "Plik, który już jest, zostaje: taki sam jest pomijany, inny też (wypisany w raporcie). "
+                        "Kod wyjścia 0: dodane, 1: plik odrzucony albo nie dało się zapisać (katalog jest jak był), 2: złe wywołanie.")),
+         PolecenieImportujZestaw},
+        {QStringLiteral("--eksportuj-dziennik"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--eksportuj-dziennik PROFIL PLIK [--z-nagraniami]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Zapisuje sesje z dziennika dziecka PROFIL w jednym pliku PLIK (archiwum ZIP); "
+                        "z --z-nagraniami także nagrania prób dziecka. "
+                        "Kod wyjścia 0: zapisane, 1: nie dało się zapisać, 2: nie ma takiego profilu albo złe wywołanie.")),
+         PolecenieEksportujDziennik},
+        {QStringLiteral("--importuj-dziennik"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--importuj-dziennik PLIK PROFIL")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Dołącza sesje z pliku PLIK do dziennika dziecka PROFIL: taka sama sesja jest pomijana, "
+                        "inna o tej samej nazwie trafia obok pod następną nazwą; sesje, które już są, nie zmieniają się. "
+                        "Kod wyjścia 0: dołączone, 1: plik odrzucony albo nie dało się zapisać (dziennik jest jak był), 2: nie ma takiego profilu albo złe wywołanie.")),
+         PolecenieImportujDziennik},
     };
     return polecenia;
 }

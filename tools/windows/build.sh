@@ -17,13 +17,17 @@ zainstaluj g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-buil
 build=${ZOBRILO_WIN_BUILD:-$repo/build-windows}
 testy=${ZOBRILO_WIN_TESTY:-$testy_windows}
 export ZOBRILO_WIN_TOOLKIT="$toolkit"
-export PKG_CONFIG_LIBDIR="$toolkit/lib/pkgconfig" PKG_CONFIG_PATH=
+# libzip (the workshop's exchange files) is not in the shared toolkit: built once beside the build.
+libzip="$build/libzip-prefix"
+"$repo/tools/windows/libzip.sh" "$libzip"
+export PKG_CONFIG_LIBDIR="$toolkit/lib/pkgconfig:$libzip/lib/pkgconfig" PKG_CONFIG_PATH=
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$repo" CCACHE_NOHASHDIR=1
 
 start=$(date +%s)
 cmake -S "$repo" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$repo/tools/windows/mingw-w64.cmake" \
     -DZOBRILO_WIN_TOOLKIT="$toolkit" \
+    -DZOBRILO_WIN_PREFIKSY="$libzip" \
     -DCMAKE_BUILD_TYPE=Release \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -65,7 +69,7 @@ done
 # toolkit and the compiler's runtime. A DLL found in neither is the system's own.
 gcc_dll=$(dirname "$($triplet-g++-posix -print-file-name=libstdc++-6.dll)")
 znajdz_dll() {
-    for katalog in "$toolkit/bin" "$gcc_dll" "/usr/$triplet/lib"; do
+    for katalog in "$toolkit/bin" "$libzip/bin" "$gcc_dll" "/usr/$triplet/lib"; do
         # Import tables name DLLs in any letter case.
         f=$(find "$katalog" -maxdepth 1 -iname "$1" -print -quit 2>/dev/null)
         if [ -n "$f" ]; then
