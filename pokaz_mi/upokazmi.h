@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "pokaz_mi/harmonogram.h"
+#include "profil/harmonogram.h"
 #include "pokaz_mi/trunda.h"
 #include "profil/tprofil.h"
 
