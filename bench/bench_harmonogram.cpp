@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "pokaz_mi/harmonogram.h"
+#include "profil/harmonogram.h"
 #include "profil/dziennik.h"
 #include "profil/odczyt_dziennika.h"
 

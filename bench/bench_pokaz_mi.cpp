@@ -4,8 +4,8 @@
 // call its timer makes to the end of the paint of every picture of the new round.
 //
 // QT_QPA_PLATFORM picks the screen (offscreen by default). BENCH_ZDJEC sets the number of photos
-// (default 6), BENCH_RUND the rounds timed (default 20), BENCH_OBRAZKI the pictures a round
-// (default 4).
+// (default 6), BENCH_RUND the rounds timed (default 100: the p99 wants that many), BENCH_OBRAZKI
+// the pictures a round (default 4). The aim: the p99 within one frame (16.7 ms at 60 Hz).
 
 #include <QApplication>
 #include <QScreen>
@@ -51,9 +51,9 @@ void Wypisz(const char *co, std::vector<double> czasy)
 {
     std::sort(czasy.begin(), czasy.end());
     const double mediana = czasy[czasy.size() / 2];
-    const double p90 = czasy[std::min(czasy.size() - 1, size_t(std::ceil(czasy.size() * 0.9)) - 1)];
-    std::printf("%-52s median %7.2f ms   p90 %7.2f ms   max %7.2f ms   (n=%zu)\n", co, mediana, p90, czasy.back(),
-                czasy.size());
+    const auto centyl = [&czasy](double q) { return czasy[std::min(czasy.size() - 1, size_t(std::ceil(czasy.size() * q)) - 1)]; };
+    std::printf("%-52s median %7.2f ms   p90 %7.2f ms   p99 %7.2f ms   max %7.2f ms   (n=%zu)\n", co, mediana, centyl(0.9),
+                centyl(0.99), czasy.back(), czasy.size());
 }
 
 } // namespace
@@ -64,7 +64,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     const int zdjec = Liczba("BENCH_ZDJEC", 6);
-    const int rund = Liczba("BENCH_RUND", 20);
+    const int rund = Liczba("BENCH_RUND", 100);
     const int obrazki = std::clamp(Liczba("BENCH_OBRAZKI", 4), 2, 4);
 
     QTemporaryDir katalog;

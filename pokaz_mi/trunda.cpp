@@ -145,3 +145,14 @@ void TRunda::PrzesunRamke(int kierunek)
         }
     }
 }
+
+TChwilaPodpowiedzi ChwilaPodpowiedzi(TPodpowiedzi tryb, const THarmonogram::TSlowo &slowo)
+{
+    if (tryb == TPodpowiedzi::Sprobuj)
+        return TChwilaPodpowiedzi::PoDwochBledach;
+    if (slowo.stan == THarmonogram::TStan::Znane || slowo.stan == THarmonogram::TStan::Opanowane)
+        return TChwilaPodpowiedzi::Nigdy;
+    if (slowo.stan == THarmonogram::TStan::Nowe || slowo.sesje.size() < 2)
+        return TChwilaPodpowiedzi::OdRazu;
+    return TChwilaPodpowiedzi::PoChwili;
+}

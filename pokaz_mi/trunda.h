@@ -4,6 +4,9 @@
 #include <QList>
 #include <QRandomGenerator>
 
+#include "profil/harmonogram.h"
+#include "profil/tprofil.h"
+
 // The rules of the "show me" game, apart from any window: which word is asked, which pictures
 // stand beside it, and what a pick means. A pair is named by its number in the folder's list of
 // usable pairs.
@@ -99,3 +102,10 @@ private:
     int m_proby = 0;
     int m_ramka = -1;
 };
+
+// When the hint comes in a round asking a word in this state (its state before the sitting),
+// by the profile's way of hints. Errorless: at once while the word is new or has been asked in
+// fewer than two sittings, after a while (PodpowiedzPoMs) while it is being learnt, never once it
+// is known. Otherwise after two wrong picks.
+TChwilaPodpowiedzi ChwilaPodpowiedzi(TPodpowiedzi tryb, const THarmonogram::TSlowo &slowo);
+constexpr int PodpowiedzPoMs = 2000;

@@ -13,7 +13,7 @@
 
 #include "podstawa/tprzytrzymanie.h"
 #include "podstawa/ukryty_kursor.h"
-#include "pokaz_mi/harmonogram.h"
+#include "profil/harmonogram.h"
 #include "pokaz_mi/trunda.h"
 #include "profil/tprofil.h"
 

@@ -36,7 +36,8 @@ private:
     std::unique_ptr<Stan> m_stan;
 };
 
-// The events, as written in the `zdarzenie` column.
+// The events, as written in the `zdarzenie` column. The reader takes only those it knows
+// (ZnaneZdarzenie in odczyt_dziennika.cpp): a new one goes there too.
 namespace Zdarzenie {
 inline constexpr char Poczatek[] = "poczatek";
 inline constexpr char Obrazek[] = "obrazek";

@@ -3,7 +3,9 @@
 #include <QCollator>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,20 @@
 #include "profil/dziennik.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcOdczytDziennika, "zobrilo.dziennik", QtWarningMsg)
+
+// The events this version writes. A later version's own (or a line mangled by hand) is passed
+// over, said once per line: what it means cannot be guessed, and the rest of the sitting holds.
+bool ZnaneZdarzenie(QByteArrayView zdarzenie)
+{
+    for (const char *z : {Zdarzenie::Poczatek, Zdarzenie::Obrazek, Zdarzenie::Slowo, Zdarzenie::SlowoPrzerwane, Zdarzenie::Powtorz,
+                          Zdarzenie::PelnyEkran, Zdarzenie::Koniec, Zdarzenie::Pytanie, Zdarzenie::Wybor, Zdarzenie::Proba,
+                          Zdarzenie::Nagranie})
+        if (zdarzenie == z)
+            return true;
+    return false;
+}
 
 QString Slowo(const QString &obrazek)
 {
@@ -93,12 +109,23 @@ bool CzytajSesje(const QString &plik, TSesja *sesja)
         return true;
     };
     QByteArray wiersz;
-    if (!nastepny(&wiersz) || wiersz != NaglowekDziennika)
+    if (!nastepny(&wiersz))
+        return false;
+    // A later version may add columns after ours: its lines are read by their first four, and
+    // what it added is passed over.
+    const bool dalszeKolumny = wiersz.startsWith(QByteArray(NaglowekDziennika) + '\t');
+    if (wiersz != NaglowekDziennika && !dalszeKolumny)
         return false;
     sesja->plik = plik;
     sesja->zdarzenia.clear();
     sesja->zegarCofniety = false;
+    const QString nazwaPliku = QFileInfo(plik).fileName();
+    int numer = 1;
+    const auto pominiety = [&](const QString &powod) {
+        qCWarning(lcOdczytDziennika).noquote() << QStringLiteral("%1:%2: %3 - wiersz pominięty").arg(nazwaPliku).arg(numer).arg(powod);
+    };
     while (nastepny(&wiersz)) {
+        ++numer;
         QByteArrayView pola[4];
         qsizetype od = 0;
         int n = 0;
@@ -109,12 +136,20 @@ bool CzytajSesje(const QString &plik, TSesja *sesja)
                 break;
             od = tab + 1;
         }
-        if (n != 3)
+        if (n != 3 && !(n == 4 && dalszeKolumny)) {
+            pominiety(QStringLiteral("nie cztery kolumny"));
             continue;
+        }
         TZdarzenieDziennika z;
         z.czas = QDateTime::fromString(QString::fromLatin1(pola[0]), Qt::ISODateWithMs);
-        if (!z.czas.isValid())
+        if (!z.czas.isValid()) {
+            pominiety(QStringLiteral("bez czasu"));
             continue;
+        }
+        if (!ZnaneZdarzenie(pola[1])) {
+            pominiety(QStringLiteral("nieznane zdarzenie ") + QString::fromUtf8(pola[1].first(qMin<qsizetype>(pola[1].size(), 40))));
+            continue;
+        }
         z.zdarzenie = QString::fromUtf8(pola[1]);
         z.obrazek = TekstPola(QString::fromUtf8(pola[2]));
         z.wartosc = TekstPola(QString::fromUtf8(pola[3]));
@@ -165,7 +200,7 @@ TPodsumowanieSesji Podsumuj(const TSesja &sesja)
     return p;
 }
 
-QList<TWierszSlowa> TabelaSlow(const QList<TSesja> &sesje)
+QList<TWierszSlowa> TabelaSlow(const QList<TSesja> &sesje, const QList<TSesja> &wczesniejsze)
 {
     QHash<QString, TWierszSlowa> wiersze;
     auto wiersz = [&wiersze](const QString &obrazek) -> TWierszSlowa & {
@@ -192,13 +227,21 @@ QList<TWierszSlowa> TabelaSlow(const QList<TSesja> &sesje)
                 naEkranie = nullptr;
             }
         }
+        // Found in the sitting: every round that asked it right at once, as the schedule counts.
+        QHash<QString, bool> znalezione;
         ZakonczoneRundy(sesja, [&](const QString &obrazek, bool odRazu, int proby) {
             TWierszSlowa &w = wiersz(obrazek);
             ++w.pytania;
             w.odRazu += odRazu;
             w.proby += proby;
+            znalezione[w.slowo] = znalezione.value(w.slowo, true) && odRazu;
         });
+        for (auto z = znalezione.cbegin(); z != znalezione.cend(); ++z)
+            wiersze[z.key()].sesjeTrafione += z.value();
     }
+    const QHash<QString, THarmonogram::TSlowo> stany = StanySlow(wczesniejsze + sesje);
+    for (auto w = wiersze.begin(); w != wiersze.end(); ++w)
+        w->stan = stany.value(w.key()).stan;
     QList<TWierszSlowa> tabela = wiersze.values();
     QCollator porzadek;
     porzadek.setCaseSensitivity(Qt::CaseInsensitive);
@@ -209,12 +252,15 @@ QList<TWierszSlowa> TabelaSlow(const QList<TSesja> &sesje)
 
 QByteArray TabelaSlowTsv(const QList<TWierszSlowa> &tabela)
 {
-    QByteArray tsv = "slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\n";
+    // New columns go at the end: scripts read the columns by their place.
+    QByteArray tsv = "slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby"
+                     "\tstan\tsesje-trafione\n";
     for (const TWierszSlowa &w : tabela) {
         tsv += PoleDziennika(w.slowo).toUtf8() + '\t' + QByteArray::number(w.pokazania) + '\t'
             + QByteArray::number(w.powtorzenia) + '\t' + SekundyZKropka(w.sekundy) + '\t'
             + QByteArray::number(w.pytania) + '\t' + QByteArray::number(w.odRazu) + '\t'
-            + QByteArray::number(w.proby) + '\n';
+            + QByteArray::number(w.proby) + '\t' + THarmonogram::NazwaStanu(w.stan).toLatin1() + '\t'
+            + QByteArray::number(w.sesjeTrafione) + '\n';
     }
     return tsv;
 }

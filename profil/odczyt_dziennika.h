@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "profil/harmonogram.h"
+
 // Reading the logs that TDziennik writes, and what a therapist reads out of them.
 //
 // A log is read as a plain file only (a link to a device or a pipe is no sitting), line by line,
@@ -68,9 +70,15 @@ struct TWierszSlowa
     int pytania = 0;     // "show me" rounds that ended with this word asked
     int odRazu = 0;      // of those, right at the first pick
     int proby = 0;       // picks in those rounds
+    // Sittings of these in which the game asked the word and every round that asked it was right
+    // at the first pick.
+    int sesjeTrafione = 0;
+    // The word's state at the end of these sittings, worked out as the game works it out.
+    THarmonogram::TStan stan = THarmonogram::TStan::Nowe;
 };
-// The per-word table of the sittings, sorted by word.
-QList<TWierszSlowa> TabelaSlow(const QList<TSesja> &sesje);
+// The per-word table of the sittings, sorted by word. The states count also the sittings
+// `wczesniejsze`, those before (oldest first), which give the table no row of their own.
+QList<TWierszSlowa> TabelaSlow(const QList<TSesja> &sesje, const QList<TSesja> &wczesniejsze = {});
 // The table as TSV with a header naming its columns, in UTF-8.
 QByteArray TabelaSlowTsv(const QList<TWierszSlowa> &tabela);
 

@@ -112,6 +112,55 @@ TSesja SesjaProb(int dzien, const QString &oceny)
     return sesja;
 }
 
+
+// A round of the game on day `dzien` (0: 2026-03-02) at second `s` of it: the word asked, then
+// the picks, each "+" right or "-" wrong; "koniec" cuts it short after a "+" pressed.
+QList<QByteArray> Runda(int dzien, int s, const char *obrazek, const char *wybory)
+{
+    const int t = dzien * 86400 + s;
+    QList<QByteArray> w{Wiersz(t, "pytanie", obrazek, "kot.jpg|pies.jpg|lis.jpg")};
+    int i = 1;
+    for (const char *c = wybory; *c; ++c, ++i)
+        w << Wiersz(t + i, "wybor", *c == '+' ? obrazek : "mysz.jpg", *c == '+' ? "dobrze" : "zle");
+    return w;
+}
+
+// Wiktor's log, the states counted by hand. Sittings of the game on days 0, 2, 3, 4 and 5; day 1
+// only the viewer. kot: right at once on days 0 and 2 (found twice: learning). pies: a wrong first
+// pick on day 0, then found on days 2, 3 and 4 (three in a row: known). zaba: found on every day of
+// the game (five: mastered). sowa: found on day 0; on day 2 asked twice, right at once, then a
+// wrong first pick (missed, the run starts again); found on day 3 (learning, two found). lis: its
+// only round cut short, "+" pressed in it (never asked). mysz: only shown in the viewer (never
+// asked). Day 5 is written by a later version: a fifth column, and an event this one does not know
+// between a question and its pick; its lines are read by their first four, that event passed over.
+void ZapiszDziennikWiktora(const QString &katalog)
+{
+    QVERIFY(QDir().mkpath(katalog));
+    QList<QByteArray> d0{Wiersz(0, "poczatek", "", "/Zasoby")};
+    d0 << Runda(0, 10, "kot.jpg", "+") << Runda(0, 20, "pies.jpg", "-+") << Runda(0, 30, "zaba.jpg", "+")
+       << Runda(0, 40, "sowa.jpg", "+") << Wiersz(50, "pytanie", "lis.jpg", "lis.jpg|kot.jpg") << Wiersz(51, "powtorz", "lis.jpg")
+       << Wiersz(52, "koniec");
+    QVERIFY(Zapisz(katalog + QStringLiteral("/d0.tsv"), Sesja(d0)));
+    QVERIFY(Zapisz(katalog + QStringLiteral("/d1.tsv"),
+                   Sesja({Wiersz(86400, "obrazek", "mysz.jpg", "start"), Wiersz(86405, "obrazek", "kot.jpg", "dalej"),
+                          Wiersz(86410, "koniec")})));
+    QList<QByteArray> d2;
+    d2 << Runda(2, 0, "kot.jpg", "+") << Runda(2, 10, "sowa.jpg", "+") << Runda(2, 20, "pies.jpg", "+")
+       << Runda(2, 30, "sowa.jpg", "-+") << Runda(2, 40, "zaba.jpg", "+");
+    QVERIFY(Zapisz(katalog + QStringLiteral("/d2.tsv"), Sesja(d2)));
+    QList<QByteArray> d3;
+    d3 << Runda(3, 0, "pies.jpg", "+") << Runda(3, 10, "zaba.jpg", "+") << Runda(3, 20, "sowa.jpg", "+");
+    QVERIFY(Zapisz(katalog + QStringLiteral("/d3.tsv"), Sesja(d3)));
+    QList<QByteArray> d4;
+    d4 << Runda(4, 0, "pies.jpg", "+") << Runda(4, 10, "zaba.jpg", "+");
+    QVERIFY(Zapisz(katalog + QStringLiteral("/d4.tsv"), Sesja(d4)));
+    QByteArray d5 = QByteArray(NaglowekDziennika) + "\turzadzenie\n";
+    const QList<QByteArray> r5 = Runda(5, 0, "zaba.jpg", "+");
+    d5 += r5.at(0).chopped(1) + "\ttablet\n";
+    d5 += Wiersz(5 * 86400 + 1, "gest", "zaba.jpg", "machniecie").chopped(1) + "\ttablet\n";
+    d5 += r5.at(1).chopped(1) + "\ttablet\n";
+    QVERIFY(Zapisz(katalog + QStringLiteral("/d5.tsv"), d5));
+}
 } // namespace
 
 class TestDziennik : public QObject
@@ -669,9 +718,9 @@ private Q_SLOTS:
         const QList<TSesja> sesje = CzytajSesje(katalog);
         QCOMPARE(sesje.size(), 2);
         QCOMPARE(TabelaSlowTsv(TabelaSlow(sesje)),
-                 QByteArray("slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\n"
-                            "kot\t2\t1\t16.0\t1\t1\t1\n"
-                            "pies\t1\t0\t4.0\t1\t0\t3\n"));
+                 QByteArray("slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\tstan\tsesje-trafione\n"
+                            "kot\t2\t1\t16.0\t1\t1\t1\tw-nauce\t1\n"
+                            "pies\t1\t0\t4.0\t1\t0\t3\tw-nauce\t0\n"));
 
         const TPodsumowanieSesji pierwsza = Podsumuj(sesje.at(0));
         QCOMPARE(pierwsza.sekundy, 20);
@@ -860,9 +909,9 @@ private Q_SLOTS:
         QCOMPARE(p.sekundy, 15);
         QVERIFY(p.zegarCofniety);
         QCOMPARE(TabelaSlowTsv(TabelaSlow({sesja})),
-                 QByteArray("slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\n"
-                            "kot\t1\t1\t10.0\t0\t0\t0\n"
-                            "pies\t1\t0\t5.0\t0\t0\t0\n"));
+                 QByteArray("slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\tstan\tsesje-trafione\n"
+                            "kot\t1\t1\t10.0\t0\t0\t0\tnowe\t0\n"
+                            "pies\t1\t0\t5.0\t0\t0\t0\tnowe\t0\n"));
 
         QVERIFY(Zapisz(plik, Sesja({Wiersz(0, "obrazek", "kot.jpg", "start"), Wiersz(10, "koniec")})));
         QVERIFY(CzytajSesje(plik, &sesja));
@@ -946,6 +995,91 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(dziennik.Plik()).size() <= 400);
     }
 
+    // --dziennik's state and sittings found, on Wiktor's log: over the whole log, and for a period
+    // (the state counts the sittings before it, the sittings found only those in it).
+    void stanWDzienniku_data()
+    {
+        QTest::addColumn<QStringList>("okres");
+        QTest::addColumn<QByteArray>("wyjscie");
+        const QByteArray naglowek =
+            "slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\tstan\tsesje-trafione\n";
+        QTest::newRow("caly") << QStringList{}
+                              << naglowek + "kot\t1\t0\t5.0\t2\t2\t2\tw-nauce\t2\n"
+                                            "lis\t0\t1\t0.0\t0\t0\t0\tnowe\t0\n"
+                                            "mysz\t1\t0\t5.0\t0\t0\t0\tnowe\t0\n"
+                                            "pies\t0\t0\t0.0\t4\t3\t5\tznane\t3\n"
+                                            "sowa\t0\t0\t0.0\t4\t3\t5\tw-nauce\t2\n"
+                                            "zaba\t0\t0\t0.0\t5\t5\t5\topanowane\t5\n";
+        QTest::newRow("do-dnia-3") << QStringList{QStringLiteral("--do"), QStringLiteral("2026-03-05")}
+                                   << naglowek + "kot\t1\t0\t5.0\t2\t2\t2\tw-nauce\t2\n"
+                                                 "lis\t0\t1\t0.0\t0\t0\t0\tnowe\t0\n"
+                                                 "mysz\t1\t0\t5.0\t0\t0\t0\tnowe\t0\n"
+                                                 "pies\t0\t0\t0.0\t3\t2\t4\tw-nauce\t2\n"
+                                                 "sowa\t0\t0\t0.0\t4\t3\t5\tw-nauce\t2\n"
+                                                 "zaba\t0\t0\t0.0\t3\t3\t3\tznane\t3\n";
+        QTest::newRow("od-dnia-4") << QStringList{QStringLiteral("--od"), QStringLiteral("2026-03-06")}
+                                   << naglowek + "pies\t0\t0\t0.0\t1\t1\t1\tznane\t1\n"
+                                                 "zaba\t0\t0\t0.0\t2\t2\t2\topanowane\t2\n";
+    }
+    void stanWDzienniku()
+    {
+        QFETCH(QStringList, okres);
+        QFETCH(QByteArray, wyjscie);
+        QVERIFY(QDir().mkpath(KatalogProfili()));
+        QVERIFY(Zapisz(PlikProfilu(QStringLiteral("Wiktor")), "[opcje]\n"));
+        ZapiszDziennikWiktora(KatalogDziennika(QStringLiteral("Wiktor")));
+        QProcess p;
+        p.start(QStringLiteral(PRACOWNIA), QStringList{QStringLiteral("--dziennik"), QStringLiteral("Wiktor")} + okres);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), wyjscie);
+        // The later version's event is passed over with one line (its file is read for any period);
+        // its sitting is read all the same.
+        QCOMPARE(p.readAllStandardError().count("nieznane zdarzenie gest"), 1);
+    }
+
+    // A sitting written by a later version (more columns) or with events this one does not know:
+    // each line it cannot take is passed over with one log line of its own, the rest read as written.
+    void nieznaneWiersze()
+    {
+        QTemporaryDir tmp;
+        const QString plik = tmp.filePath(QStringLiteral("s.tsv"));
+        const QByteArray wiersze = Wiersz(0, "obrazek", "kot.jpg", "start") + Wiersz(1, "gest", "kot.jpg", "machniecie")
+                                   + "bez-czasu\tobrazek\tkot.jpg\tdalej\n" + Wiersz(2, "powtorz", "kot.jpg")
+                                   + Wiersz(3, "glosnosc", "", "80") + Wiersz(4, "koniec");
+        QVERIFY(Zapisz(plik, QByteArray(NaglowekDziennika) + '\n' + wiersze));
+        QTest::ignoreMessage(QtWarningMsg, "s.tsv:3: nieznane zdarzenie gest - wiersz pominięty");
+        QTest::ignoreMessage(QtWarningMsg, "s.tsv:4: bez czasu - wiersz pominięty");
+        QTest::ignoreMessage(QtWarningMsg, "s.tsv:6: nieznane zdarzenie glosnosc - wiersz pominięty");
+        TSesja sesja;
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QStringList zdarzenia;
+        for (const TZdarzenieDziennika &z : std::as_const(sesja.zdarzenia))
+            zdarzenia << z.zdarzenie;
+        QCOMPARE(zdarzenia, (QStringList{QStringLiteral("obrazek"), QStringLiteral("powtorz"), QStringLiteral("koniec")}));
+
+        // A later version's fifth column: its lines read by their first four. In a log of this
+        // version a fifth column is no line of ours.
+        QByteArray dalsze = QByteArray(NaglowekDziennika) + "\turzadzenie\n";
+        dalsze += Wiersz(0, "obrazek", "kot.jpg", "start").chopped(1) + "\ttablet\n";
+        dalsze += Wiersz(4, "koniec").chopped(1) + "\ttablet\tcos\n";
+        QVERIFY(Zapisz(plik, dalsze));
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QCOMPARE(sesja.zdarzenia.size(), 2);
+        QCOMPARE(sesja.zdarzenia.at(0).wartosc, QStringLiteral("start"));
+        QCOMPARE(sesja.zdarzenia.at(1).zdarzenie, QStringLiteral("koniec"));
+        QCOMPARE(sesja.zdarzenia.at(1).wartosc, QString());
+        QVERIFY(Zapisz(plik, QByteArray(NaglowekDziennika) + '\n' + Wiersz(0, "obrazek", "kot.jpg", "start").chopped(1) + "\ttablet\n"
+                                 + Wiersz(4, "koniec")));
+        QTest::ignoreMessage(QtWarningMsg, "s.tsv:2: nie cztery kolumny - wiersz pominięty");
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QCOMPARE(sesja.zdarzenia.size(), 1);
+        // Another header altogether is no log of ours.
+        QVERIFY(Zapisz(plik, "czas\tcos\n" + Wiersz(4, "koniec")));
+        QVERIFY(!CzytajSesje(plik, &sesja));
+    }
+
     // The workshop's --dziennik: the table of the chosen period; 2 without such a profile or with
     // a wrong call.
     void polecenieDziennik_data()
@@ -953,13 +1087,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("argumenty");
         QTest::addColumn<int>("kod");
         QTest::addColumn<QByteArray>("wyjscie");
-        const QByteArray naglowek = "slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\n";
-        QTest::newRow("caly") << QStringList{QStringLiteral("Staś")} << 0 << naglowek + "kot\t2\t0\t7.0\t0\t0\t0\n";
+        const QByteArray naglowek = "slowo\tpokazania\tpowtorzenia\tsekundy\tpokaz-mi-pytania\tpokaz-mi-od-razu\tpokaz-mi-proby\tstan\tsesje-trafione\n";
+        QTest::newRow("caly") << QStringList{QStringLiteral("Staś")} << 0 << naglowek + "kot\t2\t0\t7.0\t0\t0\t0\tnowe\t0\n";
         QTest::newRow("okres") << QStringList{QStringLiteral("Staś"), QStringLiteral("--od"), QStringLiteral("2026-03-03"),
                                               QStringLiteral("--do"), QStringLiteral("2026-03-03")}
                                << 0 << naglowek;
         // The child under another case and form, as the viewer opens it.
-        QTest::newRow("inna-postac") << QStringList{QStringLiteral("STAS\u0301")} << 0 << naglowek + "kot\t2\t0\t7.0\t0\t0\t0\n";
+        QTest::newRow("inna-postac") << QStringList{QStringLiteral("STAS\u0301")} << 0 << naglowek + "kot\t2\t0\t7.0\t0\t0\t0\tnowe\t0\n";
         QTest::newRow("bez-profilu") << QStringList{QStringLiteral("Nikt")} << 2 << QByteArray();
         QTest::newRow("zla-nazwa") << QStringList{QStringLiteral("../Staś")} << 2 << QByteArray();
         QTest::newRow("zla-data") << QStringList{QStringLiteral("Staś"), QStringLiteral("--od"), QStringLiteral("2.3.2026")}
@@ -970,7 +1104,7 @@ private Q_SLOTS:
                                          << 2 << QByteArray();
         // 6.850 s on screen: the same 6.9 as the window's and the PDF's.
         QTest::newRow("zaokraglenie") << QStringList{QStringLiteral("Tola")}
-                                      << 0 << naglowek + "mysz\t1\t0\t6.9\t0\t0\t0\n";
+                                      << 0 << naglowek + "mysz\t1\t0\t6.9\t0\t0\t0\tnowe\t0\n";
         // The per-sound table: the same with --gloski anywhere after the name, for a period, and a
         // child without scored tries has the header alone.
         const QByteArray naglowekGlosek = "gloska\tpozycja\tproby\tprawidlowo\tdeformacja\tsubstytucja\telizja\tprocent\n";
@@ -990,7 +1124,7 @@ private Q_SLOTS:
                                           << 2 << QByteArray();
         // Two sittings with the clock set back an hour: no negative seconds, one note on stderr.
         QTest::newRow("zegar-cofniety") << QStringList{QStringLiteral("Kuba")} << 0
-                                        << naglowek + "kot\t2\t0\t20.0\t0\t0\t0\npies\t2\t0\t0.0\t0\t0\t0\n";
+                                        << naglowek + "kot\t2\t0\t20.0\t0\t0\t0\tnowe\t0\npies\t2\t0\t0.0\t0\t0\t0\tnowe\t0\n";
     }
     void polecenieDziennik()
     {

@@ -6,7 +6,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "pokaz_mi/harmonogram.h"
+#include "pokaz_mi/trunda.h"
+#include "profil/harmonogram.h"
 #include "profil/dziennik.h"
 #include "profil/odczyt_dziennika.h"
 

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -39,6 +40,7 @@
 #include "profil/tprofil.h"
 #include "testutil.h"
 #include "workshop/eksport_dziennika.h"
+#include "workshop/tmodelslow.h"
 #include "workshop/udzieci.h"
 #include "workshop/upracownia.h"
 #include "workshop/uruchomienie.h"
@@ -148,6 +150,7 @@ private Q_SLOTS:
     void csvBezFormul();
     void zegarCofnietyWWidoku();
     void wykresKazdejSesji();
+    void stanySlow();
     void widokGlosek();
     void eksportGlosek();
     void katalogEksportu();
@@ -524,6 +527,94 @@ void TestProfilePracowni::ProbyOli()
     W<QPushButton>("BOdswiez")->click();
 }
 
+// What Ola has learned: after DziennikOli's sittings four more of the game, the hard word right at
+// once in each (five sittings in a row: mastered), żaba found in the first of them. The log view's
+// table and plot, the plot's counts by hand; then the workshop's own table for the child chosen.
+void TestProfilePracowni::stanySlow()
+{
+    DziennikOli();
+    const QString katalog = KatalogDziennika(QStringLiteral("Ola"));
+    const QString trudne = Trudne + QStringLiteral(".jpg");
+    for (int dzien = 2; dzien <= 5; ++dzien) {
+        QList<QByteArray> w{Wiersz(dzien * 86400, "pytanie", trudne, "x|y"), Wiersz(dzien * 86400 + 2, "wybor", trudne, "dobrze")};
+        if (dzien == 2)
+            w << Wiersz(dzien * 86400 + 4, "pytanie", QStringLiteral("żaba.jpg"), "x|y")
+              << Wiersz(dzien * 86400 + 5, "wybor", QStringLiteral("żaba.jpg"), "dobrze");
+        QVERIFY(Zapisz(katalog + QStringLiteral("/2026-03-0%1T10-00-00.000.tsv").arg(dzien + 2), Sesja(w)));
+    }
+    W<QPushButton>("BOdswiez")->click();
+    W<QPushButton>("BCalyOkres")->click();
+    const auto *slowa = W<QTableWidget>("TabelaSlowDziennika");
+    const auto stany = [slowa] {
+        QStringList w;
+        for (int r = 0; r < slowa->rowCount(); ++r)
+            w << slowa->item(r, 0)->text() + QLatin1Char('|') + slowa->item(r, 7)->text() + QLatin1Char('|') + slowa->item(r, 8)->text();
+        return w;
+    };
+    QCOMPARE(slowa->horizontalHeaderItem(7)->text(), QStringLiteral("Stan"));
+    QCOMPARE(slowa->horizontalHeaderItem(8)->text(), QStringLiteral("Sesje trafione"));
+    QCOMPARE(stany(), (QStringList{Trudne + QStringLiteral("|opanowane|5"), QStringLiteral("żaba|w nauce|1")}));
+    // Sorted by the state, the word furthest on last.
+    W<QTableWidget>("TabelaSlowDziennika")->sortItems(7, Qt::AscendingOrder);
+    QCOMPARE(stany(), (QStringList{QStringLiteral("żaba|w nauce|1"), Trudne + QStringLiteral("|opanowane|5")}));
+    auto *wykres = W<TWykresStanow>("WykresStanow");
+    QVERIFY(!wykres->accessibleName().isEmpty());
+    const auto liczby = [wykres] {
+        QStringList l;
+        for (const TStanyPoSesji &s : wykres->Sesje())
+            l << QStringLiteral("%1/%2").arg(s.znane).arg(s.opanowane);
+        return l;
+    };
+    QCOMPARE(liczby(), (QStringList{"0/0", "0/0", "1/0", "1/0", "0/1"}));
+    QVERIFY2(wykres->accessibleDescription().contains(QStringLiteral("opanowane 1")), qPrintable(wykres->accessibleDescription()));
+    QVERIFY(!wykres->grab().isNull());
+
+    // A period of the last two: the states count what came before it, the sittings found only it.
+    W<QDateEdit>("DataOd")->setDate(QDate(2026, 3, 6));
+    QCOMPARE(stany(), (QStringList{Trudne + QStringLiteral("|opanowane|2")}));
+    QCOMPARE(liczby(), (QStringList{"1/0", "0/1"}));
+    // The exports carry them: the CSV's two columns, the report's column and its plot's legend.
+    QVERIFY(TabelaSlowCsv(m_dzieci->Tabela()).endsWith(",2,2,2,opanowane,2\r\n"));
+    TRaportDziennika raport;
+    raport.dziecko = QStringLiteral("Ola");
+    raport.slowa = m_dzieci->Tabela();
+    raport.stany = m_dzieci->StanyOkresu();
+    TZebraneTeksty strona;
+    QPainter p(&strona);
+    RysujRaport(p, QRectF(0, 0, strona.width(), strona.height()), raport);
+    p.end();
+    for (const QString &tekst : {QStringLiteral("Stan"), QStringLiteral("opanowane"), QStringLiteral("słowa znane"),
+                                 QStringLiteral("słowa opanowane")})
+        QVERIFY2(strona.teksty.contains(tekst), qPrintable(tekst + QStringLiteral(" not in: ") + strona.teksty.join(QLatin1Char('|'))));
+
+    // The workshop's table: the columns hidden until a child is chosen, then her states; a word
+    // of the folder the game never asked her is new.
+    QTemporaryDir obrazki;
+    for (const QString &nazwa : {QStringLiteral("żaba.jpg"), QStringLiteral("lis.jpg")})
+        QVERIFY(Zapisz(obrazki.filePath(nazwa), "x"));
+    m_okno->OtworzKatalog(obrazki.path());
+    TModelSlow *model = m_okno->Model();
+    auto *tabela = m_okno->findChild<QTableView *>(QStringLiteral("TabelaSlow"));
+    QVERIFY(tabela);
+    QVERIFY(!tabela->isColumnHidden(TModelSlow::KStan));
+    QCOMPARE(model->headerData(TModelSlow::KStan, Qt::Horizontal).toString(), QStringLiteral("Stan: Ola"));
+    const auto komorka = [model](const QString &slowo, int kolumna) {
+        return model->data(model->index(model->WierszSlowa(slowo), kolumna)).toString();
+    };
+    QCOMPARE(komorka(QStringLiteral("żaba"), TModelSlow::KStan), QStringLiteral("w nauce"));
+    QCOMPARE(komorka(QStringLiteral("żaba"), TModelSlow::KSesjeTrafione), QStringLiteral("1"));
+    QCOMPARE(komorka(QStringLiteral("lis"), TModelSlow::KStan), QStringLiteral("nowe"));
+    QCOMPARE(komorka(QStringLiteral("lis"), TModelSlow::KSesjeTrafione), QStringLiteral("0"));
+    // Another child, who never played: every word new for her.
+    Dodaj(QStringLiteral("Ala"));
+    m_dzieci->Wybierz(QStringLiteral("Ala"));
+    QCOMPARE(model->headerData(TModelSlow::KStan, Qt::Horizontal).toString(), QStringLiteral("Stan: Ala"));
+    QCOMPARE(komorka(QStringLiteral("żaba"), TModelSlow::KStan), QStringLiteral("nowe"));
+    m_okno->PokazStanyDziecka({});
+    QVERIFY(tabela->isColumnHidden(TModelSlow::KStan));
+    QVERIFY(komorka(QStringLiteral("żaba"), TModelSlow::KStan).isEmpty());
+}
+
 // The sittings, the per-word table and the plot of the chosen period.
 void TestProfilePracowni::widokDziennika()
 {
@@ -574,9 +665,9 @@ void TestProfilePracowni::eksportCsv()
     W<QPushButton>("BEksportCsv")->click();
     QCOMPARE(Tresc(plik),
              QByteArray("\xEF\xBB\xBF"
-                        "Słowo,Pokazania,Powtórzenia,Sekundy na ekranie,Pytania „Pokaż mi”,Od razu dobrze,Wybory\r\n"
-                        "\"ko,t \"\"mały\"\"\",1,0,4.0,1,1,1\r\n"
-                        "żaba,2,1,91.0,1,0,2\r\n"));
+                        "Słowo,Pokazania,Powtórzenia,Sekundy na ekranie,Pytania „Pokaż mi”,Od razu dobrze,Wybory,Stan,Sesje trafione\r\n"
+                        "\"ko,t \"\"mały\"\"\",1,0,4.0,1,1,1,w nauce,1\r\n"
+                        "żaba,2,1,91.0,1,0,2,w nauce,0\r\n"));
     QVERIFY2(Komunikat().contains(QDir::toNativeSeparators(plik)), qPrintable(Komunikat()));
 }
 
@@ -681,7 +772,7 @@ void TestProfilePracowni::csvBezFormul()
     const QList<TWierszSlowa> tabela{TWierszSlowa{slowo, 2, 1, 3.5, 0, 0, 0}};
     const QByteArray csv = TabelaSlowCsv(tabela);
     const QByteArray wiersz = csv.mid(csv.indexOf("\r\n") + 2);
-    QCOMPARE(wiersz, komorka + ",2,1,3.5,0,0,0\r\n");
+    QCOMPARE(wiersz, komorka + ",2,1,3.5,0,0,0,nowe,0\r\n");
     QVERIFY(TabelaSlowTsv(tabela).contains('\n' + PoleDziennika(slowo).toUtf8() + '\t'));
 }
 
@@ -731,7 +822,9 @@ void TestProfilePracowni::liczbyWJezyku()
     QVERIFY2(strona.teksty.contains(jezyk == QLatin1String("pl") ? QStringLiteral("91,0") : QStringLiteral("91.0")),
              qPrintable(strona.teksty.join(QLatin1Char('|'))));
 
-    QVERIFY(TabelaSlowCsv(m_dzieci->Tabela()).contains("\r\nmysz,1,0,6.9,0,0,0\r\n"));
+    // The state in the language shown, as the window's own column.
+    QVERIFY(TabelaSlowCsv(m_dzieci->Tabela())
+                .contains(QByteArray("\r\nmysz,1,0,6.9,0,0,0,") + (jezyk == QLatin1String("pl") ? "nowe" : "new") + ",0\r\n"));
 }
 
 // A clock set back during sittings: no negative time in the window, and one note for all.

@@ -655,10 +655,6 @@ Without options it opens the workshop&apos;s window on the picture folder.
         <translation>--dziennik NAME [--od YYYY-MM-DD] [--do YYYY-MM-DD] [--gloski]</translation>
     </message>
     <message>
-        <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. Z --gloski wypisuje zamiast niej ocenione próby według głoski i pozycji w słowie: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
-        <translation>Prints a table of the words from the log of the child NAME (TSV): how many times each word was shown and repeated, how many seconds it was on screen, how many &quot;Show me&quot; questions, how many were right first time and how many picks. With --gloski it prints instead the scored tries by speech sound and its place in the word: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Exit code 0: printed, 2: no such profile or wrong use.</translation>
-    </message>
-    <message>
         <source>
 -h, --help
     Wypisuje ten opis.
@@ -985,6 +981,10 @@ Without options it opens the workshop&apos;s window on the picture folder.
     <message>
         <source>opcje z nieznaną wartością, wzięte domyślne: %1</source>
         <translation>options with an unknown value, the defaults taken: %1</translation>
+    </message>
+    <message>
+        <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów, stan słowa (nowe, w-nauce, znane, opanowane) i w ilu sesjach dziecko za każdym razem od razu je wskazało. Z --gloski wypisuje zamiast niej ocenione próby według głoski i pozycji w słowie: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
+        <translation>Prints a table of the words from the log of the child NAME (TSV): how many times each word was shown and repeated, how many seconds it was on screen, how many &quot;Show me&quot; questions, how many were right first time and how many picks, the word&apos;s state (nowe new, w-nauce learning, znane known, opanowane mastered) and in how many sittings the child picked it at once every time. With --gloski it prints instead the scored tries by speech sound and its place in the word: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Exit code 0: printed, 2: no such profile or wrong use.</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1729,34 @@ You can restore it from there.</translation>
         <source>Dołączono dziennik z %1.</source>
         <translation>The log from %1 was merged.</translation>
     </message>
+    <message>
+        <source>Wykres nauczonych słów: liczba słów znanych i opanowanych po każdej sesji „Pokaż mi”</source>
+        <translation>Learned words plot: the number of known and mastered words after each “Show me” sitting</translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Sesje trafione</source>
+        <translation>Sittings found</translation>
+    </message>
+    <message>
+        <source>nowe</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>w nauce</source>
+        <translation>learning</translation>
+    </message>
+    <message>
+        <source>znane</source>
+        <translation>known</translation>
+    </message>
+    <message>
+        <source>opanowane</source>
+        <translation>mastered</translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -2250,6 +2278,22 @@ name not in UTF-8</translation>
         <source>Głoski</source>
         <translation>Sounds</translation>
     </message>
+    <message>
+        <source>Sesje „Pokaż mi”, w których dziecko za każdym razem od razu wskazało ten obrazek.</source>
+        <translation>“Show me” sittings in which the child picked this picture at once every time.</translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Stan: %1</source>
+        <translation>State: %1</translation>
+    </message>
+    <message>
+        <source>Sesje trafione</source>
+        <translation>Sittings found</translation>
+    </message>
 </context>
 <context>
     <name>TNagrywanie</name>
@@ -2466,6 +2510,22 @@ name not in UTF-8</translation>
     <message>
         <source>%1 %: próg opanowania</source>
         <translation>%1 %: mastery threshold</translation>
+    </message>
+    <message>
+        <source>Brak sesji „Pokaż mi” w wybranym okresie.</source>
+        <translation>No “Show me” sittings in the chosen period.</translation>
+    </message>
+    <message>
+        <source>słowa znane</source>
+        <translation>known words</translation>
+    </message>
+    <message>
+        <source>słowa opanowane</source>
+        <translation>mastered words</translation>
+    </message>
+    <message>
+        <source>Po ostatniej sesji (%1): słowa znane %2, opanowane %3.</source>
+        <translation>After the last sitting (%1): %2 known words, %3 mastered.</translation>
     </message>
 </context>
 </TS>

@@ -628,10 +628,6 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. Z --gloski wypisuje zamiast niej ocenione próby według głoski i pozycji w słowie: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>
 -h, --help
     Wypisuje ten opis.
@@ -951,6 +947,10 @@ Bez opcji otwiera okno pracowni na katalogu obrazków.
     </message>
     <message>
         <source>opcje z nieznaną wartością, wzięte domyślne: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów, stan słowa (nowe, w-nauce, znane, opanowane) i w ilu sesjach dziecko za każdym razem od razu je wskazało. Z --gloski wypisuje zamiast niej ocenione próby według głoski i pozycji w słowie: gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1693,6 +1693,34 @@ Można go stamtąd przywrócić.</source>
         <source>Dołączono dziennik z %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wykres nauczonych słów: liczba słów znanych i opanowanych po każdej sesji „Pokaż mi”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sesje trafione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nowe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w nauce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>znane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opanowane</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -2163,6 +2191,22 @@ nazwa nie w UTF-8</source>
         <source>Głoski</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sesje „Pokaż mi”, w których dziecko za każdym razem od razu wskazało ten obrazek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stan: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sesje trafione</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TNagrywanie</name>
@@ -2378,6 +2422,22 @@ nazwa nie w UTF-8</source>
     </message>
     <message>
         <source>%1 %: próg opanowania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak sesji „Pokaż mi” w wybranym okresie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>słowa znane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>słowa opanowane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po ostatniej sesji (%1): słowa znane %2, opanowane %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -49,7 +49,9 @@ QStringList Komorki(const TWierszSlowa &w, const QLocale *jezyk)
             jezyk ? SekundyPoLudzku(w.sekundy, *jezyk) : QString::fromLatin1(SekundyZKropka(w.sekundy)),
             liczba(w.pytania),
             liczba(w.odRazu),
-            liczba(w.proby)};
+            liczba(w.proby),
+            StanPoLudzku(w.stan),
+            liczba(w.sesjeTrafione)};
 }
 
 // A per-sound row's cells, as the CSV writes them or (with a language) as the report does; the
@@ -192,7 +194,20 @@ QStringList NaglowkiTabeliSlow()
             TekstyEksportu::tr("Sekundy na ekranie"),
             TekstyEksportu::tr("Pytania „Pokaż mi”"),
             TekstyEksportu::tr("Od razu dobrze"),
-            TekstyEksportu::tr("Wybory")};
+            TekstyEksportu::tr("Wybory"),
+            TekstyEksportu::tr("Stan"),
+            TekstyEksportu::tr("Sesje trafione")};
+}
+
+QString StanPoLudzku(THarmonogram::TStan stan)
+{
+    switch (stan) {
+    case THarmonogram::TStan::Nowe: return TekstyEksportu::tr("nowe");
+    case THarmonogram::TStan::WNauce: return TekstyEksportu::tr("w nauce");
+    case THarmonogram::TStan::Znane: return TekstyEksportu::tr("znane");
+    case THarmonogram::TStan::Opanowane: return TekstyEksportu::tr("opanowane");
+    }
+    return {};
 }
 
 QByteArray TabelaSlowCsv(const QList<TWierszSlowa> &tabela)
@@ -287,7 +302,12 @@ void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &rapo
     maly.setPointSizeF(8);
     p.setFont(maly);
     const double wysokoscWykresu = strona.Wysokosc() * 0.3;
-    RysujWykres(p, QRectF(0, strona.y, strona.Szerokosc(), wysokoscWykresu), raport.sesje);
+    // The learned words beside the sittings, where the game was played: the table keeps its rows.
+    const double szerokoscSesji = raport.stany.isEmpty() ? strona.Szerokosc() : strona.Szerokosc() * 0.62;
+    RysujWykres(p, QRectF(0, strona.y, szerokoscSesji, wysokoscWykresu), raport.sesje);
+    if (!raport.stany.isEmpty())
+        RysujWykresStanow(p, QRectF(szerokoscSesji + strona.Szerokosc() * 0.02, strona.y, strona.Szerokosc() * 0.36, wysokoscWykresu),
+                          raport.stany);
     strona.y += wysokoscWykresu + strona.Wysokosc() * 0.02;
 
     // The table: the word's column wider, the counts right-aligned; as many rows as the page holds.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "profil/harmonogram.h"
 #include "profil/odczyt_dziennika.h"
 #include "profil/postep_glosek.h"
 
@@ -26,6 +27,9 @@ QByteArray TabelaSlowCsv(const QList<TWierszSlowa> &tabela);
 // Written beside and renamed once all of it is written; false with the reason in `blad`, the
 // file that was there left as it was.
 bool ZapiszTabeleCsv(const QString &plik, const QList<TWierszSlowa> &tabela, QString *blad);
+
+// A word's state as the window and the exports name it: "nowe", "w nauce", "znane", "opanowane".
+QString StanPoLudzku(THarmonogram::TStan stan);
 
 // Seconds as DziesiateSekund rounds them, in the form of a language's numbers (LokalJezyka:
 // that of the texts shown, 6,9 in Polish, 6.9 in English); the CSV and TSV keep the dot.
@@ -62,6 +66,9 @@ struct TRaportDziennika
     // that a report made without them lists none).
     QList<TWierszGloski> gloski{};
     QList<TGloskiSesji> gloskiWSesjach{};
+    // How many words were known and mastered after each sitting of the game in the period: its
+    // plot stands beside the sittings' (none: the sittings' plot takes the width).
+    QList<TStanyPoSesji> stany{};
 };
 class QPainter;
 class QRectF;

@@ -57,7 +57,12 @@ int PolecenieDziennik(const QStringList &argumenty)
         return Blad(blad);
     if (!QFileInfo(PlikProfilu(nazwa)).isFile())
         return Blad(Pracownia::tr("nie ma profilu %1 (%2)").arg(nazwa, PlikProfilu(nazwa)));
-    const QList<TSesja> sesje = CzytajSesje(KatalogDziennika(nazwa), od, do_);
+    // The words' states come from every sitting up to the period's end: a word known before the
+    // period is known in it.
+    QList<TSesja> sesje = CzytajSesje(KatalogDziennika(nazwa), {}, do_);
+    QList<TSesja> wczesniejsze;
+    while (od.isValid() && !sesje.isEmpty() && sesje.first().Poczatek().date() < od)
+        wczesniejsze.append(sesje.takeFirst());
     for (const TSesja &s : sesje) {
         if (s.zegarCofniety) {
             Uwaga(Pracownia::tr("uwaga: zegar komputera cofnął się w czasie sesji %1; czas przed cofnięciem liczy się jako 0 s")
@@ -73,7 +78,7 @@ int PolecenieDziennik(const QStringList &argumenty)
             break;
         }
     }
-    const QByteArray tsv = gloski ? TabelaGlosekTsv(TabelaGlosek(sesje)) : TabelaSlowTsv(TabelaSlow(sesje));
+    const QByteArray tsv = gloski ? TabelaGlosekTsv(TabelaGlosek(sesje)) : TabelaSlowTsv(TabelaSlow(sesje, wczesniejsze));
     std::fwrite(tsv.constData(), 1, size_t(tsv.size()), stdout);
     std::fflush(stdout);
     return 0;

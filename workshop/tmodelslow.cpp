@@ -7,6 +7,7 @@
 
 #include "platform/watek.h"
 #include "podstawa/nazwy_obrazkow.h"
+#include "workshop/eksport_dziennika.h"
 
 TModelSlow::TModelSlow(QObject *rodzic)
     : QAbstractTableModel(rodzic)
@@ -337,6 +338,16 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
         if (rola == Qt::ToolTipRole)
             return tr("Odtwórz nagranie");
         break;
+    case KStan:
+        if (rola == Qt::DisplayRole && !m_dziecko.isEmpty())
+            return StanPoLudzku(m_stanySlow.value(s.slowo).stan);
+        break;
+    case KSesjeTrafione:
+        if (rola == Qt::DisplayRole && !m_dziecko.isEmpty())
+            return m_stanySlow.value(s.slowo).sesjeTrafione;
+        if (rola == Qt::ToolTipRole && !m_dziecko.isEmpty())
+            return tr("Sesje „Pokaż mi”, w których dziecko za każdym razem od razu wskazało ten obrazek.");
+        break;
     case KUwagi:
         // The words of the findings in the cell, their sentences when the pointer rests on it;
         // the codes are for scripts (--check), never for the adult.
@@ -353,6 +364,15 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
     return QVariant();
 }
 
+void TModelSlow::UstawDziecko(const QString &dziecko, const QHash<QString, THarmonogram::TSlowo> &stany)
+{
+    m_dziecko = dziecko;
+    m_stanySlow = stany;
+    Q_EMIT headerDataChanged(Qt::Horizontal, KStan, KSesjeTrafione);
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, KStan), index(rowCount() - 1, KSesjeTrafione));
+}
+
 QVariant TModelSlow::headerData(int sekcja, Qt::Orientation orientacja, int rola) const
 {
     if (orientacja != Qt::Horizontal || rola != Qt::DisplayRole)
@@ -364,6 +384,8 @@ QVariant TModelSlow::headerData(int sekcja, Qt::Orientation orientacja, int rola
     case KObrazek: return tr("Plik obrazka");
     case KNagranie: return tr("Nagranie");
     case KOdtworz: return QString();
+    case KStan: return m_dziecko.isEmpty() ? tr("Stan") : tr("Stan: %1").arg(m_dziecko);
+    case KSesjeTrafione: return tr("Sesje trafione");
     case KUwagi: return tr("Uwagi");
     default: return QVariant();
     }

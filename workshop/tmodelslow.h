@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "podstawa/gloski.h"
+#include "profil/harmonogram.h"
 #include "workshop/raport.h"
 
 // The words of a picture folder as a table: a row per word, in the viewer's catalogue order.
@@ -19,7 +20,7 @@ class TModelSlow : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Kolumna { KMiniatura, KSlowo, KGloski, KObrazek, KNagranie, KOdtworz, KUwagi, LiczbaKolumn };
+    enum Kolumna { KMiniatura, KSlowo, KGloski, KObrazek, KNagranie, KOdtworz, KStan, KSesjeTrafione, KUwagi, LiczbaKolumn };
 
     explicit TModelSlow(QObject *rodzic = nullptr);
     ~TModelSlow() override;
@@ -50,6 +51,12 @@ public:
     // the reason, and nothing written, for a text that names no sound or place, for a word
     // with no picture, or when the file cannot be written.
     bool UstawGloski(int wiersz, const QString &tekst, QString *blad);
+
+    // The child whose words' states the columns "Stan" and "Sesje trafione" show, with the
+    // states by word (StanySlow of the child's log); an empty name: no child, the columns empty.
+    // A word of the folder the game never asked the child is new.
+    void UstawDziecko(const QString &dziecko, const QHash<QString, THarmonogram::TSlowo> &stany);
+    const QString &Dziecko() const { return m_dziecko; }
 
     TStanObrazka StanObrazka(int wiersz) const;
     TStanNagrania StanNagrania(int wiersz) const;
@@ -101,6 +108,8 @@ private:
     QHash<QString, TWpisPamieci<TStanNagrania>> m_nagrania;
     QHash<QString, QString> m_wynikiNagran;
     QHash<QString, QVector<TGloskaSlowa>> m_poprawkiGlosek;
+    QString m_dziecko;
+    QHash<QString, THarmonogram::TSlowo> m_stanySlow;
     quint64 m_pokolenie = 0;
     int m_oczekujace = 0;
     QThreadPool m_pula;

@@ -38,6 +38,19 @@ QTableWidgetItem *Komorka(const QVariant &wartosc, Qt::Alignment wyrownanie = Qt
     return k;
 }
 
+// A word's state sorts by how far the word has come, not by its name's letters.
+class TKomorkaStanu : public QTableWidgetItem
+{
+public:
+    explicit TKomorkaStanu(THarmonogram::TStan stan)
+    {
+        setData(Qt::DisplayRole, StanPoLudzku(stan));
+        setData(Qt::UserRole, int(stan));
+        setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    bool operator<(const QTableWidgetItem &inna) const override { return data(Qt::UserRole).toInt() < inna.data(Qt::UserRole).toInt(); }
+};
+
 QString CzasTrwania(qint64 sekundy)
 {
     if (sekundy >= 3600)
@@ -184,6 +197,7 @@ TFDzieci::TFDzieci(QWidget *rodzic)
                 ui->DataDo->setDate(do_);
                 m_wypelnianie = false;
                 PokazOkres();
+                Q_EMIT WybranoDziecko(Wybrany());
             }));
     connect(ui->BEksportCsv, &QPushButton::clicked, this, Chroniony([this] { BEksportCsvClick(); }));
     connect(ui->BEksportPdf, &QPushButton::clicked, this, Chroniony([this] { BEksportPdfClick(); }));
@@ -294,6 +308,8 @@ void TFDzieci::ProfilWybrany()
     }
     m_zPliku = m_profil;
     PokazProfil();
+    if (!tenSam)
+        Q_EMIT WybranoDziecko(nazwa);
     if (nazwa != m_dziennikDla) {
         m_dziennikDla.clear();
         m_sesje.clear();
@@ -524,7 +540,18 @@ void TFDzieci::PokazOkres()
             m_podsumowaniaOkresu << m_podsumowania.at(i);
         }
     }
-    m_tabela = TabelaSlow(m_sesjeOkresu);
+    // The states count the sittings before the period too: a word known before it is known in it.
+    QList<TSesja> wczesniejsze;
+    QList<TSesja> doKonca;
+    for (const TSesja &s : std::as_const(m_sesje)) {
+        const QDate dzien = s.Poczatek().date();
+        if (dzien < od)
+            wczesniejsze << s;
+        if (dzien <= do_)
+            doKonca << s;
+    }
+    m_tabela = TabelaSlow(m_sesjeOkresu, wczesniejsze);
+    m_stany = od > do_ ? QList<TStanyPoSesji>() : StanyPoSesjach(doKonca, od);
     m_gloski = TabelaGlosek(m_sesjeOkresu);
     m_postepGlosek = GloskiWSesjach(m_sesjeOkresu);
     m_gloskiSesji.clear();
@@ -568,10 +595,13 @@ void TFDzieci::PokazOkres()
         slowa->setItem(i, 4, Komorka(w.pytania));
         slowa->setItem(i, 5, Komorka(w.odRazu));
         slowa->setItem(i, 6, Komorka(w.proby));
+        slowa->setItem(i, 7, new TKomorkaStanu(w.stan));
+        slowa->setItem(i, 8, Komorka(w.sesjeTrafione));
     }
     slowa->setSortingEnabled(true);
 
     ui->Wykres->UstawSesje(m_podsumowaniaOkresu);
+    ui->WykresStanow->UstawSesje(m_stany);
 
     // The sitting chosen for the sounds stays chosen while it is in the period.
     const QDateTime wybrana = ui->WyborSesjiGlosek->currentData().toDateTime();
@@ -723,6 +753,7 @@ void TFDzieci::BEksportPdfClick()
     raport.slowa = m_tabela;
     raport.gloski = m_gloski;
     raport.gloskiWSesjach = m_postepGlosek;
+    raport.stany = m_stany;
     QString blad;
     if (!ZapiszRaportPdf(plik, raport, &blad))
         Komunikat(blad, true);

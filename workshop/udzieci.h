@@ -43,6 +43,8 @@ public:
     // The sittings and the per-word table of the period shown.
     const QList<TSesja> &SesjeOkresu() const { return m_sesjeOkresu; }
     const QList<TWierszSlowa> &Tabela() const { return m_tabela; }
+    // The known and mastered words after each sitting of the game in the period, as plotted.
+    const QList<TStanyPoSesji> &StanyOkresu() const { return m_stany; }
     // The per-sound table of the period (of the scored tries), each sitting's, and the plot's points.
     const QList<TWierszGloski> &TabelaGlosekOkresu() const { return m_gloski; }
     const QList<TGloskiWSesji> &GloskiSesji() const { return m_gloskiSesji; }
@@ -84,6 +86,9 @@ public:
 Q_SIGNALS:
     // "Otwórz w pracowni": the workshop opens the child's picture folder.
     void OtworzKatalog(const QString &katalog);
+    // Another child was chosen (empty: none), or "Odśwież" asked for the log anew: the workshop's
+    // table shows that child's words' states.
+    void WybranoDziecko(const QString &nazwa);
 
 protected:
     void changeEvent(QEvent *zdarzenie) override;
@@ -118,6 +123,7 @@ private:
     QList<TSesja> m_sesjeOkresu;
     QList<TPodsumowanieSesji> m_podsumowaniaOkresu;
     QList<TWierszSlowa> m_tabela;
+    QList<TStanyPoSesji> m_stany;     // the learned words after each sitting of the game in the period
     bool m_saProby = false;           // the child's log holds scored tries: the sounds' part is shown
     QList<TWierszGloski> m_gloski;    // the period's per-sound table
     QList<TGloskiWSesji> m_gloskiSesji; // each sitting of the period with tries, its own table

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 
 #include "podstawa/granica.h"
+#include "profil/nazwa_profilu.h"
+#include "profil/odczyt_dziennika.h"
 #include "sound/dzwiek_systemowy.h"
 #include "ui_upracownia.h"
 #include "workshop/panel_nagran.h"
@@ -55,6 +57,9 @@ TFPracownia::TFPracownia(QWidget *rodzic)
     ui->TabelaSlow->setColumnWidth(TModelSlow::KNagranie, 220);
     ui->TabelaSlow->setColumnWidth(TModelSlow::KOdtworz, 40);
     ui->TabelaSlow->horizontalHeader()->setStretchLastSection(true);
+    // The words' states belong to a child: shown once one is chosen in the children's window.
+    ui->TabelaSlow->setColumnHidden(TModelSlow::KStan, true);
+    ui->TabelaSlow->setColumnHidden(TModelSlow::KSesjeTrafione, true);
     ui->TabelaSlow->setIconSize(RozmiarMiniatury());
 
     PytanieOSlowo = [this](const QString &stare, QString *nowe) {
@@ -168,6 +173,15 @@ void TFPracownia::ZastosujFiltrGlosek(int od, int do_)
         ui->TabelaSlow->setRowHidden(i, !m_filtrGlosek.Pasuje(m_model->Gloski(i)));
 }
 
+void TFPracownia::PokazStanyDziecka(const QString &nazwa)
+{
+    // The child's whole log, read when the child is chosen: the states are the game's own, up to now.
+    m_model->UstawDziecko(nazwa, nazwa.isEmpty() ? QHash<QString, THarmonogram::TSlowo>()
+                                                 : StanySlow(CzytajSesje(KatalogDziennika(nazwa))));
+    for (const int k : {int(TModelSlow::KStan), int(TModelSlow::KSesjeTrafione)})
+        ui->TabelaSlow->setColumnHidden(k, nazwa.isEmpty());
+}
+
 void TFPracownia::PokazDzieci()
 {
     if (!m_dzieci) {
@@ -179,6 +193,8 @@ void TFPracownia::PokazDzieci()
                     raise();
                     activateWindow();
                 }));
+        connect(m_dzieci, &TFDzieci::WybranoDziecko, this, Chroniony([this](const QString &nazwa) { PokazStanyDziecka(nazwa); }));
+        PokazStanyDziecka(m_dzieci->Wybrany());
     }
     m_dzieci->OdswiezListe();
     m_dzieci->show();

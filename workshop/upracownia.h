@@ -59,6 +59,8 @@ public:
     // The children's profiles and logs (menu "Dzieci"), made at the first opening.
     void PokazDzieci();
     TFDzieci *Dzieci() const { return m_dzieci; }
+    // The table's columns "Stan" and "Sesje trafione" for this child (empty: hidden).
+    void PokazStanyDziecka(const QString &nazwa);
 
     // The handlers, public so that the part that adds recording can reach them.
     void BOtworzKatalogClick();

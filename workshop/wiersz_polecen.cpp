@@ -58,7 +58,8 @@ const QList<TPolecenie> &Polecenia()
          PolecenieNagraj},
         {QStringLiteral("--dziennik"), QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "--dziennik NAZWA [--od RRRR-MM-DD] [--do RRRR-MM-DD] [--gloski]")),
          QStringLiteral(QT_TRANSLATE_NOOP("Pracownia", "Wypisuje tabelę słów z dziennika dziecka NAZWA (TSV): ile razy każde słowo pokazano i powtórzono, "
-                        "ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów. "
+                        "ile sekund było na ekranie, ile pytań „Pokaż mi”, ile od razu dobrze i ile wyborów, "
+                        "stan słowa (nowe, w-nauce, znane, opanowane) i w ilu sesjach dziecko za każdym razem od razu je wskazało. "
                         "Z --gloski wypisuje zamiast niej ocenione próby według głoski i pozycji w słowie: "
                         "gloska, pozycja, proby, prawidlowo, deformacja, substytucja, elizja, procent. "
                         "Kod wyjścia 0: wypisane, 2: nie ma takiego profilu albo złe wywołanie.")),

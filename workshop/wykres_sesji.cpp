@@ -372,3 +372,129 @@ void TWykresGlosek::paintEvent(QPaintEvent *)
 }
 
 #include "moc_wykres_sesji.cpp"
+
+namespace {
+
+const QColor KolorZnanych(70, 130, 180);
+const QColor KolorOpanowanych(0, 128, 0);
+
+} // namespace
+
+QPair<QList<QPointF>, QList<QPointF>> PunktyWykresuStanow(const QRectF &pole, const QList<TStanyPoSesji> &sesje, int skala)
+{
+    QPair<QList<QPointF>, QList<QPointF>> punkty;
+    if (sesje.isEmpty() || skala <= 0)
+        return punkty;
+    const double krok = pole.width() / double(sesje.size());
+    for (qsizetype i = 0; i < sesje.size(); ++i) {
+        const double x = pole.left() + krok * (double(i) + 0.5);
+        punkty.first << QPointF(x, pole.bottom() - pole.height() * sesje.at(i).znane / skala);
+        punkty.second << QPointF(x, pole.bottom() - pole.height() * sesje.at(i).opanowane / skala);
+    }
+    return punkty;
+}
+
+void RysujWykresStanow(QPainter &p, const QRectF &obszar, const QList<TStanyPoSesji> &sesje)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF fm(p.font(), p.device());
+    const double h = fm.height();
+    const double linia = qMax(1.0, obszar.height() / 300);
+    if (sesje.isEmpty()) {
+        p.setPen(Qt::darkGray);
+        p.drawText(obszar, Qt::AlignCenter | Qt::TextWordWrap, TWykresSesji::tr("Brak sesji „Pokaż mi” w wybranym okresie."));
+        p.restore();
+        return;
+    }
+    int najwiecej = 0;
+    for (const TStanyPoSesji &s : sesje)
+        najwiecej = qMax(najwiecej, qMax(s.znane, s.opanowane));
+    const int skala = Okragla(najwiecej);
+
+    const double lewy = fm.horizontalAdvance(QString::number(skala)) + h * 0.5;
+    double x = obszar.left() + lewy;
+    const double yLegendy = obszar.top() + h * 0.2;
+    const QString nazwy[] = {TWykresSesji::tr("słowa znane"), TWykresSesji::tr("słowa opanowane")};
+    const QColor kolory[] = {KolorZnanych, KolorOpanowanych};
+    for (int i = 0; i < 2; ++i) {
+        p.setPen(QPen(kolory[i], linia * 2));
+        p.drawLine(QPointF(x, yLegendy + h * 0.5), QPointF(x + h, yLegendy + h * 0.5));
+        x += h * 1.3;
+        p.setPen(Qt::black);
+        p.drawText(QRectF(x, yLegendy, fm.horizontalAdvance(nazwy[i]) + 2, h), Qt::AlignLeft | Qt::AlignVCenter, nazwy[i]);
+        x += fm.horizontalAdvance(nazwy[i]) + h * 1.2;
+    }
+
+    const double gora = yLegendy + h * 1.6;
+    const QRectF pole(obszar.left() + lewy, gora, obszar.width() - lewy - h * 0.5, obszar.bottom() - gora - h * 1.4);
+    if (pole.width() <= 0 || pole.height() <= 0) {
+        p.restore();
+        return;
+    }
+    for (int i = 0; i <= 5; ++i) {
+        const double y = pole.bottom() - pole.height() * i / 5;
+        p.setPen(QPen(i == 0 ? Qt::black : QColor(220, 220, 220), linia * 0.5));
+        p.drawLine(QPointF(pole.left(), y), QPointF(pole.right(), y));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(obszar.left(), y - h / 2, lewy - h * 0.25, h), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(skala * i / 5));
+    }
+    const auto punkty = PunktyWykresuStanow(pole, sesje, skala);
+    const double promien = linia * 2.5;
+    for (int i = 0; i < 2; ++i) {
+        const QList<QPointF> &linie = i == 0 ? punkty.first : punkty.second;
+        if (linie.size() > 1) {
+            p.setPen(QPen(kolory[i], linia * 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(linie.constData(), int(linie.size()));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(kolory[i]);
+        for (const QPointF &punkt : linie)
+            p.drawEllipse(punkt, promien, promien);
+    }
+    p.setBrush(Qt::NoBrush);
+
+    p.setPen(Qt::black);
+    const QRectF podOsia(pole.left(), pole.bottom() + h * 0.2, pole.width(), h);
+    const QString pierwszy = sesje.first().poczatek.date().toString(Qt::ISODate);
+    const QString ostatni = sesje.last().poczatek.date().toString(Qt::ISODate);
+    p.drawText(podOsia, Qt::AlignLeft | Qt::AlignTop, pierwszy);
+    if (ostatni != pierwszy)
+        p.drawText(podOsia, Qt::AlignRight | Qt::AlignTop, ostatni);
+    p.restore();
+}
+
+TWykresStanow::TWykresStanow(QWidget *rodzic)
+    : QWidget(rodzic)
+{
+    setMinimumHeight(120);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void TWykresStanow::UstawSesje(const QList<TStanyPoSesji> &sesje)
+{
+    m_sesje = sesje;
+    // The numbers a seeing adult reads off the plot's end, said to one who cannot see it.
+    setAccessibleDescription(sesje.isEmpty() ? TWykresSesji::tr("Brak sesji „Pokaż mi” w wybranym okresie.")
+                                             : TWykresSesji::tr("Po ostatniej sesji (%1): słowa znane %2, opanowane %3.")
+                                                   .arg(sesje.last().poczatek.date().toString(Qt::ISODate))
+                                                   .arg(sesje.last().znane)
+                                                   .arg(sesje.last().opanowane));
+    update();
+}
+
+QSize TWykresStanow::sizeHint() const
+{
+    return {320, 180};
+}
+
+void TWykresStanow::paintEvent(QPaintEvent *)
+{
+    WGranicy([this] {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        RysujWykresStanow(p, QRectF(rect()).adjusted(6, 6, -6, -6), m_sesje);
+    });
+}

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include "profil/harmonogram.h"
 #include "profil/odczyt_dziennika.h"
 #include "profil/postep_glosek.h"
 
@@ -81,4 +82,33 @@ protected:
 
 private:
     QList<TGloskiSesji> m_sesje;
+};
+
+// What the child has learned: how many words were known and how many mastered after each sitting
+// of the game, a line each, the sittings at even steps in their order (like the sounds' plot),
+// the first and the last day under the axis, a legend naming the lines.
+void RysujWykresStanow(QPainter &p, const QRectF &obszar, const QList<TStanyPoSesji> &sesje);
+// Where RysujWykresStanow puts the points in the field inside its scale whose top is `skala`:
+// the known words' first, then the mastered words'.
+QPair<QList<QPointF>, QList<QPointF>> PunktyWykresuStanow(const QRectF &pole, const QList<TStanyPoSesji> &sesje, int skala);
+
+// The learned words' plot on screen; it draws only what it was given. Its accessible
+// description says the last sitting's counts, for a screen reader.
+class TWykresStanow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TWykresStanow(QWidget *rodzic = nullptr);
+
+    void UstawSesje(const QList<TStanyPoSesji> &sesje);
+    const QList<TStanyPoSesji> &Sesje() const { return m_sesje; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *zdarzenie) override;
+
+private:
+    QList<TStanyPoSesji> m_sesje;
 };

@@ -1,4 +1,4 @@
-#include "pokaz_mi/harmonogram.h"
+#include "profil/harmonogram.h"
 
 #include <algorithm>
 
@@ -208,13 +208,81 @@ void THarmonogram::Usun(const QString &obrazek)
     }
 }
 
-TChwilaPodpowiedzi ChwilaPodpowiedzi(TPodpowiedzi tryb, const THarmonogram::TSlowo &slowo)
+namespace {
+
+QString RdzenObrazka(const QString &obrazek)
 {
-    if (tryb == TPodpowiedzi::Sprobuj)
-        return TChwilaPodpowiedzi::PoDwochBledach;
-    if (slowo.stan == THarmonogram::TStan::Znane || slowo.stan == THarmonogram::TStan::Opanowane)
-        return TChwilaPodpowiedzi::Nigdy;
-    if (slowo.stan == THarmonogram::TStan::Nowe || slowo.sesje.size() < 2)
-        return TChwilaPodpowiedzi::OdRazu;
-    return TChwilaPodpowiedzi::PoChwili;
+    const int kropka = obrazek.lastIndexOf(QLatin1Char('.'));
+    return kropka > 0 ? obrazek.left(kropka) : obrazek;
+}
+
+// Every picture the game asked in a finished round, in the order first asked.
+QStringList ZadaneWGrze(const QList<TSesja> &sesje)
+{
+    QStringList slowa;
+    QSet<QString> byly;
+    for (const TSesja &sesja : sesje)
+        for (const TRundaGry &r : RundyGry(sesja))
+            if (!byly.contains(r.obrazek)) {
+                byly.insert(r.obrazek);
+                slowa.append(r.obrazek);
+            }
+    return slowa;
+}
+
+int LiczStan(THarmonogram::TStan stan, THarmonogram::TStan jaki)
+{
+    return stan == jaki ? 1 : 0;
+}
+
+} // namespace
+
+QHash<QString, THarmonogram::TSlowo> StanySlow(const QList<TSesja> &sesje)
+{
+    const QStringList slowa = ZadaneWGrze(sesje);
+    THarmonogram h(slowa, 1);
+    h.Wczytaj(sesje);
+    QHash<QString, THarmonogram::TSlowo> stany;
+    for (const QString &obrazek : slowa) {
+        const THarmonogram::TSlowo s = h.Slowo(obrazek);
+        const QString rdzen = RdzenObrazka(obrazek);
+        const auto jest = stany.constFind(rdzen);
+        if (jest == stany.cend() || int(s.stan) > int(jest->stan)
+            || (s.stan == jest->stan && s.sesjeTrafione > jest->sesjeTrafione))
+            stany.insert(rdzen, s);
+    }
+    return stany;
+}
+
+QList<TStanyPoSesji> StanyPoSesjach(const QList<TSesja> &sesje, const QDate &od)
+{
+    const QStringList slowa = ZadaneWGrze(sesje);
+    THarmonogram h(slowa, 1);
+    QList<TStanyPoSesji> wynik;
+    int znane = 0, opanowane = 0;
+    for (const TSesja &sesja : sesje) {
+        const QList<TRundaGry> rundy = RundyGry(sesja);
+        if (rundy.isEmpty())
+            continue;
+        // Only the words of this sitting can change their state: the counts follow them alone,
+        // so a year of sittings costs no pass over every word after each.
+        QSet<QString> wSesji;
+        for (const TRundaGry &r : rundy)
+            wSesji.insert(r.obrazek);
+        for (const QString &o : std::as_const(wSesji)) {
+            const THarmonogram::TStan stan = h.Slowo(o).stan;
+            znane -= LiczStan(stan, THarmonogram::TStan::Znane);
+            opanowane -= LiczStan(stan, THarmonogram::TStan::Opanowane);
+        }
+        h.Wczytaj({sesja});
+        for (const QString &o : std::as_const(wSesji)) {
+            const THarmonogram::TStan stan = h.Slowo(o).stan;
+            znane += LiczStan(stan, THarmonogram::TStan::Znane);
+            opanowane += LiczStan(stan, THarmonogram::TStan::Opanowane);
+        }
+        if (od.isValid() && sesja.Poczatek().date() < od)
+            continue;
+        wynik.append({sesja.Poczatek(), znane, opanowane});
+    }
+    return wynik;
 }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-#include "pokaz_mi/trunda.h"
-#include "profil/tprofil.h"
 
 struct TSesja;
 
@@ -91,9 +90,19 @@ private:
     QRandomGenerator m_los;
 };
 
-// When the hint comes in a round asking a word in this state (its state before the sitting),
-// by the profile's way of hints. Errorless: at once while the word is new or has been asked in
-// fewer than two sittings, after a while (PodpowiedzPoMs) while it is being learnt, never once it
-// is known. Otherwise after two wrong picks.
-TChwilaPodpowiedzi ChwilaPodpowiedzi(TPodpowiedzi tryb, const THarmonogram::TSlowo &slowo);
-constexpr int PodpowiedzPoMs = 2000;
+// Each word's state after the sittings given (oldest first), by its picture's name less the
+// extension, as the per-word table names it: the schedule worked out over every word the game
+// asked in them. A word the game never asked is not there: it is new. Pictures of one name under
+// two extensions are one word; its state is the furthest of theirs.
+QHash<QString, THarmonogram::TSlowo> StanySlow(const QList<TSesja> &sesje);
+
+// How many words were known and how many mastered after each sitting of the game.
+struct TStanyPoSesji
+{
+    QDateTime poczatek;
+    int znane = 0;
+    int opanowane = 0;
+};
+// One entry per sitting of the game among `sesje` (oldest first) begun from `od` on (a null date:
+// all), the states worked out from all of `sesje`, those before `od` included.
+QList<TStanyPoSesji> StanyPoSesjach(const QList<TSesja> &sesje, const QDate &od = {});
