@@ -68,6 +68,7 @@ struct TWierszSlowa
     int pytania = 0;     // "show me" rounds that ended with this word asked
     int odRazu = 0;      // of those, right at the first pick
     int proby = 0;       // picks in those rounds
+    QString kategoria{}; // the category the picture's name holds ("Zwierzęta" of "Zwierzęta/kot.jpg"); empty for none
 };
 // The per-word table of the sittings, sorted by word.
 QList<TWierszSlowa> TabelaSlow(const QList<TSesja> &sesje);

@@ -1281,6 +1281,77 @@ You can restore it from there.</translation>
         <source>Dorosły ocenia wypowiedź dziecka po słowie klawiszem: 1 prawidłowo, 2 deformacja, 3 substytucja, 4 elizja, 0 brak próby.</source>
         <translation>After the word the adult scores the child&apos;s own saying with a key: 1 right, 2 distortion, 3 substitution, 4 omission, 0 no try.</translation>
     </message>
+    <message>
+        <source>Zestaw słów</source>
+        <translation>Word set</translation>
+    </message>
+    <message>
+        <source>Dziecko ogląda:</source>
+        <translation>The child sees:</translation>
+    </message>
+    <message>
+        <source>cały katalog</source>
+        <translation>the whole folder</translation>
+    </message>
+    <message>
+        <source>wybrane kategorie</source>
+        <translation>chosen categories</translation>
+    </message>
+    <message>
+        <source>wybrane słowa</source>
+        <translation>chosen words</translation>
+    </message>
+    <message>
+        <source>słowa według filtra</source>
+        <translation>words by a filter</translation>
+    </message>
+    <message>
+        <source>Wszystkie obrazki katalogu i jego kategorii.</source>
+        <translation>Every picture of the folder and of its categories.</translation>
+    </message>
+    <message>
+        <source>Kategorie zestawu</source>
+        <translation>Categories of the set</translation>
+    </message>
+    <message>
+        <source>Słowa zestawu</source>
+        <translation>Words of the set</translation>
+    </message>
+    <message>
+        <source>Kategoria:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>Słowo zawiera:</source>
+        <translation>Word contains:</translation>
+    </message>
+    <message>
+        <source>Głoska:</source>
+        <translation>Sound:</translation>
+    </message>
+    <message>
+        <source>w miejscu:</source>
+        <translation>at:</translation>
+    </message>
+    <message>
+        <source>tylko słowa zestawu</source>
+        <translation>only the set's words</translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>wszystkie</source>
+        <translation>all</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n słów</source>
+        <translation>
+            <numerusform>%n word</numerusform>
+            <numerusform>%n words</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -1738,6 +1809,14 @@ The licence terms of the program and of its pictures are on the program&apos;s w
         <source>wszystkie</source>
         <translation>all</translation>
     </message>
+    <message>
+        <source>w kategorii:</source>
+        <translation>in category:</translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation>Category</translation>
+    </message>
 </context>
 <context>
     <name>TModelSlow</name>
@@ -1798,6 +1877,10 @@ name not in UTF-8</translation>
     <message>
         <source>Głoski</source>
         <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation>Category</translation>
     </message>
 </context>
 <context>

@@ -1245,6 +1245,78 @@ Można go stamtąd przywrócić.</source>
         <source>Dorosły ocenia wypowiedź dziecka po słowie klawiszem: 1 prawidłowo, 2 deformacja, 3 substytucja, 4 elizja, 0 brak próby.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zestaw słów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dziecko ogląda:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cały katalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wybrane kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wybrane słowa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>słowa według filtra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wszystkie obrazki katalogu i jego kategorii.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie zestawu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowa zestawu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoria:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo zawiera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoska:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w miejscu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tylko słowa zestawu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wszystkie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n słów</source>
+        <translation>
+            <numerusform>%n słowo</numerusform>
+            <numerusform>%n słowa</numerusform>
+            <numerusform>%n słów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -1652,6 +1724,14 @@ Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik
         <source>wszystkie</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>w kategorii:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TModelSlow</name>
@@ -1710,6 +1790,10 @@ nazwa nie w UTF-8</source>
     </message>
     <message>
         <source>Głoski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

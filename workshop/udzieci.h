@@ -22,6 +22,8 @@ class TFDzieci;
 // viewer or the game for that child, and the child's log: the sittings, the per-word table and
 // the plot of a chosen period, with their CSV and PDF; where the adult scored the child's tries,
 // how far each sound has come in the period or in one of its sittings, with its plot and CSV.
+// The child's word set (the whole folder, chosen categories, chosen words ticked in a list, or a
+// filter) is chosen here too, saved with the options; the log can show that set's words only.
 // A window of its own beside the workshop's, opened from its menu "Dzieci".
 class TFDzieci : public QWidget
 {
@@ -41,6 +43,8 @@ public:
     // The sittings and the per-word table of the period shown.
     const QList<TSesja> &SesjeOkresu() const { return m_sesjeOkresu; }
     const QList<TWierszSlowa> &Tabela() const { return m_tabela; }
+    // How many pictures the child's set has in its folder now, as the form says it.
+    int LiczbaSlowZestawu() const { return m_liczbaSlowZestawu; }
     // The per-sound table of the period (of the scored tries), each sitting's, and the plot's points.
     const QList<TWierszGloski> &TabelaGlosekOkresu() const { return m_gloski; }
     const QList<TGloskiWSesji> &GloskiSesji() const { return m_gloskiSesji; }
@@ -75,6 +79,12 @@ protected:
 private:
     void ProfilWybrany();
     void PokazProfil();
+    // The set's part of the form: its lists read from the child's folder, then m_profil.zestaw shown.
+    void PokazZestaw();
+    // The set as the form gives it; what the lists no longer hold (a category or word gone from
+    // the folder) is kept as the profile had it.
+    TZestaw ZestawZFormularza() const;
+    void PokazLiczbeSlow();
     void ZapiszZmiane();
     void Komunikat(const QString &tekst, bool blad = false);
     void WczytajDziennikJesliTrzeba();
@@ -104,4 +114,5 @@ private:
     QList<TGloskiWSesji> m_gloskiSesji; // each sitting of the period with tries, its own table
     QList<TGloskiSesji> m_postepGlosek; // the plot's: per sound and sitting
     QString m_katalogEksportu;        // where the last export went; empty: the user's documents
+    int m_liczbaSlowZestawu = 0;
 };
