@@ -1331,7 +1331,7 @@ You can restore it from there.</translation>
     </message>
     <message>
         <source>w miejscu:</source>
-        <translation>at:</translation>
+        <translation>in position:</translation>
     </message>
     <message>
         <source>tylko słowa zestawu</source>
