@@ -305,7 +305,8 @@ void TFDzieci::PokazZestaw()
     const TZestaw &z = m_profil.zestaw;
     const QString katalog = KatalogProfilu(m_profil);
     const QStringList kategorie = katalog.isEmpty() ? QStringList() : KategorieKatalogu(katalog);
-    const QStringList obrazki = katalog.isEmpty() ? QStringList() : ObrazkiZestawu(katalog, TZestaw());
+    m_obrazkiKatalogu = katalog.isEmpty() ? QStringList() : ObrazkiZestawu(katalog, TZestaw());
+    const QStringList &obrazki = m_obrazkiKatalogu;
 
     ui->CBRodzajZestawu->setCurrentIndex(int(z.rodzaj));
     ui->StronyZestawu->setCurrentIndex(int(z.rodzaj));
@@ -391,8 +392,29 @@ TZestaw TFDzieci::ZestawZFormularza() const
 
 void TFDzieci::PokazLiczbeSlow()
 {
+    // The folder's pictures are listed once when the lists are filled: the kinds that choose by
+    // name or category count from that list, as ObrazkiZestawu chooses; a filter by sound needs
+    // the folders' corrections, so it asks ObrazkiZestawu itself.
+    const TZestaw &z = m_profil.zestaw;
     const QString katalog = KatalogProfilu(m_profil);
-    m_liczbaSlowZestawu = katalog.isEmpty() ? 0 : int(ObrazkiZestawu(katalog, m_profil.zestaw).size());
+    if (katalog.isEmpty()) {
+        m_liczbaSlowZestawu = 0;
+    } else if (z.rodzaj == TRodzajZestawu::CalyKatalog) {
+        m_liczbaSlowZestawu = int(m_obrazkiKatalogu.size());
+    } else if (z.rodzaj == TRodzajZestawu::Slowa) {
+        const QSet<QString> slowa(z.slowa.cbegin(), z.slowa.cend());
+        m_liczbaSlowZestawu = int(std::count_if(m_obrazkiKatalogu.cbegin(), m_obrazkiKatalogu.cend(),
+                                                [&slowa](const QString &o) { return slowa.contains(o); }));
+    } else if (z.rodzaj == TRodzajZestawu::Kategorie) {
+        m_liczbaSlowZestawu = int(std::count_if(m_obrazkiKatalogu.cbegin(), m_obrazkiKatalogu.cend(), [&z](const QString &o) {
+            return std::any_of(z.kategorie.cbegin(), z.kategorie.cend(),
+                               [&o](const QString &k) {
+                                   return k.isEmpty() ? !o.contains(QLatin1Char('/')) : o.startsWith(k + QLatin1Char('/'));
+                               });
+        }));
+    } else {
+        m_liczbaSlowZestawu = int(ObrazkiZestawu(katalog, z).size());
+    }
     ui->LLiczbaSlowZestawu->setText(tr("%n słów", nullptr, m_liczbaSlowZestawu));
     // A set with no word shows the child nothing: said where the adult looks.
     ui->LLiczbaSlowZestawu->setStyleSheet(m_liczbaSlowZestawu == 0 ? QStringLiteral("color: #b00000;") : QString());

@@ -115,4 +115,5 @@ private:
     QList<TGloskiSesji> m_postepGlosek; // the plot's: per sound and sitting
     QString m_katalogEksportu;        // where the last export went; empty: the user's documents
     int m_liczbaSlowZestawu = 0;
+    QStringList m_obrazkiKatalogu;    // the child's folder's pictures as the set's lists were filled
 };
