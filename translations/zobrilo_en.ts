@@ -1335,7 +1335,7 @@ You can restore it from there.</translation>
     </message>
     <message>
         <source>tylko słowa zestawu</source>
-        <translation>only the set's words</translation>
+        <translation>only the set&apos;s words</translation>
     </message>
     <message>
         <source>Kategoria</source>

@@ -227,7 +227,7 @@ void TFDzieci::Przyciski()
 {
     const bool jest = !Wybrany().isEmpty();
     for (QWidget *w : std::initializer_list<QWidget *>{ui->BZmienImie, ui->BUsun, ui->BUruchom, ui->BPokazMi,
-                                                       ui->ZakladkaUstawien, ui->ZakladkaDziennika})
+                                                       ui->ZakladkaUstawien, ui->ZakladkaDziennika, ui->ZakladkaZestawu})
         w->setEnabled(jest);
 }
 
