@@ -499,6 +499,10 @@ void TestPracownia::kategorieWTabeli()
     QVERIFY2(teksty.join(QLatin1Char('\n')).contains(QStringLiteral("„Pojazdy/lis.wav”")), qPrintable(teksty.join(QLatin1Char('\n'))));
     // The command line's check finds the same, each file with its category.
     QCOMPARE(Wiersze(m_okno->Uwagi()), Wiersze(SprawdzKatalog(m_tmp->path()).uwagi));
+    // A category's folder is watched as the folder is: a new word there shows within a moment.
+    // Made inside the category: nothing changes in the folder above it.
+    QVERIFY(ZrobFolder(m_tmp->path() + QStringLiteral("/Zwierzęta/Domowe"), {"pies.jpg=jpg"}));
+    QTRY_VERIFY_WITH_TIMEOUT(m->WierszSlowa(QStringLiteral("Zwierzęta/Domowe/pies")) >= 0, 10000);
 }
 
 void TestPracownia::filtrKategorii_data()

@@ -1233,6 +1233,16 @@ void TestProfilePracowni::dziennikZestawu()
     QVERIFY2(csv.contains(",Wybory,Kategoria\r\n"), csv.constData());
     QVERIFY2(csv.contains("\r\nkot,1,0,5.0,0,0,0,Zwierzęta\r\n"), csv.constData());
     QVERIFY2(csv.contains("\r\nżaba,2,1,91.0,1,0,2,\r\n"), csv.constData());
+    // The report's table has the column too.
+    TRaportDziennika raport;
+    raport.dziecko = QStringLiteral("Ola");
+    raport.slowa = m_dzieci->Tabela();
+    TZebraneTeksty strona;
+    QPainter p(&strona);
+    RysujRaport(p, QRectF(0, 0, strona.width(), strona.height()), raport);
+    p.end();
+    QVERIFY2(strona.teksty.contains(QStringLiteral("Kategoria")) && strona.teksty.contains(QStringLiteral("Zwierzęta")),
+             qPrintable(strona.teksty.join(QLatin1Char('|'))));
     tylko->setChecked(false);
     QCOMPARE(slowa->rowCount(), 4);
 }
