@@ -206,6 +206,9 @@ QList<TWierszSlowa> TabelaSlow(const QList<TSesja> &sesje, const QList<TSesja> &
     auto wiersz = [&wiersze](const QString &obrazek) -> TWierszSlowa & {
         TWierszSlowa &w = wiersze[Slowo(obrazek)];
         w.slowo = Slowo(obrazek);
+        // The viewer names a category's picture with its category before it; a file's own name
+        // holds no '/'.
+        w.kategoria = obrazek.left(qMax(0, int(obrazek.lastIndexOf(QLatin1Char('/')))));
         return w;
     };
     for (const TSesja &sesja : sesje) {

@@ -75,6 +75,7 @@ struct TWierszSlowa
     int sesjeTrafione = 0;
     // The word's state at the end of these sittings, worked out as the game works it out.
     THarmonogram::TStan stan = THarmonogram::TStan::Nowe;
+    QString kategoria{}; // the category the picture's name holds ("Zwierzęta" of "Zwierzęta/kot.jpg"); empty for none
 };
 // The per-word table of the sittings, sorted by word. The states count also the sittings
 // `wczesniejsze`, those before (oldest first), which give the table no row of their own.

@@ -223,6 +223,33 @@ private Q_SLOTS:
         QCOMPARE(o.okno.BiezaceSlowo(), QStringLiteral("drzewo"));
     }
 
+    // "Popraw" on a category's recording without a picture puts the photo beside it, in the
+    // category's folder, under the word alone.
+    void zdjecieWKategorii()
+    {
+        TOkno o({QStringLiteral("kot.jpg")}, {QStringLiteral("kot.wav")});
+        const QDir baza(o.baza.path());
+        QVERIFY(baza.mkpath(QStringLiteral("Zwierzęta")));
+        ZapiszWav(baza.filePath(QStringLiteral("Zwierzęta")), QStringLiteral("drzewo.wav"));
+        o.okno.OtworzKatalog(o.baza.path());
+        QTRY_COMPARE(o.okno.Uwagi().size(), 1);
+        const QString zdjecie = ZapiszJpeg(m_tmp.path(), QStringLiteral("IMG_0002.jpg"), QSize(64, 48), Qt::darkGreen);
+        o.panel->WyborZdjec = [&] { return QStringList{zdjecie}; };
+        QStringList proponowane;
+        o.panel->PytanieOSlowo = [&](const QString &, const QString &p, QString *slowo) {
+            proponowane << p;
+            *slowo = p;
+            return true;
+        };
+        o.panel->PytanieONagranie = [](const QString &) { return false; };
+        QVERIFY(Popraw(o.okno, QStringLiteral("Zwierzęta/drzewo.wav")));
+        QCOMPARE(proponowane, QStringList{QStringLiteral("drzewo")});
+        QVERIFY(QFile::exists(baza.filePath(QStringLiteral("Zwierzęta/drzewo.jpg"))));
+        QVERIFY(!QFile::exists(baza.filePath(QStringLiteral("drzewo.jpg"))));
+        QTRY_COMPARE(o.okno.Uwagi().size(), 0);
+        QCOMPARE(o.okno.BiezaceSlowo(), QStringLiteral("Zwierzęta/drzewo"));
+    }
+
     // No input: the message, nothing recorded.
     void bezMikrofonu()
     {

@@ -33,8 +33,9 @@ QStringList Wiersze(const QList<TUwaga> &uwagi)
     QStringList w;
     for (const TUwaga &u : uwagi) {
         QStringList pola{Znacznik(u.rodzaj)};
+        const QByteArray kategoria = u.kategoria.isEmpty() ? QByteArray() : u.kategoria.toUtf8() + '/';
         for (const TPlikFolderu &p : u.pliki)
-            pola << QString::fromLatin1(p.bajty.toPercentEncoding(" ._-"));
+            pola << QString::fromLatin1((kategoria + p.bajty).toPercentEncoding(" ._-"));
         w << pola.join(QLatin1Char('\t'));
     }
     return w;
@@ -87,6 +88,10 @@ private Q_SLOTS:
     void filtrGlosek_data();
     void filtrGlosek();
     void filtrPoZmianieKatalogu();
+    void kategorieWTabeli();
+    void filtrKategorii_data();
+    void filtrKategorii();
+    void poprawkaWKategorii();
 
 private:
     // Opens the editor of a word's sounds, types `tekst` and presses Enter.
@@ -268,10 +273,12 @@ void TestPracownia::raportSlowami()
 
 void TestPracownia::otworzKatalog()
 {
-    QVERIFY(ZrobFolder(m_tmp->path(), {"inny=katalog"}));
+    // Two folders side by side: a sub-folder would be a category of the one opened first.
+    QVERIFY(ZrobFolder(m_tmp->path(), {"inny=katalog", "pusty=katalog"}));
     const QString inny = QDir(m_tmp->path()).filePath(QStringLiteral("inny"));
+    const QString pusty = QDir(m_tmp->path()).filePath(QStringLiteral("pusty"));
     QVERIFY(ZrobFolder(inny, {"kot.jpg=jpg"}));
-    m_okno->OtworzKatalog(m_tmp->path());
+    m_okno->OtworzKatalog(pusty);
     QCOMPARE(m_okno->Model()->rowCount(), 0);
     QString pytany;
     m_okno->WyborKatalogu = [&](const QString &biezacy) {
@@ -279,7 +286,7 @@ void TestPracownia::otworzKatalog()
         return inny;
     };
     m_okno->findChild<QPushButton *>(QStringLiteral("BOtworzKatalog"))->click();
-    QCOMPARE(pytany, m_tmp->path());
+    QCOMPARE(pytany, pusty);
     QCOMPARE(m_okno->Katalog(), inny);
     QCOMPARE(m_okno->Model()->rowCount(), 1);
     // Giving up keeps the folder.
@@ -437,6 +444,160 @@ void TestPracownia::odtworzenie()
     QVERIFY2(std::abs(u.Czestotliwosc() - 660) < 7, qPrintable(QString::number(u.Czestotliwosc())));
     TDzwiekSystemowy::Instancja().Wyjscie()->Zatrzymaj();
     m_nasluch.Stop();
+}
+
+namespace {
+
+// The folder's own words, a stem in two categories, a category within a category, pairs to be
+// made within one folder only ("lis.jpg" above, "lis.wav" in Pojazdy) and a case to mend in one.
+const QStringList Drzewo{"kot.jpg=jpg", "kot.wav=wav", "lis.jpg=jpg", "Pojazdy=katalog", "Pojazdy/auto.jpg=jpg",
+                         "Pojazdy/Auto.wav=wav", "Pojazdy/lis.wav=wav", "Zwierzęta=katalog", "Zwierzęta/kot.jpg=jpg",
+                         "Zwierzęta/kot.wav=wav", "Zwierzęta/Domowe=katalog", "Zwierzęta/Domowe/szczur.jpg=jpg",
+                         "Zwierzęta/Domowe/szczur.wav=wav", ".ukryta=katalog", ".ukryta/sowa.jpg=jpg"};
+
+} // namespace
+
+void TestPracownia::kategorieWTabeli()
+{
+    QVERIFY(ZrobFolder(m_tmp->path(), Drzewo));
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(Czekaj());
+    const TModelSlow *m = m_okno->Model();
+    QStringList wiersze;
+    for (int i = 0; i < m->rowCount(); ++i)
+        wiersze << Tekst(m, i, TModelSlow::KSlowo) + QLatin1Char('|') + Tekst(m, i, TModelSlow::KKategoria);
+    // The folder's own first with no category, then each category's, a stem in two of them twice.
+    QCOMPARE(wiersze, (QStringList{"kot|", "lis|", "auto|Pojazdy", "lis|Pojazdy", "kot|Zwierzęta", "szczur|Zwierzęta/Domowe"}));
+    QCOMPARE(m->headerData(TModelSlow::KKategoria, Qt::Horizontal).toString(), QStringLiteral("Kategoria"));
+    QCOMPARE(m->Kategorie(), (QStringList{"Pojazdy", "Zwierzęta", "Zwierzęta/Domowe"}));
+    // The two "kot" rows are two words, each with its own files.
+    const int kot = m->WierszSlowa(QStringLiteral("kot")), kotZ = m->WierszSlowa(QStringLiteral("Zwierzęta/kot"));
+    QVERIFY(kot >= 0 && kotZ >= 0 && kot != kotZ);
+    QCOMPARE(m->FolderWiersza(kotZ), m_tmp->path() + QStringLiteral("/Zwierzęta"));
+    QTRY_VERIFY(Tekst(m, kotZ, TModelSlow::KNagranie).contains(QStringLiteral("0,3 s")));
+    QCOMPARE(Tekst(m, kotZ, TModelSlow::KOdtworz), QStringLiteral("▶"));
+
+    // Pairs within one folder: "lis" above has no recording, the one in Pojazdy no picture;
+    // "auto" pairs with "Auto" in its own folder, by letter case.
+    QTRY_COMPARE(m_okno->Uwagi().size(), 3);
+    QStringList linie;
+    for (const TUwaga &u : m_okno->Uwagi()) {
+        QStringList pliki;
+        for (const TPlikFolderu &p : u.pliki)
+            pliki << p.nazwa;
+        linie << Znacznik(u.rodzaj) + QLatin1Char('|') + u.kategoria + QLatin1Char('|') + pliki.join(QLatin1Char(' '));
+    }
+    linie.sort();
+    QCOMPARE(linie, (QStringList{"brak-nagrania||lis.jpg", "brak-obrazka|Pojazdy|lis.wav", "wielkosc-liter|Pojazdy|auto.jpg Auto.wav"}));
+    // The report's lines name the category of the files.
+    auto *lista = m_okno->findChild<QListWidget *>(QStringLiteral("ListaUwag"));
+    QStringList teksty;
+    for (int i = 0; i < lista->count(); ++i)
+        teksty << lista->item(i)->text();
+    QVERIFY2(teksty.join(QLatin1Char('\n')).contains(QStringLiteral("„Pojazdy/auto.jpg” + „Pojazdy/Auto.wav”")),
+             qPrintable(teksty.join(QLatin1Char('\n'))));
+    QVERIFY2(teksty.join(QLatin1Char('\n')).contains(QStringLiteral("„Pojazdy/lis.wav”")), qPrintable(teksty.join(QLatin1Char('\n'))));
+    // The command line's check finds the same, each file with its category.
+    QCOMPARE(Wiersze(m_okno->Uwagi()), Wiersze(SprawdzKatalog(m_tmp->path()).uwagi));
+    // A category's folder is watched as the folder is: a new word there shows within a moment.
+    // Made inside the category: nothing changes in the folder above it.
+    QVERIFY(ZrobFolder(m_tmp->path() + QStringLiteral("/Zwierzęta/Domowe"), {"pies.jpg=jpg"}));
+    QTRY_VERIFY_WITH_TIMEOUT(m->WierszSlowa(QStringLiteral("Zwierzęta/Domowe/pies")) >= 0, 10000);
+}
+
+void TestPracownia::filtrKategorii_data()
+{
+    QTest::addColumn<QString>("kategoria");
+    QTest::addColumn<QString>("gloska");
+    QTest::addColumn<QStringList>("widoczne");
+    QTest::newRow("wszystkie") << QString() << QString()
+                               << QStringList{"kot", "lis", "Pojazdy/auto", "Pojazdy/lis", "Zwierzęta/kot", "Zwierzęta/Domowe/szczur"};
+    QTest::newRow("z podkategoriami") << QStringLiteral("Zwierzęta") << QString()
+                                      << QStringList{"Zwierzęta/kot", "Zwierzęta/Domowe/szczur"};
+    QTest::newRow("podkategoria") << QStringLiteral("Zwierzęta/Domowe") << QString() << QStringList{"Zwierzęta/Domowe/szczur"};
+    QTest::newRow("z głoską") << QStringLiteral("Zwierzęta") << QStringLiteral("sz") << QStringList{"Zwierzęta/Domowe/szczur"};
+    QTest::newRow("głoska bez kategorii") << QString() << QStringLiteral("l") << QStringList{"lis", "Pojazdy/lis"};
+}
+
+// The table's rows by category (a category with its sub-categories) and by sound together.
+void TestPracownia::filtrKategorii()
+{
+    QFETCH(QString, kategoria);
+    QFETCH(QString, gloska);
+    QFETCH(QStringList, widoczne);
+    QVERIFY(ZrobFolder(m_tmp->path(), Drzewo));
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(Czekaj());
+    auto *cbKategoria = m_okno->findChild<QComboBox *>(QStringLiteral("CBKategoria"));
+    QVERIFY(cbKategoria->isVisibleTo(m_okno.get()));
+    QCOMPARE(cbKategoria->count(), 4);
+    const int k = cbKategoria->findData(kategoria);
+    QVERIFY(k >= 0);
+    cbKategoria->setCurrentIndex(k);
+    Q_EMIT cbKategoria->activated(k);
+    QCOMPARE(m_okno->FiltrKategorii(), kategoria);
+    TFiltrGlosek filtr;
+    filtr.gloska = gloska;
+    m_okno->UstawFiltrGlosek(filtr);
+    QStringList pokazane;
+    const TModelSlow *m = m_okno->Model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m_okno->WierszWidoczny(i))
+            pokazane << KluczSlowa(m->Slowo(i));
+    QCOMPARE(pokazane, widoczne);
+    QCOMPARE(m_okno->BiezaceSlowo(), widoczne.first());
+    // A folder without categories has no category to choose.
+    const QString inny = QDir(m_tmp->path()).filePath(QStringLiteral("Pojazdy"));
+    m_okno->OtworzKatalog(inny);
+    QVERIFY(!cbKategoria->isVisibleTo(m_okno.get()));
+    QCOMPARE(m_okno->FiltrKategorii(), QString());
+}
+
+// A fix, a new name and the sounds of a category's word are done in the category's own folder.
+void TestPracownia::poprawkaWKategorii()
+{
+    QVERIFY(ZrobFolder(m_tmp->path(), Drzewo));
+    m_okno->OtworzKatalog(m_tmp->path());
+    QVERIFY(Czekaj());
+    const QDir dir(m_tmp->path());
+    auto *lista = m_okno->findChild<QListWidget *>(QStringLiteral("ListaUwag"));
+    QTRY_COMPARE(lista->count(), 3);
+    int wielkosc = -1;
+    for (int i = 0; i < m_okno->Uwagi().size(); ++i)
+        if (m_okno->Uwagi().at(i).rodzaj == TRodzajUwagi::WielkoscLiter)
+            wielkosc = i;
+    QVERIFY(wielkosc >= 0);
+    lista->setCurrentRow(wielkosc);
+    {
+        TOdpowiadacz ok;
+        m_okno->findChild<QPushButton *>(QStringLiteral("BPopraw"))->click();
+        QCOMPARE(ok.Teksty.size(), 1);
+    }
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Pojazdy/auto.wav"))));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("auto.wav"))));
+    QVERIFY(Czekaj());
+    QTRY_COMPARE(m_okno->Uwagi().size(), 2);
+
+    // Renamed in its folder; the other "kot" stays as it was.
+    m_okno->WybierzWiersz(m_okno->Model()->WierszSlowa(QStringLiteral("Zwierzęta/kot")));
+    m_okno->PytanieOSlowo = [](const QString &, QString *nowe) {
+        *nowe = QStringLiteral("kotek");
+        return true;
+    };
+    m_okno->BZmienSlowoClick();
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Zwierzęta/kotek.jpg"))));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Zwierzęta/kotek.wav"))));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("kot.jpg"))));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("kotek.jpg"))));
+    QCOMPARE(m_okno->BiezaceSlowo(), QStringLiteral("Zwierzęta/kotek"));
+
+    // The sounds' correction goes to the category's own file.
+    const int szczur = m_okno->Model()->WierszSlowa(QStringLiteral("Zwierzęta/Domowe/szczur"));
+    QString blad;
+    QVERIFY2(m_okno->Model()->UstawGloski(szczur, QStringLiteral("r-wyglos"), &blad), qPrintable(blad));
+    QVERIFY(PlikGlosek(dir.filePath(QStringLiteral("Zwierzęta/Domowe"))).contains("szczur.jpg\tr-wyglos"));
+    QCOMPARE(PlikGlosek(m_tmp->path()), QByteArray("-"));
+    QCOMPARE(Tekst(m_okno->Model(), szczur, TModelSlow::KGloski), OpisGlosek({{QStringLiteral("r"), TPozycja::Wyglos}}));
 }
 
 QTEST_MAIN(TestPracownia)

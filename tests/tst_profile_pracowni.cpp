@@ -20,6 +20,7 @@
 #include <QScopeGuard>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -38,6 +39,7 @@
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
 #include "profil/tprofil.h"
+#include "profil/zestaw.h"
 #include "testutil.h"
 #include "workshop/eksport_dziennika.h"
 #include "workshop/tmodelslow.h"
@@ -157,6 +159,10 @@ private Q_SLOTS:
     void uruchomienie_data();
     void uruchomienie();
     void poAngielsku();
+    void zestawDziecka_data();
+    void zestawDziecka();
+    void zestawBezKatalogu();
+    void dziennikZestawu();
     // Last: Qt's own texts made after a translation was installed keep it.
     void liczbyWJezyku_data();
     void liczbyWJezyku();
@@ -1134,6 +1140,205 @@ void TestProfilePracowni::poAngielsku()
             sprawdz(QStringLiteral("sounds: ") + tekst);
     }
     QVERIFY2(zostaly.isEmpty(), qPrintable(zostaly.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// A child's picture folder with categories: the folder's own words, a stem in two categories, a
+// category within a category.
+bool ZrobDrzewo(const QString &katalog)
+{
+    for (const char *plik : {"kot.jpg", "szafa.jpg", "Pojazdy/auto.jpg", "Zwierzęta/kot.jpg", "Zwierzęta/Domowe/szczur.jpg"}) {
+        const QString sciezka = katalog + QLatin1Char('/') + QString::fromUtf8(plik);
+        if (!QDir().mkpath(QFileInfo(sciezka).path()) || !Zapisz(sciezka, "jpg"))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestProfilePracowni::zestawDziecka_data()
+{
+    QTest::addColumn<int>("rodzaj");
+    QTest::addColumn<QStringList>("zaznacz");   // items ticked in the kind's list
+    QTest::addColumn<QStringList>("filtr");     // category, name part, sound, place (-1: any)
+    QTest::addColumn<QStringList>("obrazki");   // the set's pictures that follow
+    QTest::newRow("cały katalog") << int(TRodzajZestawu::CalyKatalog) << QStringList() << QStringList()
+                                  << QStringList{"kot.jpg", "szafa.jpg", "Pojazdy/auto.jpg", "Zwierzęta/kot.jpg",
+                                                 "Zwierzęta/Domowe/szczur.jpg"};
+    QTest::newRow("kategorie") << int(TRodzajZestawu::Kategorie) << QStringList{"Zwierzęta"} << QStringList()
+                               << QStringList{"Zwierzęta/kot.jpg", "Zwierzęta/Domowe/szczur.jpg"};
+    QTest::newRow("dwie kategorie") << int(TRodzajZestawu::Kategorie) << QStringList{"Pojazdy", "Zwierzęta/Domowe"}
+                                    << QStringList() << QStringList{"Pojazdy/auto.jpg", "Zwierzęta/Domowe/szczur.jpg"};
+    QTest::newRow("słowa") << int(TRodzajZestawu::Slowa) << QStringList{"szafa", "Zwierzęta/kot"} << QStringList()
+                           << QStringList{"szafa.jpg", "Zwierzęta/kot.jpg"};
+    QTest::newRow("filtr głoski") << int(TRodzajZestawu::Filtr) << QStringList()
+                                  << QStringList{"", "", "sz", QString::number(int(TPozycja::Naglos))}
+                                  << QStringList{"szafa.jpg", "Zwierzęta/Domowe/szczur.jpg"};
+    QTest::newRow("filtr kategorii i nazwy") << int(TRodzajZestawu::Filtr) << QStringList()
+                                             << QStringList{"Zwierzęta", "KO", "", "-1"} << QStringList{"Zwierzęta/kot.jpg"};
+}
+
+// Each kind of set chosen through the window's own widgets is saved in the profile at once, is
+// read back by the next window, and its count of words is shown.
+void TestProfilePracowni::zestawDziecka()
+{
+    QFETCH(int, rodzaj);
+    QFETCH(QStringList, zaznacz);
+    QFETCH(QStringList, filtr);
+    QFETCH(QStringList, obrazki);
+    QTemporaryDir tmp;
+    QVERIFY(ZrobDrzewo(tmp.path()));
+    // A word gone from the folder stays in the set the adult made: the list shows what is there.
+    TProfil profil = TProfil::Domyslny();
+    profil.opcje.katalog = tmp.path();
+    profil.zestaw.rodzaj = TRodzajZestawu::Slowa;
+    profil.zestaw.slowa = {QStringLiteral("kot.jpg"), QStringLiteral("zniknal.jpg")};
+    if (rodzaj == int(TRodzajZestawu::Slowa))
+        profil.zestaw.slowa.removeFirst();
+    QVERIFY(ZapiszProfil(QStringLiteral("Ania"), profil));
+    m_dzieci->OdswiezListe();
+    m_dzieci->Wybierz(QStringLiteral("Ania"));
+    QCOMPARE(m_dzieci->LiczbaSlowZestawu(), rodzaj == int(TRodzajZestawu::Slowa) ? 0 : 1);
+
+    auto *cbRodzaj = W<QComboBox>("CBRodzajZestawu");
+    QCOMPARE(cbRodzaj->currentIndex(), int(TRodzajZestawu::Slowa));
+    QCOMPARE(cbRodzaj->count(), 4);
+    cbRodzaj->setCurrentIndex(rodzaj);
+    QCOMPARE(W<QStackedWidget>("StronyZestawu")->currentIndex(), rodzaj);
+    QListWidget *lista = rodzaj == int(TRodzajZestawu::Kategorie) ? W<QListWidget>("ListaKategoriiZestawu") : W<QListWidget>("ListaSlowZestawu");
+    if (rodzaj == int(TRodzajZestawu::Kategorie))
+        QCOMPARE(lista->count(), 3);
+    if (rodzaj == int(TRodzajZestawu::Slowa)) {
+        QCOMPARE(lista->count(), 5);
+        QCOMPARE(lista->item(3)->text(), QStringLiteral("Zwierzęta/kot"));
+    }
+    for (const QString &z : zaznacz) {
+        const QList<QListWidgetItem *> p = lista->findItems(z, Qt::MatchExactly);
+        QCOMPARE(p.size(), 1);
+        p.first()->setCheckState(Qt::Checked);
+    }
+    if (!filtr.isEmpty()) {
+        auto *k = W<QComboBox>("CBFiltrKategorii");
+        QCOMPARE(k->count(), 4);
+        k->setCurrentIndex(k->findData(filtr.at(0)));
+        W<QLineEdit>("EFiltrNazwy")->setFocus();
+        QTest::keyClicks(W<QLineEdit>("EFiltrNazwy"), filtr.at(1));
+        auto *g = W<QComboBox>("CBFiltrGloski");
+        g->setCurrentIndex(g->findData(filtr.at(2)));
+        auto *p = W<QComboBox>("CBFiltrPozycji");
+        p->setCurrentIndex(p->findData(filtr.at(3).toInt()));
+        QCOMPARE(p->currentText(), filtr.at(3) == QLatin1String("-1") ? QStringLiteral("wszystkie") : OpisPozycji(TPozycja::Naglos));
+    }
+
+    TProfil zapisany;
+    QCOMPARE(CzytajProfil(QStringLiteral("Ania"), zapisany), TOdczytProfilu::Odczytany);
+    QCOMPARE(int(zapisany.zestaw.rodzaj), rodzaj);
+    QCOMPARE(ObrazkiZestawu(tmp.path(), zapisany.zestaw), obrazki);
+    if (rodzaj == int(TRodzajZestawu::Kategorie))
+        QCOMPARE(zapisany.zestaw.kategorie, zaznacz);
+    if (rodzaj == int(TRodzajZestawu::Slowa))
+        QCOMPARE(zapisany.zestaw.slowa, (QStringList{"szafa.jpg", "Zwierzęta/kot.jpg", "zniknal.jpg"}));
+    else
+        QCOMPARE(zapisany.zestaw.slowa, (QStringList{"kot.jpg", "zniknal.jpg"}));
+    if (!filtr.isEmpty()) {
+        QCOMPARE(zapisany.zestaw.filtrKategorii, filtr.at(0));
+        QCOMPARE(zapisany.zestaw.filtrNazwy, filtr.at(1));
+        QCOMPARE(zapisany.zestaw.filtrGlosek.gloska, filtr.at(2));
+    }
+    const int n = int(obrazki.size());
+    QCOMPARE(m_dzieci->LiczbaSlowZestawu(), n);
+    const QString liczba = W<QLabel>("LLiczbaSlowZestawu")->text();
+    QVERIFY2(liczba.startsWith(QString::number(n) + QLatin1Char(' ')), qPrintable(liczba));
+    QCOMPARE(liczba, TFDzieci::tr("%n słów", nullptr, n));
+
+    // A window opened anew shows the set as saved.
+    OtworzOkno();
+    m_dzieci->Wybierz(QStringLiteral("Ania"));
+    QCOMPARE(W<QComboBox>("CBRodzajZestawu")->currentIndex(), rodzaj);
+    QCOMPARE(m_dzieci->Profil().zestaw, zapisany.zestaw);
+    QCOMPARE(m_dzieci->LiczbaSlowZestawu(), n);
+}
+
+// A profile that names no set has the whole folder; a folder that is not there, no word.
+void TestProfilePracowni::zestawBezKatalogu()
+{
+    QTemporaryDir tmp;
+    QVERIFY(ZrobDrzewo(tmp.path()));
+    TProfil profil = TProfil::Domyslny();
+    profil.opcje.katalog = tmp.path();
+    QVERIFY(ZapiszProfil(QStringLiteral("Ania"), profil));
+    QVERIFY(!Tresc(PlikProfilu(QStringLiteral("Ania"))).contains("filtr-nazwa = x"));
+    m_dzieci->OdswiezListe();
+    m_dzieci->Wybierz(QStringLiteral("Ania"));
+    QCOMPARE(W<QComboBox>("CBRodzajZestawu")->currentIndex(), int(TRodzajZestawu::CalyKatalog));
+    QCOMPARE(m_dzieci->LiczbaSlowZestawu(), 5);
+    QCOMPARE(W<QListWidget>("ListaKategoriiZestawu")->count(), 3);
+
+    profil.opcje.katalog = tmp.filePath(QStringLiteral("nie-ma"));
+    QVERIFY(ZapiszProfil(QStringLiteral("Bartek"), profil));
+    m_dzieci->OdswiezListe();
+    m_dzieci->Wybierz(QStringLiteral("Bartek"));
+    QCOMPARE(m_dzieci->LiczbaSlowZestawu(), 0);
+    QCOMPARE(W<QListWidget>("ListaKategoriiZestawu")->count(), 0);
+    QCOMPARE(W<QListWidget>("ListaSlowZestawu")->count(), 0);
+}
+
+// The log's per-word table with each word's category, the set's words alone when asked, and the
+// category at the end of the CSV's rows.
+void TestProfilePracowni::dziennikZestawu()
+{
+    DziennikOli();
+    QTemporaryDir tmp;
+    QVERIFY(ZrobDrzewo(tmp.path()));
+    QVERIFY(Zapisz(tmp.filePath(QStringLiteral("żaba.jpg")), "jpg"));
+    QVERIFY(Zapisz(KatalogDziennika(QStringLiteral("Ola")) + QStringLiteral("/2026-03-04T10-00-00.000.tsv"),
+                   Sesja({Wiersz(2 * 86400, "obrazek", QStringLiteral("Zwierzęta/kot.jpg"), "start"),
+                          Wiersz(2 * 86400 + 5, "obrazek", QStringLiteral("kot.jpg"), "dalej"),
+                          Wiersz(2 * 86400 + 7, "koniec")})));
+    TProfil profil = TProfil::Domyslny();
+    profil.opcje.katalog = tmp.path();
+    profil.zestaw.rodzaj = TRodzajZestawu::Slowa;
+    profil.zestaw.slowa = {QStringLiteral("żaba.jpg"), QStringLiteral("Zwierzęta/kot.jpg")};
+    QVERIFY(ZapiszProfil(QStringLiteral("Ola"), profil));
+    m_dzieci->OdswiezListe();
+    W<QPushButton>("BCalyOkres")->click();
+
+    const auto *slowa = W<QTableWidget>("TabelaSlowDziennika");
+    QCOMPARE(slowa->columnCount(), 8);
+    QCOMPARE(slowa->horizontalHeaderItem(7)->text(), QStringLiteral("Kategoria"));
+    auto wiersze = [slowa] {
+        QStringList w;
+        for (int r = 0; r < slowa->rowCount(); ++r)
+            w << slowa->item(r, 0)->text() + QLatin1Char('|') + slowa->item(r, 1)->text() + QLatin1Char('|')
+                     + slowa->item(r, 7)->text();
+        w.sort();
+        return w;
+    };
+    QCOMPARE(wiersze(), (QStringList{Trudne + QStringLiteral("|1|"), QStringLiteral("kot|1|"), QStringLiteral("kot|1|Zwierzęta"),
+                                     QStringLiteral("żaba|2|")}));
+    auto *tylko = W<QCheckBox>("CBTylkoZestaw");
+    tylko->setChecked(true);
+    QCOMPARE(wiersze(), (QStringList{QStringLiteral("kot|1|Zwierzęta"), QStringLiteral("żaba|2|")}));
+    QCOMPARE(m_dzieci->Tabela().size(), 2);
+    // The export is what the window shows: the category at the end, the other columns in place.
+    const QByteArray csv = TabelaSlowCsv(m_dzieci->Tabela());
+    QVERIFY2(csv.contains(",Wybory,Kategoria\r\n"), csv.constData());
+    QVERIFY2(csv.contains("\r\nkot,1,0,5.0,0,0,0,Zwierzęta\r\n"), csv.constData());
+    QVERIFY2(csv.contains("\r\nżaba,2,1,91.0,1,0,2,\r\n"), csv.constData());
+    // The report's table has the column too.
+    TRaportDziennika raport;
+    raport.dziecko = QStringLiteral("Ola");
+    raport.slowa = m_dzieci->Tabela();
+    TZebraneTeksty strona;
+    QPainter p(&strona);
+    RysujRaport(p, QRectF(0, 0, strona.width(), strona.height()), raport);
+    p.end();
+    QVERIFY2(strona.teksty.contains(QStringLiteral("Kategoria")) && strona.teksty.contains(QStringLiteral("Zwierzęta")),
+             qPrintable(strona.teksty.join(QLatin1Char('|'))));
+    tylko->setChecked(false);
+    QCOMPARE(slowa->rowCount(), 4);
 }
 
 QTEST_MAIN(TestProfilePracowni)

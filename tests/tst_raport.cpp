@@ -19,8 +19,9 @@ QStringList Wiersze(const QList<TUwaga> &uwagi)
     QStringList wiersze;
     for (const TUwaga &u : uwagi) {
         QByteArray w = Znacznik(u.rodzaj).toUtf8();
+        const QByteArray kategoria = u.kategoria.isEmpty() ? QByteArray() : u.kategoria.toUtf8() + '/';
         for (const TPlikFolderu &p : u.pliki)
-            w += '\t' + p.bajty;
+            w += '\t' + kategoria + p.bajty;
         // Bytes that are not UTF-8 are compared as their escapes.
         wiersze << QString::fromLatin1(w.toPercentEncoding("\t ._-"));
     }
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void katalogPrzegladarki();
     void kodyWyjscia_data();
     void kodyWyjscia();
+    void kategorieNaWyjsciu();
     void bajtyNaWyjsciu();
     void pomocIWersja_data();
     void pomocIWersja();
@@ -117,6 +119,14 @@ void TestRaport::raport_data()
         << QStringList{".ukryty.jpg=jpg", "album.jpg=katalog", "x.jpg=fifo", "petla.jpg=petla", "notatki.txt=smiec",
                        "a.jpg.txt=smiec"}
         << QStringList{};
+    // Pairs within each folder: a picture above and a recording in a category are no pair; a
+    // category's findings follow the folder's own, in the categories' order.
+    QTest::newRow("kategorie")
+        << QStringList{"kot.jpg=jpg", "Zwierzęta=katalog", "Zwierzęta/kot.wav=wav", "Zwierzęta/Domowe=katalog",
+                       "Zwierzęta/Domowe/Pies.jpg=jpg", "Zwierzęta/Domowe/pies.wav=wav", "Auta=katalog", "Auta/auto.jpg=jpg",
+                       "Auta/auto.wav=wav", "Auta/.ukryta=katalog", "Auta/.ukryta/lis.jpg=jpg"}
+        << QStringList{"brak-nagrania\tkot.jpg", "brak-obrazka\tZwierzęta/kot.wav",
+                       "wielkosc-liter\tZwierzęta/Domowe/Pies.jpg\tZwierzęta/Domowe/pies.wav"};
     QTest::newRow("kolejność katalogu")
         << QStringList{"b.jpg=jpg", "A.jpg=jpg", "10.jpg=jpg", "2.jpg=jpg", "c.wav=wav", "bb.wav=wav"}
         << QStringList{"brak-nagrania\t10.jpg", "brak-nagrania\t2.jpg", "brak-nagrania\tA.jpg",
@@ -186,6 +196,20 @@ void TestRaport::kodyWyjscia()
     QCOMPARE(!p.readAllStandardError().isEmpty(), komunikat);
     const QByteArray wyjscie = p.readAllStandardOutput();
     QCOMPARE(wyjscie.isEmpty(), kod != 1);
+}
+
+void TestRaport::kategorieNaWyjsciu()
+{
+    // --check names a category's files with the category before them, as the viewer's log does.
+    TFolderTestowy tmp;
+    QVERIFY(ZrobFolder(tmp.path(), {"kot.jpg=jpg", "kot.wav=wav", "Zwierzęta=katalog", "Zwierzęta/Kot.jpg=jpg",
+                                    "Zwierzęta/kot.wav=wav", "Zwierzęta/lis.jpg=jpg"}));
+    QProcess p;
+    p.start(QStringLiteral(PRACOWNIA), {QStringLiteral("--check"), tmp.path()});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(p.readAllStandardOutput(), QStringLiteral("wielkosc-liter\tZwierzęta/Kot.jpg\tZwierzęta/kot.wav\n"
+                                                       "brak-nagrania\tZwierzęta/lis.jpg\n").toUtf8());
 }
 
 void TestRaport::bajtyNaWyjsciu()

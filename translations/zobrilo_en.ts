@@ -1757,6 +1757,77 @@ You can restore it from there.</translation>
         <source>opanowane</source>
         <translation>mastered</translation>
     </message>
+    <message>
+        <source>tylko słowa zestawu</source>
+        <translation>only the set&apos;s words</translation>
+    </message>
+    <message>
+        <source>Zestaw słów</source>
+        <translation>Word set</translation>
+    </message>
+    <message>
+        <source>Dziecko ogląda:</source>
+        <translation>The child sees:</translation>
+    </message>
+    <message>
+        <source>cały katalog</source>
+        <translation>the whole folder</translation>
+    </message>
+    <message>
+        <source>wybrane kategorie</source>
+        <translation>chosen categories</translation>
+    </message>
+    <message>
+        <source>wybrane słowa</source>
+        <translation>chosen words</translation>
+    </message>
+    <message>
+        <source>słowa według filtra</source>
+        <translation>words by a filter</translation>
+    </message>
+    <message>
+        <source>Wszystkie obrazki katalogu i jego kategorii.</source>
+        <translation>Every picture of the folder and of its categories.</translation>
+    </message>
+    <message>
+        <source>Kategorie zestawu</source>
+        <translation>Categories of the set</translation>
+    </message>
+    <message>
+        <source>Słowa zestawu</source>
+        <translation>Words of the set</translation>
+    </message>
+    <message>
+        <source>Kategoria:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>Słowo zawiera:</source>
+        <translation>Word contains:</translation>
+    </message>
+    <message>
+        <source>Głoska:</source>
+        <translation>Sound:</translation>
+    </message>
+    <message>
+        <source>w miejscu:</source>
+        <translation>in position:</translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>wszystkie</source>
+        <translation>all</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n słów</source>
+        <translation>
+            <numerusform>%n word</numerusform>
+            <numerusform>%n words</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -2206,6 +2277,14 @@ The licence terms of the program and of its pictures are on the program&apos;s w
         <source>wszystkie</source>
         <translation>all</translation>
     </message>
+    <message>
+        <source>w kategorii:</source>
+        <translation>in category:</translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation>Category</translation>
+    </message>
 </context>
 <context>
     <name>TKomunikatBlokady</name>
@@ -2293,6 +2372,10 @@ name not in UTF-8</translation>
     <message>
         <source>Sesje trafione</source>
         <translation>Sittings found</translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation>Category</translation>
     </message>
 </context>
 <context>

@@ -1721,6 +1721,78 @@ Można go stamtąd przywrócić.</source>
         <source>opanowane</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>tylko słowa zestawu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zestaw słów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dziecko ogląda:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cały katalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wybrane kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wybrane słowa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>słowa według filtra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wszystkie obrazki katalogu i jego kategorii.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie zestawu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowa zestawu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoria:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Słowo zawiera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głoska:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w miejscu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wszystkie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n słów</source>
+        <translation>
+            <numerusform>%n słowo</numerusform>
+            <numerusform>%n słowa</numerusform>
+            <numerusform>%n słów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>
@@ -2120,6 +2192,14 @@ Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik
         <source>wszystkie</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>w kategorii:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TKomunikatBlokady</name>
@@ -2205,6 +2285,10 @@ nazwa nie w UTF-8</source>
     </message>
     <message>
         <source>Sesje trafione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 #include "platform/pliki.h"
 #include "podstawa/jezyk.h"
 #include "workshop/wykres_sesji.h"
@@ -39,19 +41,29 @@ QByteArray PoleCsv(const QString &tekst)
     return '"' + pole.replace("\"", "\"\"") + '"';
 }
 
-// The cells of a row: seconds with a dot for the CSV, in the language's form for the report.
-QStringList Komorki(const TWierszSlowa &w, const QLocale *jezyk)
+// The cells of a row: seconds with a dot for the CSV, in the language's form for the report;
+// the category last when the table has the column (after the others, which scripts read by
+// their place).
+QStringList Komorki(const TWierszSlowa &w, const QLocale *jezyk, bool zKategoria)
 {
     const auto liczba = [jezyk](int n) { return jezyk ? jezyk->toString(n) : QString::number(n); };
-    return {w.slowo,
-            liczba(w.pokazania),
-            liczba(w.powtorzenia),
-            jezyk ? SekundyPoLudzku(w.sekundy, *jezyk) : QString::fromLatin1(SekundyZKropka(w.sekundy)),
-            liczba(w.pytania),
-            liczba(w.odRazu),
-            liczba(w.proby),
-            StanPoLudzku(w.stan),
-            liczba(w.sesjeTrafione)};
+    QStringList komorki{SlowoBezKategorii(w),
+                        liczba(w.pokazania),
+                        liczba(w.powtorzenia),
+                        jezyk ? SekundyPoLudzku(w.sekundy, *jezyk) : QString::fromLatin1(SekundyZKropka(w.sekundy)),
+                        liczba(w.pytania),
+                        liczba(w.odRazu),
+                        liczba(w.proby),
+                        StanPoLudzku(w.stan),
+                        liczba(w.sesjeTrafione)};
+    if (zKategoria)
+        komorki << w.kategoria;
+    return komorki;
+}
+
+QString NaglowekKategorii()
+{
+    return TekstyEksportu::tr("Kategoria");
 }
 
 // A per-sound row's cells, as the CSV writes them or (with a language) as the report does; the
@@ -210,11 +222,26 @@ QString StanPoLudzku(THarmonogram::TStan stan)
     return {};
 }
 
+QString SlowoBezKategorii(const TWierszSlowa &wiersz)
+{
+    if (wiersz.kategoria.isEmpty() || !wiersz.slowo.startsWith(wiersz.kategoria + QLatin1Char('/')))
+        return wiersz.slowo;
+    return wiersz.slowo.mid(wiersz.kategoria.size() + 1);
+}
+
+bool SaKategorie(const QList<TWierszSlowa> &tabela)
+{
+    return std::any_of(tabela.cbegin(), tabela.cend(), [](const TWierszSlowa &w) { return !w.kategoria.isEmpty(); });
+}
+
 QByteArray TabelaSlowCsv(const QList<TWierszSlowa> &tabela)
 {
+    const bool kategorie = SaKategorie(tabela);
     QList<QStringList> wiersze{NaglowkiTabeliSlow()};
+    if (kategorie)
+        wiersze.first() << NaglowekKategorii();
     for (const TWierszSlowa &w : tabela)
-        wiersze << Komorki(w, nullptr);
+        wiersze << Komorki(w, nullptr, kategorie);
     return Csv(wiersze);
 }
 
@@ -312,10 +339,14 @@ void RysujRaport(QPainter &p, const QRectF &obszar, const TRaportDziennika &rapo
 
     // The table: the word's column wider, the counts right-aligned; as many rows as the page holds.
     const QLocale jezyk = LokalJezyka();
+    const bool kategorie = SaKategorie(raport.slowa);
     QList<QStringList> wiersze;
     for (const TWierszSlowa &w : raport.slowa)
-        wiersze << Komorki(w, &jezyk);
-    const int pokazane = strona.Tabela(NaglowkiTabeliSlow(), wiersze, 0.28, 1);
+        wiersze << Komorki(w, &jezyk, kategorie);
+    QStringList naglowki = NaglowkiTabeliSlow();
+    if (kategorie)
+        naglowki << NaglowekKategorii();
+    const int pokazane = strona.Tabela(naglowki, wiersze, kategorie ? 0.2 : 0.28, 1);
     if (raport.slowa.isEmpty())
         strona.Tekst(TekstyEksportu::tr("Żadne słowo nie było pokazane w tym okresie."), 9, false);
     else if (pokazane < raport.slowa.size())

@@ -15,8 +15,13 @@
 // What the therapist takes away from a child's log: the per-word table for a spreadsheet, and a
 // one-page report for the records.
 
-// The per-word table's column headings, as the workshop shows them.
+// The per-word table's column headings, as the workshop shows them; "Kategoria" follows them
+// where a word of the table has one.
 QStringList NaglowkiTabeliSlow();
+// A row's word without its category ("kot" of "Zwierzęta/kot").
+QString SlowoBezKategorii(const TWierszSlowa &wiersz);
+// Whether a word of the table has a category: then the CSV and the report add its column.
+bool SaKategorie(const QList<TWierszSlowa> &tabela);
 
 // The table as CSV (RFC 4180): UTF-8 with a byte-order mark, by which Excel knows the Polish
 // letters; a header row; CRLF line ends; a field with a comma, quote, line break or an outer

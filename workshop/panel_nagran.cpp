@@ -287,6 +287,14 @@ void TPanelNagran::DodajZdjecia(const QStringList &pliki, const QString &slowoPi
         const QString &plik = pliki.at(i);
         QString slowo;
         QString proponowane = i == 0 && !slowoPierwszego.isEmpty() ? slowoPierwszego : SlowoZPliku(plik);
+        // A category's word (its key "Zwierzęta/kot") gets its photo in the category's folder;
+        // the adult is asked for the word alone.
+        QString kategoria;
+        if (i == 0 && slowoPierwszego.contains(QLatin1Char('/'))) {
+            kategoria = slowoPierwszego.left(slowoPierwszego.lastIndexOf(QLatin1Char('/')));
+            proponowane = slowoPierwszego.mid(kategoria.size() + 1);
+        }
+        const QString folder = FolderKategorii(m_okno->Katalog(), kategoria);
         bool zastap = false;
         bool gotowe = false;
         while (!gotowe) {
@@ -298,7 +306,7 @@ void TPanelNagran::DodajZdjecia(const QStringList &pliki, const QString &slowoPi
                 bledy << blad;
                 break;
             }
-            const QString cel = QDir(m_okno->Katalog()).filePath(nfc + QStringLiteral(".jpg"));
+            const QString cel = QDir(folder).filePath(nfc + QStringLiteral(".jpg"));
             if (QFileInfo::exists(cel) && !zastap) {
                 const Istniejace co = PytanieOIstniejace(QFileInfo(cel).fileName());
                 if (co == Pomin)
@@ -309,8 +317,8 @@ void TPanelNagran::DodajZdjecia(const QStringList &pliki, const QString &slowoPi
                 }
                 zastap = true;
             }
-            if (Zdjecie::Importuj(plik, m_okno->Katalog(), nfc, zastap, &blad))
-                dodane << nfc;
+            if (Zdjecie::Importuj(plik, folder, nfc, zastap, &blad))
+                dodane << SciezkaWzgledna(kategoria, nfc);
             else
                 bledy << blad;
             gotowe = true;

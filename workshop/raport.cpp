@@ -420,6 +420,72 @@ TBadanie BadajNazwy(const QString &katalog)
     return wynik;
 }
 
+QString KluczSlowa(const TSlowo &slowo)
+{
+    return slowo.kategoria.isEmpty() ? slowo.slowo : slowo.kategoria + QLatin1Char('/') + slowo.slowo;
+}
+
+QString SciezkaWzgledna(const QString &kategoria, const QString &nazwa)
+{
+    return kategoria.isEmpty() ? nazwa : kategoria + QLatin1Char('/') + nazwa;
+}
+
+QString FolderKategorii(const QString &katalog, const QString &kategoria)
+{
+    return kategoria.isEmpty() ? katalog : katalog + QLatin1Char('/') + kategoria;
+}
+
+namespace {
+
+// A link to a parent folder must not make the walk endless.
+constexpr int NajglebszaKategoria = 32;
+
+void ZbierzKategorie(const QString &katalog, const QString &wzgledna, int glebokosc, QStringList &kategorie)
+{
+    if (glebokosc >= NajglebszaKategoria)
+        return;
+    QList<TWpisKatalogu> wpisy;
+    QString blad;
+    if (!WpisyKatalogu(katalog, &wpisy, &blad))
+        return;
+    QStringList podkatalogi;
+    for (const TWpisKatalogu &wpis : wpisy)
+        if (wpis.rodzaj == TWpisKatalogu::Katalog && !wpis.ukryty && !wpis.bajty.startsWith('.'))
+            podkatalogi << wpis.nazwa;
+    SortujNazwy(podkatalogi);
+    for (const QString &nazwa : std::as_const(podkatalogi)) {
+        const QString sciezka = SciezkaWzgledna(wzgledna, nazwa);
+        kategorie << sciezka;
+        ZbierzKategorie(katalog + QLatin1Char('/') + nazwa, sciezka, glebokosc + 1, kategorie);
+    }
+}
+
+} // namespace
+
+QStringList KategorieKatalogu(const QString &katalog)
+{
+    QStringList kategorie;
+    ZbierzKategorie(katalog, QString(), 0, kategorie);
+    return kategorie;
+}
+
+TBadanie BadajDrzewo(const QString &katalog)
+{
+    TBadanie wynik = BadajNazwy(katalog);
+    if (!wynik.czytelny)
+        return wynik;
+    for (const QString &kategoria : KategorieKatalogu(katalog)) {
+        TBadanie czesc = BadajNazwy(FolderKategorii(katalog, kategoria));
+        for (TSlowo &s : czesc.slowa) {
+            s.kategoria = kategoria;
+            for (TUwaga &u : s.uwagi)
+                u.kategoria = kategoria;
+            wynik.slowa << std::move(s);
+        }
+    }
+    return wynik;
+}
+
 TStanObrazka BadajObrazek(const QString &sciezka, QSize miniatura, bool wKatalogu)
 {
     TStanObrazka stan;
@@ -531,13 +597,15 @@ QList<TUwaga> Raport(const TSlowo &slowo, const TStanObrazka &obrazek, const TSt
         uwagi.append({TRodzajUwagi::UszkodzoneNagranie, {slowo.nagranie}});
     if (slowo.nagranieWav && nagranie.stan == TStanNagrania::Ciche)
         uwagi.append({TRodzajUwagi::CicheNagranie, {slowo.nagranie}});
+    for (TUwaga &u : uwagi)
+        u.kategoria = slowo.kategoria;
     return uwagi;
 }
 
 TWynikSprawdzenia SprawdzKatalog(const QString &katalog)
 {
     TWynikSprawdzenia wynik;
-    const TBadanie badanie = BadajNazwy(katalog);
+    const TBadanie badanie = BadajDrzewo(katalog);
     wynik.czytelny = badanie.czytelny;
     wynik.blad = badanie.blad;
     if (!badanie.czytelny)
@@ -550,7 +618,7 @@ TWynikSprawdzenia SprawdzKatalog(const QString &katalog)
     for (int i = 0; i < n; ++i) {
         const TSlowo &s = badanie.slowa.at(i);
         if (!s.obrazek.Pusty() && s.obrazek.utf8) {
-            pula.start([&, i, sciezka = dir.filePath(s.obrazek.nazwa)] {
+            pula.start([&, i, sciezka = dir.filePath(SciezkaWzgledna(s.kategoria, s.obrazek.nazwa))] {
                 NazwijWatek("zobrilo-raport");
                 obrazki[size_t(i)] = BadajObrazek(sciezka, RozmiarMiniatury(), badanie.slowa.at(i).obrazekWKatalogu);
                 // The report needs only the verdict.
@@ -558,7 +626,7 @@ TWynikSprawdzenia SprawdzKatalog(const QString &katalog)
             });
         }
         if (!s.nagranie.Pusty() && s.nagranie.utf8 && s.nagranieWav) {
-            pula.start([&, i, sciezka = dir.filePath(s.nagranie.nazwa)] {
+            pula.start([&, i, sciezka = dir.filePath(SciezkaWzgledna(s.kategoria, s.nagranie.nazwa))] {
                 NazwijWatek("zobrilo-raport");
                 const TSlowo &t = badanie.slowa.at(i);
                 nagrania[size_t(i)] = BadajNagranie(sciezka, t.nagranieWav, t.nagranieZwykle);

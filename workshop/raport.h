@@ -49,6 +49,8 @@ struct TUwaga
     TRodzajUwagi rodzaj;
     // The picture first, then the recording; a finding about one file names only that one.
     QList<TPlikFolderu> pliki;
+    // The category folder the files are in, relative to the picture folder; empty for its own.
+    QString kategoria{};
 };
 
 // One word of the folder: a picture and its recording, or the one of them that is there.
@@ -61,7 +63,19 @@ struct TSlowo
     bool nagranieWav = false;      // the recording is a .wav (in any letter case)
     bool nagranieZwykle = true;    // the recording is a plain file (a pipe in its place is never opened)
     QList<TUwaga> uwagi;      // what its names alone show
+    QString kategoria;        // its category ("Zwierzęta/Domowe"); empty for the folder's own words
 };
+
+// A word's key in a tree: its stem with its category before it ("Zwierzęta/kot"), the stem alone
+// for the folder's own words; two words of one stem in two categories have two keys.
+QString KluczSlowa(const TSlowo &slowo);
+// A file of a word relative to the picture folder ("Zwierzęta/kot.jpg").
+QString SciezkaWzgledna(const QString &kategoria, const QString &nazwa);
+// The folder that holds a category's files.
+QString FolderKategorii(const QString &katalog, const QString &kategoria);
+// The folder's categories: its sub-folders at any depth, '/' between levels, hidden ones left
+// out, each level in the catalogue order, a category before its sub-categories.
+QStringList KategorieKatalogu(const QString &katalog);
 
 // What the names of a folder show, without opening a file.
 struct TBadanie
@@ -73,6 +87,10 @@ struct TBadanie
 };
 
 TBadanie BadajNazwy(const QString &katalog);
+// The same for the folder and each of its categories: pairs are looked for within one folder
+// only, the folder's own words first, then each category's in KategorieKatalogu's order. A
+// category that cannot be read adds nothing.
+TBadanie BadajDrzewo(const QString &katalog);
 
 // What opening a picture shows: a thumbnail decoded the viewer's way, or why there is none.
 struct TStanObrazka
@@ -108,7 +126,7 @@ TStanNagrania BadajNagranie(const QString &sciezka, bool wav, bool zwykly);
 // state not known yet adds nothing). The folder's report is its words' findings in their order.
 QList<TUwaga> Raport(const TSlowo &slowo, const TStanObrazka &obrazek, const TStanNagrania &nagranie);
 
-// The whole check, files opened on all cores: what `--check` prints.
+// The whole check of the folder and its categories, files opened on all cores: what `--check` prints.
 struct TWynikSprawdzenia
 {
     bool czytelny = false;

@@ -42,20 +42,31 @@ bool TModelSlow::Wczytaj(const QString &katalog)
     ++m_pokolenie;
     m_pula.clear();
     beginResetModel();
-    m_badanie = BadajNazwy(katalog);
-    m_poprawkiGlosek = CzytajPoprawkiGlosek(katalog);
+    m_badanie = BadajDrzewo(katalog);
+    m_kategorie.clear();
+    m_poprawkiGlosek.clear();
+    if (m_badanie.czytelny)
+        m_kategorie = KategorieKatalogu(katalog);
+    // Each folder keeps its own corrections; here they go by the picture's relative name.
+    for (const QString &kategoria : QStringList{QString()} + m_kategorie) {
+        const auto poprawki = CzytajPoprawkiGlosek(FolderKategorii(katalog, kategoria));
+        for (auto p = poprawki.cbegin(); p != poprawki.cend(); ++p)
+            m_poprawkiGlosek.insert(SciezkaWzgledna(kategoria, p.key()), p.value());
+    }
     m_wierszObrazka.clear();
     m_wierszNagrania.clear();
     QSet<QString> obecneObrazki, obecneNagrania;
     for (int i = 0; i < m_badanie.slowa.size(); ++i) {
         const TSlowo &s = m_badanie.slowa.at(i);
         if (!s.obrazek.Pusty() && s.obrazek.utf8) {
-            m_wierszObrazka.insert(s.obrazek.nazwa, i);
-            obecneObrazki.insert(s.obrazek.nazwa);
+            const QString nazwa = SciezkaWzgledna(s.kategoria, s.obrazek.nazwa);
+            m_wierszObrazka.insert(nazwa, i);
+            obecneObrazki.insert(nazwa);
         }
         if (!s.nagranie.Pusty() && s.nagranie.utf8) {
-            m_wierszNagrania.insert(s.nagranie.nazwa, i);
-            obecneNagrania.insert(s.nagranie.nazwa);
+            const QString nazwa = SciezkaWzgledna(s.kategoria, s.nagranie.nazwa);
+            m_wierszNagrania.insert(nazwa, i);
+            obecneNagrania.insert(nazwa);
         }
     }
     // What is gone from the folder goes from memory too.
@@ -73,6 +84,11 @@ bool TModelSlow::Wczytaj(const QString &katalog)
     return m_badanie.czytelny;
 }
 
+QString TModelSlow::FolderWiersza(int wiersz) const
+{
+    return FolderKategorii(m_badanie.katalog, m_badanie.slowa.at(wiersz).kategoria);
+}
+
 void TModelSlow::Badaj(int wiersz, bool mimoPamieci)
 {
     const TSlowo &s = m_badanie.slowa.at(wiersz);
@@ -80,7 +96,7 @@ void TModelSlow::Badaj(int wiersz, bool mimoPamieci)
     const quint64 pokolenie = m_pokolenie;
     QPointer<TModelSlow> model(this);
     if (!s.obrazek.Pusty() && s.obrazek.utf8) {
-        const QString nazwa = s.obrazek.nazwa;
+        const QString nazwa = SciezkaWzgledna(s.kategoria, s.obrazek.nazwa);
         const TZnacznikPliku z = Znacznik(nazwa);
         const auto it = m_obrazki.constFind(nazwa);
         if (mimoPamieci || it == m_obrazki.cend() || !(it->znacznik == z)) {
@@ -97,7 +113,7 @@ void TModelSlow::Badaj(int wiersz, bool mimoPamieci)
         }
     }
     if (!s.nagranie.Pusty() && s.nagranie.utf8) {
-        const QString nazwa = s.nagranie.nazwa;
+        const QString nazwa = SciezkaWzgledna(s.kategoria, s.nagranie.nazwa);
         const TZnacznikPliku z = Znacznik(nazwa);
         const auto it = m_nagrania.constFind(nazwa);
         if (mimoPamieci || it == m_nagrania.cend() || !(it->znacznik == z)) {
@@ -162,7 +178,7 @@ void TModelSlow::Ubylo()
 int TModelSlow::WierszSlowa(const QString &slowo) const
 {
     for (int i = 0; i < m_badanie.slowa.size(); ++i)
-        if (m_badanie.slowa.at(i).slowo == slowo)
+        if (KluczSlowa(m_badanie.slowa.at(i)) == slowo)
             return i;
     return -1;
 }
@@ -170,14 +186,15 @@ int TModelSlow::WierszSlowa(const QString &slowo) const
 QVector<TGloskaSlowa> TModelSlow::Gloski(int wiersz) const
 {
     const TSlowo &s = m_badanie.slowa.at(wiersz);
-    const auto it = s.obrazek.Pusty() ? m_poprawkiGlosek.cend() : m_poprawkiGlosek.constFind(s.obrazek.nazwa);
+    const auto it = s.obrazek.Pusty() ? m_poprawkiGlosek.cend()
+                                      : m_poprawkiGlosek.constFind(SciezkaWzgledna(s.kategoria, s.obrazek.nazwa));
     return it != m_poprawkiGlosek.cend() ? *it : GloskiSlowa(s.slowo);
 }
 
 bool TModelSlow::GloskiPoprawione(int wiersz) const
 {
     const TSlowo &s = m_badanie.slowa.at(wiersz);
-    return !s.obrazek.Pusty() && m_poprawkiGlosek.contains(s.obrazek.nazwa);
+    return !s.obrazek.Pusty() && m_poprawkiGlosek.contains(SciezkaWzgledna(s.kategoria, s.obrazek.nazwa));
 }
 
 bool TModelSlow::UstawGloski(int wiersz, const QString &tekst, QString *blad)
@@ -199,12 +216,13 @@ bool TModelSlow::UstawGloski(int wiersz, const QString &tekst, QString *blad)
         return nie(tr("Nie rozumiem „%1”. Zapisz głoski tak: „sz-naglos k-wyglos”; głoski: %2; miejsca: naglos, "
                       "srodglos, wyglos.")
                        .arg(zly, GloskiCwiczone().join(QLatin1Char(' '))));
-    if (!UstawPoprawkeGlosek(m_badanie.katalog, s.obrazek.nazwa, gloski, blad))
+    if (!UstawPoprawkeGlosek(FolderWiersza(wiersz), s.obrazek.nazwa, gloski, blad))
         return false;
+    const QString wzgledna = SciezkaWzgledna(s.kategoria, s.obrazek.nazwa);
     if (gloski == GloskiSlowa(RdzenNazwy(s.obrazek.nazwa)))
-        m_poprawkiGlosek.remove(s.obrazek.nazwa);
+        m_poprawkiGlosek.remove(wzgledna);
     else
-        m_poprawkiGlosek.insert(s.obrazek.nazwa, gloski);
+        m_poprawkiGlosek.insert(wzgledna, gloski);
     Q_EMIT dataChanged(index(wiersz, KGloski), index(wiersz, KGloski));
     return true;
 }
@@ -234,13 +252,13 @@ bool TModelSlow::setData(const QModelIndex &indeks, const QVariant &wartosc, int
 TStanObrazka TModelSlow::StanObrazka(int wiersz) const
 {
     const TSlowo &s = m_badanie.slowa.at(wiersz);
-    return s.obrazek.Pusty() ? TStanObrazka() : m_obrazki.value(s.obrazek.nazwa).stan;
+    return s.obrazek.Pusty() ? TStanObrazka() : m_obrazki.value(SciezkaWzgledna(s.kategoria, s.obrazek.nazwa)).stan;
 }
 
 TStanNagrania TModelSlow::StanNagrania(int wiersz) const
 {
     const TSlowo &s = m_badanie.slowa.at(wiersz);
-    return s.nagranie.Pusty() ? TStanNagrania() : m_nagrania.value(s.nagranie.nazwa).stan;
+    return s.nagranie.Pusty() ? TStanNagrania() : m_nagrania.value(SciezkaWzgledna(s.kategoria, s.nagranie.nazwa)).stan;
 }
 
 QList<TUwaga> TModelSlow::Raport() const
@@ -281,7 +299,7 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
     switch (indeks.column()) {
     case KMiniatura:
         if (rola == Qt::DecorationRole) {
-            const QImage &m = m_obrazki.value(s.obrazek.nazwa).stan.miniatura;
+            const QImage &m = m_obrazki.value(SciezkaWzgledna(s.kategoria, s.obrazek.nazwa)).stan.miniatura;
             return m.isNull() ? QVariant() : QVariant(m);
         }
         if (rola == Qt::SizeHintRole)
@@ -290,6 +308,10 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
     case KSlowo:
         if (rola == Qt::DisplayRole)
             return s.slowo;
+        break;
+    case KKategoria:
+        if (rola == Qt::DisplayRole)
+            return s.kategoria;
         break;
     case KGloski:
         if (rola == Qt::DisplayRole)
@@ -315,9 +337,9 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
         }
         break;
     case KNagranie:
-        if (rola == Qt::DisplayRole && m_wynikiNagran.contains(s.slowo)) {
+        if (rola == Qt::DisplayRole && m_wynikiNagran.contains(KluczSlowa(s))) {
             const QString tekst = s.nagranie.Pusty() ? tr("brak") : s.nagranie.nazwa;
-            return tekst + QLatin1Char('\n') + m_wynikiNagran.value(s.slowo);
+            return tekst + QLatin1Char('\n') + m_wynikiNagran.value(KluczSlowa(s));
         }
         if (rola == Qt::DisplayRole) {
             if (s.nagranie.Pusty())
@@ -340,11 +362,11 @@ QVariant TModelSlow::data(const QModelIndex &indeks, int rola) const
         break;
     case KStan:
         if (rola == Qt::DisplayRole && !m_dziecko.isEmpty())
-            return StanPoLudzku(m_stanySlow.value(s.slowo).stan);
+            return StanPoLudzku(m_stanySlow.value(KluczSlowa(s)).stan);
         break;
     case KSesjeTrafione:
         if (rola == Qt::DisplayRole && !m_dziecko.isEmpty())
-            return m_stanySlow.value(s.slowo).sesjeTrafione;
+            return m_stanySlow.value(KluczSlowa(s)).sesjeTrafione;
         if (rola == Qt::ToolTipRole && !m_dziecko.isEmpty())
             return tr("Sesje „Pokaż mi”, w których dziecko za każdym razem od razu wskazało ten obrazek.");
         break;
@@ -380,6 +402,7 @@ QVariant TModelSlow::headerData(int sekcja, Qt::Orientation orientacja, int rola
     switch (sekcja) {
     case KMiniatura: return tr("Obrazek");
     case KSlowo: return tr("Słowo");
+    case KKategoria: return tr("Kategoria");
     case KGloski: return tr("Głoski");
     case KObrazek: return tr("Plik obrazka");
     case KNagranie: return tr("Nagranie");

@@ -10,7 +10,9 @@
 #include "profil/harmonogram.h"
 #include "workshop/raport.h"
 
-// The words of a picture folder as a table: a row per word, in the viewer's catalogue order.
+// The words of a picture folder and of its categories as a table: a row per word, the folder's
+// own first, then each category's, each in the viewer's catalogue order; a stem in two
+// categories is two rows. Files are named relative to the folder ("Zwierzęta/kot.jpg").
 // The names are read at once; pictures and recordings are opened on worker threads, and each
 // row's thumbnail and states come in as they are ready, so that the table answers at once also
 // for a thousand large photos. A file already examined is not opened again while its size and
@@ -20,7 +22,7 @@ class TModelSlow : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Kolumna { KMiniatura, KSlowo, KGloski, KObrazek, KNagranie, KOdtworz, KStan, KSesjeTrafione, KUwagi, LiczbaKolumn };
+    enum Kolumna { KMiniatura, KSlowo, KKategoria, KGloski, KObrazek, KNagranie, KOdtworz, KStan, KSesjeTrafione, KUwagi, LiczbaKolumn };
 
     explicit TModelSlow(QObject *rodzic = nullptr);
     ~TModelSlow() override;
@@ -33,8 +35,12 @@ public:
     QString Katalog() const { return m_badanie.katalog; }
     const TBadanie &Badanie() const { return m_badanie; }
     const TSlowo &Slowo(int wiersz) const { return m_badanie.slowa.at(wiersz); }
-    // The row of a word (its stem), -1 when the folder has none.
+    // The row of a word by its key (KluczSlowa: "kot", "Zwierzęta/kot"), -1 when there is none.
     int WierszSlowa(const QString &slowo) const;
+    // The folder a row's files are in.
+    QString FolderWiersza(int wiersz) const;
+    // The folder's categories, as KategorieKatalogu lists them when the names were read.
+    const QStringList &Kategorie() const { return m_kategorie; }
     // Opens the files of one row again, whatever the cache holds (after a new recording).
     void OdswiezWiersz(int wiersz);
 
@@ -107,9 +113,10 @@ private:
     QHash<QString, TWpisPamieci<TStanObrazka>> m_obrazki;
     QHash<QString, TWpisPamieci<TStanNagrania>> m_nagrania;
     QHash<QString, QString> m_wynikiNagran;
-    QHash<QString, QVector<TGloskaSlowa>> m_poprawkiGlosek;
     QString m_dziecko;
     QHash<QString, THarmonogram::TSlowo> m_stanySlow;
+    QHash<QString, QVector<TGloskaSlowa>> m_poprawkiGlosek; // by the picture's relative name
+    QStringList m_kategorie;
     quint64 m_pokolenie = 0;
     int m_oczekujace = 0;
     QThreadPool m_pula;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSet>
 #include <QStandardPaths>
 #include <QToolButton>
 
@@ -20,10 +21,12 @@
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
 #include "sound/dzwiek_systemowy.h"
+#include "profil/zestaw.h"
 #include "ui_udzieci.h"
 #include "workshop/dziennik_plik.h"
 #include "workshop/eksport_dziennika.h"
 #include "workshop/zestaw_plik.h"
+#include "workshop/raport.h"
 
 namespace {
 
@@ -50,6 +53,18 @@ public:
     }
     bool operator<(const QTableWidgetItem &inna) const override { return data(Qt::UserRole).toInt() < inna.data(Qt::UserRole).toInt(); }
 };
+// The picture folder of a profile as the files name it.
+QString KatalogProfilu(const TProfil &profil)
+{
+    return QDir::fromNativeSeparators(profil.opcje.katalog);
+}
+
+// A set's picture as the list of words shows it: its category before its stem.
+QString NazwaNaLiscie(const QString &obrazek)
+{
+    const int kropka = int(obrazek.lastIndexOf(QLatin1Char('.')));
+    return kropka > 0 ? obrazek.left(kropka) : obrazek;
+}
 
 QString CzasTrwania(qint64 sekundy)
 {
@@ -177,6 +192,16 @@ TFDzieci::TFDzieci(QWidget *rodzic)
         connect(s, &QSpinBox::valueChanged, this, Chroniony([this] { ZapiszZmiane(); }));
     connect(ui->CBSkanowanie, &QCheckBox::toggled, ui->SBKrok, &QWidget::setEnabled);
     connect(ui->CBPodpowiedzi, &QComboBox::currentIndexChanged, this, Chroniony([this] { ZapiszZmiane(); }));
+    connect(ui->CBRodzajZestawu, &QComboBox::currentIndexChanged, this, Chroniony([this](int i) {
+                ui->StronyZestawu->setCurrentIndex(i);
+                ZapiszZmiane();
+            }));
+    for (QListWidget *l : {ui->ListaKategoriiZestawu, ui->ListaSlowZestawu})
+        connect(l, &QListWidget::itemChanged, this, Chroniony([this] { ZapiszZmiane(); }));
+    for (QComboBox *c : {ui->CBFiltrKategorii, ui->CBFiltrGloski, ui->CBFiltrPozycji})
+        connect(c, &QComboBox::currentIndexChanged, this, Chroniony([this] { ZapiszZmiane(); }));
+    connect(ui->EFiltrNazwy, &QLineEdit::textEdited, this, Chroniony([this] { ZapiszZmiane(); }));
+    connect(ui->CBTylkoZestaw, &QCheckBox::toggled, this, Chroniony([this] { PokazOkres(); }));
 
     connect(ui->Zakladki, &QTabWidget::currentChanged, this, Chroniony([this] { WczytajDziennikJesliTrzeba(); }));
     for (QDateEdit *d : {ui->DataOd, ui->DataDo})
@@ -220,6 +245,7 @@ void TFDzieci::changeEvent(QEvent *zdarzenie)
             ui->retranslateUi(this);
             NaglowkiSlow();
             NaglowkiProb();
+            PokazZestaw();
             if (!m_dziennikDla.isEmpty())
                 PokazOkres();
         });
@@ -231,7 +257,8 @@ void TFDzieci::NaglowkiSlow()
 {
     // The seconds follow the language shown, not the system.
     ui->TabelaSlowDziennika->setLocale(LokalJezyka());
-    const QStringList naglowki = NaglowkiTabeliSlow();
+    // The category always: a child's folder may have some even where this period's words have none.
+    const QStringList naglowki = NaglowkiTabeliSlow() << tr("Kategoria");
     ui->TabelaSlowDziennika->setColumnCount(int(naglowki.size()));
     ui->TabelaSlowDziennika->setHorizontalHeaderLabels(naglowki);
 }
@@ -277,7 +304,7 @@ void TFDzieci::Przyciski()
     const bool jest = !Wybrany().isEmpty();
     for (QWidget *w : std::initializer_list<QWidget *>{ui->BZmienImie, ui->BUsun, ui->BUruchom, ui->BPokazMi,
                                                        ui->BEksportujZestaw, ui->BEksportujDziennik, ui->BImportujDziennik,
-                                                       ui->ZakladkaUstawien, ui->ZakladkaDziennika})
+                                                       ui->ZakladkaUstawien, ui->ZakladkaDziennika, ui->ZakladkaZestawu})
         w->setEnabled(jest);
 }
 
@@ -348,6 +375,129 @@ void TFDzieci::PokazProfil()
     ui->SBKrok->setEnabled(m_profil.skanowanie);
     ui->CBPodpowiedzi->setCurrentIndex(m_profil.podpowiedzi == TPodpowiedzi::Sprobuj ? 1 : 0);
     m_wypelnianie = false;
+    PokazZestaw();
+}
+
+void TFDzieci::PokazZestaw()
+{
+    const bool bylo = m_wypelnianie;
+    m_wypelnianie = true;
+    const TZestaw &z = m_profil.zestaw;
+    const QString katalog = KatalogProfilu(m_profil);
+    const QStringList kategorie = katalog.isEmpty() ? QStringList() : KategorieKatalogu(katalog);
+    m_obrazkiKatalogu = katalog.isEmpty() ? QStringList() : ObrazkiZestawu(katalog, TZestaw());
+    const QStringList &obrazki = m_obrazkiKatalogu;
+
+    ui->CBRodzajZestawu->setCurrentIndex(int(z.rodzaj));
+    ui->StronyZestawu->setCurrentIndex(int(z.rodzaj));
+
+    const QSet<QString> kategorieZestawu(z.kategorie.cbegin(), z.kategorie.cend());
+    ui->ListaKategoriiZestawu->clear();
+    for (const QString &k : kategorie) {
+        auto *pozycja = new QListWidgetItem(k, ui->ListaKategoriiZestawu);
+        pozycja->setData(Qt::UserRole, k);
+        pozycja->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        pozycja->setCheckState(kategorieZestawu.contains(k) ? Qt::Checked : Qt::Unchecked);
+    }
+
+    // A thousand words in one list: filled with its updates held back.
+    const QSet<QString> slowaZestawu(z.slowa.cbegin(), z.slowa.cend());
+    ui->ListaSlowZestawu->setUpdatesEnabled(false);
+    ui->ListaSlowZestawu->clear();
+    for (const QString &o : obrazki) {
+        auto *pozycja = new QListWidgetItem(NazwaNaLiscie(o));
+        pozycja->setData(Qt::UserRole, o);
+        pozycja->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        pozycja->setCheckState(slowaZestawu.contains(o) ? Qt::Checked : Qt::Unchecked);
+        ui->ListaSlowZestawu->addItem(pozycja);
+    }
+    ui->ListaSlowZestawu->setUpdatesEnabled(true);
+
+    ui->CBFiltrKategorii->clear();
+    ui->CBFiltrKategorii->addItem(tr("wszystkie"), QString());
+    for (const QString &k : kategorie)
+        ui->CBFiltrKategorii->addItem(k, k);
+    // A category gone from the folder stays the filter's until the adult chooses another.
+    if (!z.filtrKategorii.isEmpty() && ui->CBFiltrKategorii->findData(z.filtrKategorii) < 0)
+        ui->CBFiltrKategorii->addItem(z.filtrKategorii, z.filtrKategorii);
+    ui->CBFiltrKategorii->setCurrentIndex(qMax(0, ui->CBFiltrKategorii->findData(z.filtrKategorii)));
+    if (ui->EFiltrNazwy->text() != z.filtrNazwy)
+        ui->EFiltrNazwy->setText(z.filtrNazwy);
+    ui->CBFiltrGloski->clear();
+    ui->CBFiltrGloski->addItem(tr("wszystkie"), QString());
+    for (const QString &g : GloskiCwiczone())
+        ui->CBFiltrGloski->addItem(g, g);
+    ui->CBFiltrGloski->setCurrentIndex(qMax(0, ui->CBFiltrGloski->findData(z.filtrGlosek.gloska)));
+    ui->CBFiltrPozycji->clear();
+    ui->CBFiltrPozycji->addItem(tr("wszystkie"), -1);
+    for (TPozycja poz : {TPozycja::Naglos, TPozycja::Srodglos, TPozycja::Wyglos})
+        ui->CBFiltrPozycji->addItem(OpisPozycji(poz), int(poz));
+    ui->CBFiltrPozycji->setCurrentIndex(
+        qMax(0, ui->CBFiltrPozycji->findData(z.filtrGlosek.pozycja ? int(*z.filtrGlosek.pozycja) : -1)));
+    m_wypelnianie = bylo;
+    PokazLiczbeSlow();
+}
+
+TZestaw TFDzieci::ZestawZFormularza() const
+{
+    TZestaw z = m_profil.zestaw;
+    z.rodzaj = TRodzajZestawu(qBound(0, ui->CBRodzajZestawu->currentIndex(), int(TRodzajZestawu::Filtr)));
+    // What the lists show is replaced by their ticks; the rest of the saved list stays.
+    const auto zaznaczone = [](const QListWidget *lista, const QStringList &dotad) {
+        QStringList wynik;
+        QSet<QString> naLiscie;
+        for (int i = 0; i < lista->count(); ++i) {
+            const QListWidgetItem *p = lista->item(i);
+            const QString klucz = p->data(Qt::UserRole).toString();
+            naLiscie.insert(klucz);
+            if (p->checkState() == Qt::Checked)
+                wynik << klucz;
+        }
+        for (const QString &k : dotad)
+            if (!naLiscie.contains(k))
+                wynik << k;
+        return wynik;
+    };
+    z.kategorie = zaznaczone(ui->ListaKategoriiZestawu, z.kategorie);
+    z.slowa = zaznaczone(ui->ListaSlowZestawu, z.slowa);
+    z.filtrKategorii = ui->CBFiltrKategorii->currentData().toString();
+    z.filtrNazwy = ui->EFiltrNazwy->text();
+    z.filtrGlosek.gloska = ui->CBFiltrGloski->currentData().toString();
+    const int p = ui->CBFiltrPozycji->currentData().toInt();
+    z.filtrGlosek.pozycja.reset();
+    if (p >= 0)
+        z.filtrGlosek.pozycja = TPozycja(p);
+    return z;
+}
+
+void TFDzieci::PokazLiczbeSlow()
+{
+    // The folder's pictures are listed once when the lists are filled: the kinds that choose by
+    // name or category count from that list, as ObrazkiZestawu chooses; a filter by sound needs
+    // the folders' corrections, so it asks ObrazkiZestawu itself.
+    const TZestaw &z = m_profil.zestaw;
+    const QString katalog = KatalogProfilu(m_profil);
+    if (katalog.isEmpty()) {
+        m_liczbaSlowZestawu = 0;
+    } else if (z.rodzaj == TRodzajZestawu::CalyKatalog) {
+        m_liczbaSlowZestawu = int(m_obrazkiKatalogu.size());
+    } else if (z.rodzaj == TRodzajZestawu::Slowa) {
+        const QSet<QString> slowa(z.slowa.cbegin(), z.slowa.cend());
+        m_liczbaSlowZestawu = int(std::count_if(m_obrazkiKatalogu.cbegin(), m_obrazkiKatalogu.cend(),
+                                                [&slowa](const QString &o) { return slowa.contains(o); }));
+    } else if (z.rodzaj == TRodzajZestawu::Kategorie) {
+        m_liczbaSlowZestawu = int(std::count_if(m_obrazkiKatalogu.cbegin(), m_obrazkiKatalogu.cend(), [&z](const QString &o) {
+            return std::any_of(z.kategorie.cbegin(), z.kategorie.cend(),
+                               [&o](const QString &k) {
+                                   return k.isEmpty() ? !o.contains(QLatin1Char('/')) : o.startsWith(k + QLatin1Char('/'));
+                               });
+        }));
+    } else {
+        m_liczbaSlowZestawu = int(ObrazkiZestawu(katalog, z).size());
+    }
+    ui->LLiczbaSlowZestawu->setText(tr("%n słów", nullptr, m_liczbaSlowZestawu));
+    // A set with no word shows the child nothing: said where the adult looks.
+    ui->LLiczbaSlowZestawu->setStyleSheet(m_liczbaSlowZestawu == 0 ? QStringLiteral("color: #b00000;") : QString());
 }
 
 void TFDzieci::ZapiszZmiane()
@@ -374,6 +524,7 @@ void TFDzieci::ZapiszZmiane()
     m_profil.skanowanie = ui->CBSkanowanie->isChecked();
     m_profil.krokSkanowaniaMs = ui->SBKrok->value();
     m_profil.podpowiedzi = ui->CBPodpowiedzi->currentIndex() == 1 ? TPodpowiedzi::Sprobuj : TPodpowiedzi::BezBledow;
+    m_profil.zestaw = ZestawZFormularza();
     // Only what the adult changed goes into the file: the viewer may have saved its options
     // since the form was read.
     QString blad;
@@ -394,6 +545,8 @@ void TFDzieci::ZapiszZmiane()
     if (zapisany != m_profil) {
         m_profil = zapisany;
         PokazProfil();
+    } else {
+        PokazLiczbeSlow();
     }
     ui->LStanProfilu->clear();
 }
@@ -552,6 +705,14 @@ void TFDzieci::PokazOkres()
     }
     m_tabela = TabelaSlow(m_sesjeOkresu, wczesniejsze);
     m_stany = od > do_ ? QList<TStanyPoSesji>() : StanyPoSesjach(doKonca, od);
+    if (ui->CBTylkoZestaw->isChecked()) {
+        // The set as its folder holds it now; the log names a picture by its name less ".jpg".
+        const QString katalog = KatalogProfilu(m_profil);
+        QSet<QString> zestaw;
+        for (const QString &o : katalog.isEmpty() ? QStringList() : ObrazkiZestawu(katalog, m_profil.zestaw))
+            zestaw.insert(NazwaNaLiscie(o));
+        m_tabela.removeIf([&zestaw](const TWierszSlowa &w) { return !zestaw.contains(w.slowo); });
+    }
     m_gloski = TabelaGlosek(m_sesjeOkresu);
     m_postepGlosek = GloskiWSesjach(m_sesjeOkresu);
     m_gloskiSesji.clear();
@@ -587,7 +748,7 @@ void TFDzieci::PokazOkres()
     slowa->setRowCount(int(m_tabela.size()));
     for (int i = 0; i < m_tabela.size(); ++i) {
         const TWierszSlowa &w = m_tabela.at(i);
-        slowa->setItem(i, 0, Komorka(w.slowo, Qt::AlignLeft | Qt::AlignVCenter));
+        slowa->setItem(i, 0, Komorka(SlowoBezKategorii(w), Qt::AlignLeft | Qt::AlignVCenter));
         slowa->setItem(i, 1, Komorka(w.pokazania));
         slowa->setItem(i, 2, Komorka(w.powtorzenia));
         // A number, so that the column sorts by it; shown in the language's form (the table's locale).
@@ -597,6 +758,7 @@ void TFDzieci::PokazOkres()
         slowa->setItem(i, 6, Komorka(w.proby));
         slowa->setItem(i, 7, new TKomorkaStanu(w.stan));
         slowa->setItem(i, 8, Komorka(w.sesjeTrafione));
+        slowa->setItem(i, 9, Komorka(w.kategoria, Qt::AlignLeft | Qt::AlignVCenter));
     }
     slowa->setSortingEnabled(true);
 

@@ -24,6 +24,8 @@ class TFDzieci;
 // viewer or the game for that child, and the child's log: the sittings, the per-word table and
 // the plot of a chosen period, with their CSV and PDF; where the adult scored the child's tries,
 // how far each sound has come in the period or in one of its sittings, with its plot and CSV.
+// The child's word set (the whole folder, chosen categories, chosen words ticked in a list, or a
+// filter) is chosen here too, saved with the options; the log can show that set's words only.
 // A window of its own beside the workshop's, opened from its menu "Dzieci".
 class TFDzieci : public QWidget
 {
@@ -45,6 +47,8 @@ public:
     const QList<TWierszSlowa> &Tabela() const { return m_tabela; }
     // The known and mastered words after each sitting of the game in the period, as plotted.
     const QList<TStanyPoSesji> &StanyOkresu() const { return m_stany; }
+    // How many pictures the child's set has in its folder now, as the form says it.
+    int LiczbaSlowZestawu() const { return m_liczbaSlowZestawu; }
     // The per-sound table of the period (of the scored tries), each sitting's, and the plot's points.
     const QList<TWierszGloski> &TabelaGlosekOkresu() const { return m_gloski; }
     const QList<TGloskiWSesji> &GloskiSesji() const { return m_gloskiSesji; }
@@ -96,6 +100,12 @@ protected:
 private:
     void ProfilWybrany();
     void PokazProfil();
+    // The set's part of the form: its lists read from the child's folder, then m_profil.zestaw shown.
+    void PokazZestaw();
+    // The set as the form gives it; what the lists no longer hold (a category or word gone from
+    // the folder) is kept as the profile had it.
+    TZestaw ZestawZFormularza() const;
+    void PokazLiczbeSlow();
     void ZapiszZmiane();
     void Komunikat(const QString &tekst, bool blad = false);
     void WczytajDziennikJesliTrzeba();
@@ -131,4 +141,6 @@ private:
     QTableWidget *m_tabelaProb = nullptr;
     QList<TProbaINagranie> m_probySesji;
     QString m_katalogEksportu;        // where the last export went; empty: the user's documents
+    int m_liczbaSlowZestawu = 0;
+    QStringList m_obrazkiKatalogu;    // the child's folder's pictures as the set's lists were filled
 };

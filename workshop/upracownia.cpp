@@ -30,7 +30,7 @@ QString Pliki(const TUwaga &u)
 {
     QStringList nazwy;
     for (const TPlikFolderu &p : u.pliki)
-        nazwy << TFPracownia::tr("„%1”").arg(p.nazwa);
+        nazwy << TFPracownia::tr("„%1”").arg(SciezkaWzgledna(u.kategoria, p.nazwa));
     return nazwy.join(QStringLiteral(" + "));
 }
 
@@ -50,6 +50,7 @@ TFPracownia::TFPracownia(QWidget *rodzic)
     ui->TabelaSlow->horizontalHeader()->setSectionResizeMode(TModelSlow::KMiniatura, QHeaderView::Fixed);
     ui->TabelaSlow->setColumnWidth(TModelSlow::KMiniatura, RozmiarMiniatury().width() + 8);
     ui->TabelaSlow->setColumnWidth(TModelSlow::KSlowo, 160);
+    ui->TabelaSlow->setColumnWidth(TModelSlow::KKategoria, 140);
     ui->TabelaSlow->setColumnWidth(TModelSlow::KGloski, 200);
     // Only the column "Głoski" can be edited (the model's flags); a double click or F2 opens it.
     ui->TabelaSlow->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -106,6 +107,9 @@ TFPracownia::TFPracownia(QWidget *rodzic)
     };
     connect(ui->CBGloska, qOverload<int>(&QComboBox::activated), this, Chroniony(filtrZeWskazan));
     connect(ui->CBPozycja, qOverload<int>(&QComboBox::activated), this, Chroniony(filtrZeWskazan));
+    WypelnijFiltrKategorii();
+    connect(ui->CBKategoria, qOverload<int>(&QComboBox::activated), this,
+            Chroniony([this] { UstawFiltrKategorii(ui->CBKategoria->currentData().toString()); }));
     connect(ui->TabelaSlow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             Chroniony([this] { Q_EMIT WybranoSlowo(); }));
 
@@ -140,6 +144,30 @@ void TFPracownia::WypelnijFiltrGlosek()
     ui->CBPozycja->setCurrentIndex(qMax(0, ui->CBPozycja->findData(m_filtrGlosek.pozycja ? int(*m_filtrGlosek.pozycja) : -1)));
 }
 
+void TFPracownia::WypelnijFiltrKategorii()
+{
+    const QSignalBlocker k(ui->CBKategoria);
+    ui->CBKategoria->clear();
+    ui->CBKategoria->addItem(tr("wszystkie"), QString());
+    for (const QString &kategoria : m_model->Kategorie())
+        ui->CBKategoria->addItem(kategoria, kategoria);
+    // A category gone from the folder shows every word again, as the box says.
+    const int i = ui->CBKategoria->findData(m_filtrKategorii);
+    if (i < 0)
+        m_filtrKategorii.clear();
+    ui->CBKategoria->setCurrentIndex(qMax(0, i));
+    ui->LFiltrKategorii->setVisible(!m_model->Kategorie().isEmpty());
+    ui->CBKategoria->setVisible(!m_model->Kategorie().isEmpty());
+}
+
+void TFPracownia::UstawFiltrKategorii(const QString &kategoria)
+{
+    m_filtrKategorii = kategoria;
+    WypelnijFiltrKategorii();
+    ZastosujFiltrGlosek(0, m_model->rowCount() - 1);
+    WybierzWidoczny();
+}
+
 void TFPracownia::UstawFiltrGlosek(const TFiltrGlosek &filtr)
 {
     m_filtrGlosek = filtr;
@@ -169,8 +197,12 @@ bool TFPracownia::WierszWidoczny(int wiersz) const
 
 void TFPracownia::ZastosujFiltrGlosek(int od, int do_)
 {
-    for (int i = qMax(0, od); i <= do_ && i < m_model->rowCount(); ++i)
-        ui->TabelaSlow->setRowHidden(i, !m_filtrGlosek.Pasuje(m_model->Gloski(i)));
+    for (int i = qMax(0, od); i <= do_ && i < m_model->rowCount(); ++i) {
+        const QString &kategoria = m_model->Slowo(i).kategoria;
+        const bool wKategorii = m_filtrKategorii.isEmpty() || kategoria == m_filtrKategorii
+                                || kategoria.startsWith(m_filtrKategorii + QLatin1Char('/'));
+        ui->TabelaSlow->setRowHidden(i, !wKategorii || !m_filtrGlosek.Pasuje(m_model->Gloski(i)));
+    }
 }
 
 void TFPracownia::PokazStanyDziecka(const QString &nazwa)
@@ -211,6 +243,7 @@ void TFPracownia::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setWindowTitle(Tytul());
         WypelnijFiltrGlosek();
+        WypelnijFiltrKategorii();
     }
 }
 
@@ -220,11 +253,28 @@ void TFPracownia::OtworzKatalog(const QString &katalog)
         m_straznik.removePaths(m_straznik.directories());
     ui->LKatalog->setText(katalog);
     m_model->Wczytaj(katalog);
-    if (QFileInfo(katalog).isDir())
-        m_straznik.addPath(katalog);
+    WypelnijFiltrKategorii();
+    ZastosujFiltrGlosek(0, m_model->rowCount() - 1);
+    Obserwuj();
     if (m_model->rowCount() > 0)
         WybierzWiersz(0);
     WybierzWidoczny();
+}
+
+void TFPracownia::Obserwuj()
+{
+    QStringList foldery;
+    if (QFileInfo(Katalog()).isDir())
+        foldery << Katalog();
+    for (const QString &kategoria : m_model->Kategorie())
+        foldery << FolderKategorii(Katalog(), kategoria);
+    const QStringList obserwowane = m_straznik.directories();
+    if (obserwowane == foldery)
+        return;
+    if (!obserwowane.isEmpty())
+        m_straznik.removePaths(obserwowane);
+    if (!foldery.isEmpty())
+        m_straznik.addPaths(foldery);
 }
 
 QString TFPracownia::Katalog() const
@@ -236,9 +286,10 @@ void TFPracownia::Zmiany()
 {
     const QString slowo = BiezaceSlowo();
     m_model->Odswiez();
-    // A folder removed and made again is a new one to the watcher.
-    if (m_straznik.directories().isEmpty() && QFileInfo(Katalog()).isDir())
-        m_straznik.addPath(Katalog());
+    WypelnijFiltrKategorii();
+    ZastosujFiltrGlosek(0, m_model->rowCount() - 1);
+    // A folder removed and made again is a new one to the watcher; a new category is watched too.
+    Obserwuj();
     const int wiersz = m_model->WierszSlowa(slowo);
     WybierzWiersz(wiersz >= 0 ? wiersz : qMin(0, m_model->rowCount() - 1));
     WybierzWidoczny();
@@ -253,7 +304,7 @@ int TFPracownia::BiezacyWiersz() const
 QString TFPracownia::BiezaceSlowo() const
 {
     const int wiersz = BiezacyWiersz();
-    return wiersz < 0 ? QString() : m_model->Slowo(wiersz).slowo;
+    return wiersz < 0 ? QString() : KluczSlowa(m_model->Slowo(wiersz));
 }
 
 void TFPracownia::WybierzWiersz(int wiersz)
@@ -347,7 +398,7 @@ void TFPracownia::BPoprawClick()
     const TUwaga uwaga = m_uwagi.value(pozycja->data(Qt::UserRole).toInt());
     if (PoprawNagraniemLubZdjeciem(uwaga))
         return;
-    const TPoprawka plan = PlanujPoprawke(Katalog(), uwaga);
+    const TPoprawka plan = PlanujPoprawke(FolderUwagi(uwaga), uwaga);
     if (!plan.Mozliwa()) {
         Blad(plan.odmowa);
         return;
@@ -358,10 +409,15 @@ void TFPracownia::BPoprawClick()
     if (!Potwierdz(tr("Poprawka zrobi to:"), kroki))
         return;
     QString blad;
-    const bool udana = WykonajPoprawke(Katalog(), plan, &blad);
+    const bool udana = WykonajPoprawke(FolderUwagi(uwaga), plan, &blad);
     m_model->Odswiez();
     if (!udana)
         Blad(blad);
+}
+
+QString TFPracownia::FolderUwagi(const TUwaga &uwaga) const
+{
+    return FolderKategorii(Katalog(), uwaga.kategoria);
 }
 
 int TFPracownia::WierszUwagi(const TUwaga &uwaga) const
@@ -371,7 +427,7 @@ int TFPracownia::WierszUwagi(const TUwaga &uwaga) const
     const QByteArray &plik = uwaga.pliki.first().bajty;
     for (int i = 0; i < m_model->rowCount(); ++i) {
         const TSlowo &s = m_model->Slowo(i);
-        if (s.obrazek.bajty == plik || s.nagranie.bajty == plik)
+        if (s.kategoria == uwaga.kategoria && (s.obrazek.bajty == plik || s.nagranie.bajty == plik))
             return i;
     }
     return -1;
@@ -393,7 +449,7 @@ bool TFPracownia::PoprawNagraniemLubZdjeciem(const TUwaga &uwaga)
     // whichever row was selected before.
     WybierzWiersz(wiersz);
     ui->TabelaSlow->scrollTo(m_model->index(wiersz, 0));
-    const QString slowo = m_model->Slowo(wiersz).slowo;
+    const QString slowo = KluczSlowa(m_model->Slowo(wiersz));
     if (nagranie)
         m_panel->NagrajSlowo(slowo);
     else
@@ -404,12 +460,14 @@ bool TFPracownia::PoprawNagraniemLubZdjeciem(const TUwaga &uwaga)
 void TFPracownia::BPoprawWszystkieClick()
 {
     QList<TPoprawka> plany;
+    QStringList foldery;
     QStringList kroki;
     for (const TUwaga &u : std::as_const(m_uwagi)) {
-        const TPoprawka plan = PlanujPoprawke(Katalog(), u);
+        const TPoprawka plan = PlanujPoprawke(FolderUwagi(u), u);
         if (!plan.Mozliwa())
             continue;
         plany.append(plan);
+        foldery.append(FolderUwagi(u));
         for (const TKrokPoprawki &k : plan.kroki)
             kroki << k.Opis();
     }
@@ -420,9 +478,9 @@ void TFPracownia::BPoprawWszystkieClick()
     if (!Potwierdz(tr("Poprawki zrobią to:"), kroki))
         return;
     QStringList bledy;
-    for (const TPoprawka &plan : std::as_const(plany)) {
+    for (qsizetype i = 0; i < plany.size(); ++i) {
         QString blad;
-        if (!WykonajPoprawke(Katalog(), plan, &blad))
+        if (!WykonajPoprawke(foldery.at(i), plany.at(i), &blad))
             bledy << blad;
     }
     m_model->Odswiez();
@@ -440,12 +498,12 @@ void TFPracownia::BZmienSlowoClick()
     if (!PytanieOSlowo(slowo.slowo, &nowe))
         return;
     QString blad;
-    if (!ZmienSlowo(Katalog(), slowo, nowe, &blad)) {
+    if (!ZmienSlowo(m_model->FolderWiersza(wiersz), slowo, nowe, &blad)) {
         Blad(blad);
         return;
     }
     m_model->Odswiez();
-    WybierzWiersz(m_model->WierszSlowa(nowe));
+    WybierzWiersz(m_model->WierszSlowa(SciezkaWzgledna(slowo.kategoria, nowe)));
 }
 
 void TFPracownia::BUsunClick()
@@ -464,7 +522,7 @@ void TFPracownia::BUsunClick()
         != QMessageBox::Ok)
         return;
     QString blad;
-    const bool udane = UsunSlowo(Katalog(), slowo, &blad);
+    const bool udane = UsunSlowo(m_model->FolderWiersza(wiersz), slowo, &blad);
     m_model->Odswiez();
     WybierzWiersz(qMin(wiersz, m_model->rowCount() - 1));
     if (!udane)
@@ -485,7 +543,7 @@ void TFPracownia::Odtworz(int wiersz)
         return;
     // The viewer's own player: what plays here is what the child will hear, and a recording it
     // cannot play gives its beep.
-    TDzwiekSystemowy::Instancja().Graj(QDir(Katalog()).filePath(s.nagranie.nazwa));
+    TDzwiekSystemowy::Instancja().Graj(QDir(m_model->FolderWiersza(wiersz)).filePath(s.nagranie.nazwa));
 }
 
 // The workshop's meta-objects are compiled with its own code, so that the viewer, which

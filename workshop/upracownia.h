@@ -37,7 +37,7 @@ public:
     // The findings as the report shows them now.
     const QList<TUwaga> &Uwagi() const { return m_uwagi; }
 
-    // The selected word: its row, -1 for none, and its stem.
+    // The selected word: its row, -1 for none, and its key (KluczSlowa: "kot", "Zwierzęta/kot").
     int BiezacyWiersz() const;
     QString BiezaceSlowo() const;
     void WybierzWiersz(int wiersz);
@@ -45,6 +45,9 @@ public:
     // not match is hidden, not removed, so that the rows keep the model's numbers.
     void UstawFiltrGlosek(const TFiltrGlosek &filtr);
     TFiltrGlosek FiltrGlosek() const { return m_filtrGlosek; }
+    // Which category's words the table shows (with its sub-categories'); empty: every word.
+    void UstawFiltrKategorii(const QString &kategoria);
+    QString FiltrKategorii() const { return m_filtrKategorii; }
     bool WierszWidoczny(int wiersz) const;
 
     // Opens the files of a word again, after they were changed from here.
@@ -83,6 +86,10 @@ private:
     void PokazRaport();
     // The combo boxes' items, in the language of the moment, the filter kept.
     void WypelnijFiltrGlosek();
+    // The category box's items: "wszystkie" and the folder's categories, the one chosen kept.
+    void WypelnijFiltrKategorii();
+    // Watches the folder and its categories.
+    void Obserwuj();
     // Hides the rows from `od` to `do_` (both in) that the filter does not match, shows the others.
     void ZastosujFiltrGlosek(int od, int do_);
     // When the selected word is hidden by the filter (or none is selected), the first shown.
@@ -92,6 +99,8 @@ private:
     void Blad(const QString &tekst);
     // Shows the steps and asks; true after OK.
     bool Potwierdz(const QString &naglowek, const QStringList &kroki);
+    // The folder a finding's files are in.
+    QString FolderUwagi(const TUwaga &uwaga) const;
     // The row of the word a finding is about: the one that holds its first file; -1 when gone.
     int WierszUwagi(const TUwaga &uwaga) const;
     // A finding that a take or a photo mends: its word selected, and the take or the photos
@@ -106,4 +115,5 @@ private:
     QList<TUwaga> m_uwagi;
     TFDzieci *m_dzieci = nullptr;
     TFiltrGlosek m_filtrGlosek;
+    QString m_filtrKategorii;
 };

@@ -123,8 +123,10 @@ int PolecenieSprawdz(const QStringList &argumenty)
     }
     for (const TUwaga &u : wynik.uwagi) {
         QByteArray wiersz = Znacznik(u.rodzaj).toUtf8();
+        // A category's files with their category before them, as the viewer's log names them.
+        const QByteArray kategoria = u.kategoria.isEmpty() ? QByteArray() : u.kategoria.toUtf8() + '/';
         for (const TPlikFolderu &p : u.pliki)
-            wiersz += '\t' + p.bajty;
+            wiersz += '\t' + kategoria + p.bajty;
         Pisz(stdout, wiersz + '\n');
     }
     std::fflush(stdout);
