@@ -6,6 +6,7 @@
 #include "app/dostepnosc.h"
 #include "app/stan_programu.h"
 #include "catalogue/tfilelistbox.h"
+#include "catalogue/ulista.h"
 #include "main_window/uoperacje.h"
 #include "opcje/topcje.h"
 #include "podstawa/granica.h"
@@ -30,16 +31,18 @@ void PolaczUstawienia(TFParametry *ustawienia)
 
 } // namespace
 
-void UtworzOkna(const TWartosciOpcji *poczatkowe)
+void UtworzOkna(const TWartosciOpcji *poczatkowe, const TZrodloNazw &zrodloNazw)
 {
     // The folder the settings window's creation binds is listed and sorted on the second core
     // while the windows are made: with thousands of pictures that is most of the start's wait.
-    TFileListBox::ListujZgory(poczatkowe ? poczatkowe->katalog : TFParametry::KatalogZasobow());
+    TFileListBox::ListujZgory(poczatkowe ? poczatkowe->katalog : TFParametry::KatalogZasobow(), zrodloNazw);
     ZainstalujDostepnosc();
     Opcje = new TOpcje;
     if (poczatkowe)
         Opcje->UstawKatalog(poczatkowe->katalog);
     FOperacje = new TFOperacje;
+    if (zrodloNazw)
+        KatalogNawigacji->UstawZrodloNazw(zrodloNazw);
     OznaczPrzerweWMenu(FOperacje->MenuItem6);
     FOprogramie = new TFOprogramie;
     FOprogramie->MiejsceOkna = MiejsceObokGlownego;

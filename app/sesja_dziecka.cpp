@@ -9,10 +9,10 @@
 #include "opcje/topcje.h"
 #include "platform/pliki.h"
 #include "platform/wyjscie_dzwieku.h"
-#include "platform/wyliczanie.h"
 #include "podstawa/komunikaty.h"
 #include "profil/dziennik.h"
 #include "profil/nazwa_profilu.h"
+#include "profil/zestaw.h"
 #include "settings/uparametry.h"
 #include "sound/dzwiek_systemowy.h"
 #include "sound/nagrywanie.h"
@@ -44,10 +44,20 @@ std::unique_ptr<TSesjaDziecka> TSesjaDziecka::Otworz(const QString &podana)
     QString nazwa = podana;
     TProfil profil;
     OtworzProfilDziecka(nazwa, profil);
-    if (PlikiJpg(profil.opcje.katalog).isEmpty()) {
+    // The whole tree is walked a second time only to tell which of the two the adult must mend.
+    const bool calyKatalog = profil.zestaw.rodzaj == TRodzajZestawu::CalyKatalog;
+    if (ObrazkiZestawu(profil.opcje.katalog, profil.zestaw).isEmpty()
+        && (calyKatalog || ObrazkiZestawu(profil.opcje.katalog, TZestaw()).isEmpty())) {
         PokazBlad(QCoreApplication::translate("Profil",
                                               "W katalogu %1 nie ma obrazków (albo nie ma już tego katalogu).\n"
                                               "Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.")
+                      .arg(QDir::toNativeSeparators(NazwaDoPokazania(profil.opcje.katalog)), nazwa));
+        return nullptr;
+    }
+    if (ObrazkiZestawu(profil.opcje.katalog, profil.zestaw).isEmpty()) {
+        PokazBlad(QCoreApplication::translate("Profil",
+                                              "Zestaw słów dziecka „%2” nie ma żadnego obrazka w katalogu %1.\n"
+                                              "Zestaw słów można zmienić w pracowni Zobrilo.")
                       .arg(QDir::toNativeSeparators(NazwaDoPokazania(profil.opcje.katalog)), nazwa));
         return nullptr;
     }
@@ -58,7 +68,7 @@ void TSesjaDziecka::Polacz()
 {
     FOperacje->UstawImieDziecka(m_nazwa);
     m_dziennik = std::make_unique<TDziennik>(KatalogDziennika(m_nazwa));
-    Zapisz(Zdarzenie::Poczatek, {}, m_profil.opcje.katalog);
+    Zapisz(Zdarzenie::Poczatek, QLatin1String(PoleZestawu) + OpisZestawu(m_profil.zestaw), m_profil.opcje.katalog);
 
     connect(FParametry, &QDialog::accepted, this, [this] { ZapiszProfilZOpcji(); });
     if (m_profil.nagrywanieProb && m_dziennik->Pisze()) {
@@ -122,6 +132,12 @@ void TSesjaDziecka::Polacz()
         FOperacje->WlaczBlokadeDziecka();
     else if (m_profil.pelnyEkran)
         FOperacje->PrzelaczPelnyEkran();
+}
+
+TZrodloNazw TSesjaDziecka::ZrodloNazw() const
+{
+    // A copy: the set the sitting began with holds for the whole sitting.
+    return [zestaw = m_profil.zestaw](const QString &katalog) { return ObrazkiZestawu(katalog, zestaw); };
 }
 
 void TSesjaDziecka::PrzerwijSlowo()

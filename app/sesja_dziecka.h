@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "catalogue/tfilelistbox.h"
 #include "profil/tprofil.h"
 
 class TDziennik;
@@ -21,14 +22,16 @@ class TSesjaDziecka : public QObject
 public:
     // Reads the profile the name means (OtworzProfilDziecka: the stored one equal to it but for
     // letter case and Unicode form), making it from the defaults when it does not exist yet,
-    // before its folder is checked. Null when its folder is gone or holds no pictures: the adult
-    // has been told which folder was looked in and where to change it, a profile that was there
-    // is as it was, and the program ends with 1.
+    // before its folder is checked. Null when its folder is gone or holds no pictures, or its
+    // word set holds none of them: the adult has been told which folder was looked in and where
+    // to change it, a profile that was there is as it was, and the program ends with 1.
     static std::unique_ptr<TSesjaDziecka> Otworz(const QString &nazwa);
     ~TSesjaDziecka() override;
 
     const QString &Nazwa() const { return m_nazwa; }
     const TProfil &Profil() const { return m_profil; }
+    // The catalogue's names for this child: the word set's pictures of whichever folder is bound.
+    TZrodloNazw ZrodloNazw() const;
 
     // Joins the windows made by UtworzOkna(&Profil().opcje): the caption, the saving, the log,
     // full screen and the child lock as the profile keeps them. Before the main window is shown.

@@ -17,7 +17,7 @@ int Przegladaj(const TArgumenty &argumenty, const std::function<void()> &poPokaz
         if (!dziecko)
             return 1;
     }
-    UtworzOkna(dziecko ? &dziecko->Profil().opcje : nullptr);
+    UtworzOkna(dziecko ? &dziecko->Profil().opcje : nullptr, dziecko ? dziecko->ZrodloNazw() : TZrodloNazw());
     if (dziecko)
         dziecko->Polacz();
     ZastosujArgumenty(argumenty);

@@ -23,6 +23,7 @@ int g_liczbaListowan = 0;
 struct TListowanieZgory
 {
     QString katalog;
+    bool zeZrodla = false; // listed through a source of names
     std::future<QStringList> nazwy;
 };
 
@@ -39,13 +40,13 @@ TListowanieZgory &ListowanieZgory()
 }
 
 // The listing begun ahead, if there is one and it is of `katalog`. Whatever it was, it is spent.
-bool WezListowanieZgory(const QString &katalog, QStringList &nazwy)
+bool WezListowanieZgory(const QString &katalog, bool zeZrodla, QStringList &nazwy)
 {
     TListowanieZgory &listowanie = ListowanieZgory();
     if (!listowanie.nazwy.valid())
         return false;
     QStringList gotowe = listowanie.nazwy.get();
-    if (listowanie.katalog != katalog)
+    if (listowanie.katalog != katalog || listowanie.zeZrodla != zeZrodla)
         return false;
     nazwy = std::move(gotowe);
     return true;
@@ -69,6 +70,14 @@ void TFileListBox::setDirectory(const QString &katalog)
     if (katalog == m_katalog)
         return;
     m_katalog = katalog;
+    m_doWczytania = true;
+    if (isVisible())
+        Wczytaj();
+}
+
+void TFileListBox::UstawZrodloNazw(TZrodloNazw zrodlo)
+{
+    m_zrodlo = std::move(zrodlo);
     m_doWczytania = true;
     if (isVisible())
         Wczytaj();
@@ -127,15 +136,18 @@ int TFileListBox::LiczbaListowan()
     return g_liczbaListowan;
 }
 
-void TFileListBox::ListujZgory(const QString &katalog)
+void TFileListBox::ListujZgory(const QString &katalog, const TZrodloNazw &zrodlo)
 {
     TListowanieZgory &listowanie = ListowanieZgory();
     if (listowanie.nazwy.valid() || katalog.isEmpty())
         return;
     listowanie.katalog = katalog;
+    listowanie.zeZrodla = bool(zrodlo);
     try {
-        listowanie.nazwy = std::async(std::launch::async, [katalog] {
+        listowanie.nazwy = std::async(std::launch::async, [katalog, zrodlo] {
             NazwijWatek("zobrilo-lista");
+            if (zrodlo)
+                return zrodlo(katalog);
             QStringList nazwy = PlikiJpg(katalog);
             Sortuj(nazwy);
             return nazwy;
@@ -149,7 +161,12 @@ void TFileListBox::Rescan()
 {
     m_doWczytania = false;
     ++g_liczbaListowan;
-    if (!WezListowanieZgory(m_katalog, m_nazwy)) {
+    if (WezListowanieZgory(m_katalog, bool(m_zrodlo), m_nazwy)) {
+        // Listed ahead, the way this catalogue lists.
+    } else if (m_zrodlo) {
+        // A tree is walked only where one was named: from the root it would be the whole disk.
+        m_nazwy = m_katalog.isEmpty() ? QStringList() : m_zrodlo(m_katalog);
+    } else {
         // An empty directory text lists the root, as a bare separator pattern does.
         m_nazwy = PlikiJpg(m_katalog.isEmpty() ? QStringLiteral("/") : m_katalog);
         Sortuj(m_nazwy);

@@ -34,7 +34,7 @@ void TFOperacje::WyswietlajObrazek(const QString &FileName)
         BlokujKlawisze();
     }
 
-    const QString nagranie = KatalogObrazkow + Stem + QStringLiteral(".wav");
+    const QString nagranie = KatalogObrazkow + NagranieWybranego();
     JestDzwiek = JestPlikiem(nagranie);
     if (JestDzwiek)
         KopiujNagranieDoKatalogu(nagranie);
@@ -123,7 +123,7 @@ void TFOperacje::BGrajAgainClick(QObject *)
 {
     BlokujKlawisze();
     Timer1->setEnabled(true);
-    const QString sciezka = KatalogObrazkow + RdzenNazwy() + QStringLiteral(".wav");
+    const QString sciezka = KatalogObrazkow + NagranieWybranego();
     const int p = FileListBox1->ItemIndex();
     if (p >= 0)
         Q_EMIT PowtorzonoSlowo(FileListBox1->Items(p));

@@ -276,7 +276,13 @@ QString TFOperacje::RdzenNazwy() const
     const int indeks = FileListBox1->ItemIndex();
     if (indeks < 0)
         return QString();
-    return ::RdzenNazwy(FileListBox1->Items(indeks));
+    return SlowoObrazka(FileListBox1->Items(indeks));
+}
+
+QString TFOperacje::NagranieWybranego() const
+{
+    const int indeks = FileListBox1->ItemIndex();
+    return NagranieObrazka(indeks < 0 ? QString() : FileListBox1->Items(indeks));
 }
 
 void TFOperacje::OglosObrazek(const QString &Stem)

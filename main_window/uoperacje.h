@@ -101,8 +101,10 @@ public:
     // Tells the picture area which pictures the next step can show, so that it decodes them ahead.
     void PrzewidzNastepne();
 
-    // The stem of the catalogue's selected picture: the word under it and its recording's name.
+    // The word of the catalogue's selected picture, shown under it (its category left out), and
+    // its recording relative to the folder (in the picture's own category).
     QString RdzenNazwy() const;
+    QString NagranieWybranego() const;
 
     // Full screen: F11 and the window manager's own request both toggle it; the content grows
     // uniformly by Skala() and sits centred, and Escape leaves it.

@@ -28,9 +28,14 @@ struct TWpisKatalogu
 // costs nothing on Windows, whose names are always text.
 extern const bool WpisyWidzaNazwyBezKodowania;
 
-// Every entry of a directory but "." and "..", unsorted, without descending. False, with the
+// Every entry of a directory but "." and "..", unsorted, without descending. The directory is
+// named as pliki.h keeps names: a name that is no UTF-8 opens by its own bytes. False, with the
 // reason in *blad, when the directory is missing, is not a directory or cannot be read.
 bool WpisyKatalogu(const QString &katalog, QList<TWpisKatalogu> *wpisy, QString *blad);
+
+// What tells a directory from every other one, whichever path reaches it (through links too):
+// on Linux its device and inode, elsewhere its canonical path. Empty when it cannot be examined.
+QByteArray TozsamoscKatalogu(const QString &katalog);
 
 // Renames the entry stored under the name `z` to `na`, both as stored (UTF-8 for a name made
 // here), in the same directory.

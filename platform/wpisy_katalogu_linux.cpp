@@ -1,5 +1,7 @@
 #include "platform/wpisy_katalogu.h"
 
+#include "platform/pliki.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -33,7 +35,7 @@ QByteArray Sciezka(const QString &katalog, const QByteArray &nazwa)
 bool WpisyKatalogu(const QString &katalog, QList<TWpisKatalogu> *wpisy, QString *blad)
 {
     wpisy->clear();
-    DIR *dir = ::opendir(QFile::encodeName(katalog).constData());
+    DIR *dir = ::opendir(BajtyNazwy(katalog).constData());
     if (!dir) {
         if (blad)
             *blad = Blad(errno);
@@ -71,6 +73,17 @@ bool WpisyKatalogu(const QString &katalog, QList<TWpisKatalogu> *wpisy, QString 
         return false;
     }
     return true;
+}
+
+QByteArray TozsamoscKatalogu(const QString &katalog)
+{
+    struct stat st;
+    if (::stat(BajtyNazwy(katalog).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {};
+    QByteArray tozsamosc(sizeof st.st_dev + sizeof st.st_ino, Qt::Uninitialized);
+    std::memcpy(tozsamosc.data(), &st.st_dev, sizeof st.st_dev);
+    std::memcpy(tozsamosc.data() + sizeof st.st_dev, &st.st_ino, sizeof st.st_ino);
+    return tozsamosc;
 }
 
 bool ZmienNazweWpisu(const QString &katalog, const QByteArray &z, const QByteArray &na, QString *blad)

@@ -37,6 +37,12 @@ bool WpisyKatalogu(const QString &katalog, QList<TWpisKatalogu> *wpisy, QString 
     return true;
 }
 
+QByteArray TozsamoscKatalogu(const QString &katalog)
+{
+    const QFileInfo info(katalog);
+    return info.isDir() ? info.canonicalFilePath().toUtf8() : QByteArray();
+}
+
 bool ZmienNazweWpisu(const QString &katalog, const QByteArray &z, const QByteArray &na, QString *blad)
 {
     QFile plik(QDir(katalog).filePath(QString::fromUtf8(z)));

@@ -74,3 +74,22 @@ QString RdzenNazwy(const QString &nazwa)
     }
     return nazwa;
 }
+
+QString KategoriaObrazka(const QString &wzgledna)
+{
+    const qsizetype ukosnik = wzgledna.lastIndexOf(QLatin1Char('/'));
+    return ukosnik < 0 ? QString() : wzgledna.left(ukosnik);
+}
+
+QString SlowoObrazka(const QString &wzgledna)
+{
+    // The category's own name may hold ".jpg" too: only the file's name gives the word.
+    return RdzenNazwy(wzgledna.mid(wzgledna.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+QString NagranieObrazka(const QString &wzgledna)
+{
+    const QString kategoria = KategoriaObrazka(wzgledna);
+    const QString slowo = SlowoObrazka(wzgledna) + QStringLiteral(".wav");
+    return kategoria.isEmpty() ? slowo : kategoria + QLatin1Char('/') + slowo;
+}

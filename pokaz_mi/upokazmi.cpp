@@ -30,6 +30,7 @@
 #include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
 #include "profil/tprofil.h"
+#include "profil/zestaw.h"
 #include "sound/dzwiek_systemowy.h"
 #include "sound/zrodlo_dzwieku.h"
 
@@ -78,6 +79,7 @@ TUstawieniaPokazMi UstawieniaPokazMi(const QString &profil, int obrazki, bool bl
     TUstawieniaPokazMi u;
     u.katalog = p.opcje.katalog;
     u.profil = profil;
+    u.zestaw = p.zestaw;
     u.obrazki = obrazki > 0 ? obrazki : p.obrazkiPokazMi;
     u.skanowanie = p.skanowanie;
     u.krokSkanowaniaMs = p.krokSkanowaniaMs;
@@ -92,10 +94,21 @@ QList<TParaPokazMi> ParyPokazMi(const QString &katalog)
 {
     QStringList nazwy = PlikiJpg(katalog);
     SortujNazwy(nazwy);
+    return ParyPokazMi(katalog, nazwy);
+}
+
+QList<TParaPokazMi> ParyPokazMi(const TUstawieniaPokazMi &ustawienia)
+{
+    return ustawienia.profil.isEmpty() ? ParyPokazMi(ustawienia.katalog)
+                                       : ParyPokazMi(ustawienia.katalog, ObrazkiZestawu(ustawienia.katalog, ustawienia.zestaw));
+}
+
+QList<TParaPokazMi> ParyPokazMi(const QString &katalog, const QStringList &obrazki)
+{
     const QString przedrostek = katalog + QDir::separator();
     QList<TParaPokazMi> pary;
-    for (const QString &nazwa : qAsConst(nazwy)) {
-        TParaPokazMi para{nazwa, przedrostek + nazwa, przedrostek + RdzenNazwy(nazwa) + QStringLiteral(".wav"), {}};
+    for (const QString &nazwa : obrazki) {
+        TParaPokazMi para{nazwa, przedrostek + nazwa, przedrostek + NagranieObrazka(nazwa), {}};
         // The header only: a picture that fails in the full decoding leaves the game then. Opened
         // by its name's bytes, as the decoder opens it: a name that is no UTF-8 is a name too.
         QFile plik;
@@ -243,6 +256,12 @@ QString TFPokazMi::ZaMaloObrazkow()
     return tr("Za mało obrazków do zabawy: potrzebne są co najmniej dwa obrazki z nagraniami.");
 }
 
+QString TFPokazMi::ZaMaloObrazkowZestawu()
+{
+    return tr("Za mało obrazków do zabawy w zestawie słów dziecka: potrzebne są co najmniej dwa "
+              "obrazki z nagraniami.\nZestaw słów można zmienić w pracowni Zobrilo.");
+}
+
 TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPokazMi> &pary, quint32 ziarno)
     : m_ust(ustawienia)
     , m_pary(pary)
@@ -335,7 +354,7 @@ TFPokazMi::TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPoka
         m_harmonogram->powrotPo = PowrotPo - 1;
         m_harmonogram->Wczytaj(CzytajSesje(KatalogDziennika(m_ust.profil)));
         m_dziennik = std::make_unique<TDziennik>(KatalogDziennika(m_ust.profil));
-        Zapisz(Zdarzenie::Poczatek, {}, m_ust.katalog);
+        Zapisz(Zdarzenie::Poczatek, QLatin1String(PoleZestawu) + OpisZestawu(m_ust.zestaw), m_ust.katalog);
     }
     Uloz();
     // The first round is decoded while the window is being shown.
@@ -869,10 +888,14 @@ int UruchomPokazMi(const QString &podany, int obrazki, bool blokada)
         OtworzProfilDziecka(profil, p);
     }
     const TUstawieniaPokazMi ustawienia = UstawieniaPokazMi(profil, obrazki, blokada);
-    const QList<TParaPokazMi> pary = ParyPokazMi(ustawienia.katalog);
+    const QList<TParaPokazMi> pary = ParyPokazMi(ustawienia);
     if (pary.size() < 2) {
-        qCWarning(lcPokazMi, "Zobrilo: fewer than two usable pairs in \"%s\"", qUtf8Printable(ustawienia.katalog));
-        PokazBlad(TFPokazMi::ZaMaloObrazkow());
+        qCWarning(lcPokazMi, "Zobrilo: fewer than two usable pairs in \"%s\"%s", qUtf8Printable(ustawienia.katalog),
+                  ustawienia.profil.isEmpty() ? "" : " for the child's word set");
+        // A set that leaves out the folder's pictures says so: the folder itself may be fine.
+        const bool przezZestaw = !ustawienia.profil.isEmpty() && ustawienia.zestaw.rodzaj != TRodzajZestawu::CalyKatalog
+                                 && ObrazkiZestawu(ustawienia.katalog, TZestaw()).size() >= 2;
+        PokazBlad(przezZestaw ? TFPokazMi::ZaMaloObrazkowZestawu() : TFPokazMi::ZaMaloObrazkow());
         return 1;
     }
     TFPokazMi okno(ustawienia, pary, QRandomGenerator::global()->generate());

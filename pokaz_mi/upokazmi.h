@@ -32,12 +32,14 @@ struct TParaPokazMi
 };
 
 // What the game starts with: the folder, how many pictures a round, the child's profile (empty:
-// none, nothing is logged, the words drawn without a schedule), its scanning and its hints.
+// none, nothing is logged, the words drawn without a schedule, the folder's own pictures), its
+// word set, its scanning and its hints.
 struct TUstawieniaPokazMi
 {
     QString katalog;
     int obrazki = 3;
     QString profil;
+    TZestaw zestaw; // with a profile: the words drawn, from the folder's tree
     bool skanowanie = false;
     int krokSkanowaniaMs = 1500;
     bool pelnyEkran = false; // the profile starts its child in full screen
@@ -53,6 +55,12 @@ TUstawieniaPokazMi UstawieniaPokazMi(const QString &profil, int obrazki, bool bl
 // The pairs of the folder the game can use, in the catalogue's order: the picture's header reads
 // within the decoder's limits and its recording (NAME.wav beside it) opens.
 QList<TParaPokazMi> ParyPokazMi(const QString &katalog);
+// The same of the pictures named relative to the folder ("Zwierzęta/kot.jpg"), in their order;
+// the log names each so.
+QList<TParaPokazMi> ParyPokazMi(const QString &katalog, const QStringList &obrazki);
+// The pairs a game with these settings draws from: the child's word set with a profile, else the
+// folder's own pictures.
+QList<TParaPokazMi> ParyPokazMi(const TUstawieniaPokazMi &ustawienia);
 
 // A picture of the round: a button that paints its picture as large as it fits, with the
 // frames of the game: the keys' and scanning's (steady, black and yellow), the right pick's
@@ -103,8 +111,9 @@ public:
     TFPokazMi(const TUstawieniaPokazMi &ustawienia, const QList<TParaPokazMi> &pary, quint32 ziarno);
     ~TFPokazMi() override;
 
-    // The message for a folder with fewer than two usable pairs.
+    // The message for a folder with fewer than two usable pairs, and for a child's word set so.
     static QString ZaMaloObrazkow();
+    static QString ZaMaloObrazkowZestawu();
 
     // The controls, public for the tests.
     QList<TPrzyciskObrazka *> Obrazki() const { return m_przyciski; }
@@ -232,6 +241,6 @@ private:
 // `zobrilo --pokaz-mi`: opens the child's profile as the viewer does (OtworzProfilDziecka: the
 // stored one the name means, else a new one, made before the folder is looked at), reads the
 // settings, checks the folder, shows the window (locked when the profile or `blokada` says so)
-// and runs the game; returns the exit code (1 with a message when the folder holds fewer than
-// two pairs).
+// and runs the game; returns the exit code (1 with a message when the folder, or the child's
+// word set, holds fewer than two pairs).
 int UruchomPokazMi(const QString &profil, int obrazki, bool blokada = false);

@@ -36,8 +36,13 @@ private:
     std::unique_ptr<Stan> m_stan;
 };
 
-// The events, as written in the `zdarzenie` column. The reader takes only those it knows
-// (ZnaneZdarzenie in odczyt_dziennika.cpp): a new one goes there too.
+// The events, as written in the `zdarzenie` column. `poczatek` has the picture folder in
+// `wartosc` and, in `obrazek`, the child's word set in force: PoleZestawu followed by its
+// description (profil/zestaw.h: OpisZestawu). A reader that knows no sets reads no `obrazek` of
+// a `poczatek` line, and a fifth column would make it pass the line over.
+inline constexpr char PoleZestawu[] = "zestaw=";
+// The reader takes only the events it knows (ZnaneZdarzenie in odczyt_dziennika.cpp): a new one
+// goes there too.
 namespace Zdarzenie {
 inline constexpr char Poczatek[] = "poczatek";
 inline constexpr char Obrazek[] = "obrazek";

@@ -149,10 +149,15 @@ int TWynikProb::ProcentWDziesiatych() const
     return int((2000LL * prawidlowo + proby) / (2LL * proby));
 }
 
-QVector<TGloskaSlowa> GloskiObrazkaZDziennika(const QString &katalog, const QString &obrazek)
+QVector<TGloskaSlowa> GloskiObrazkaZDziennika(const QString &katalogSesji, const QString &wzgledny)
 {
-    if (katalog.isEmpty())
+    // A picture in a category ("Zwierzęta/kot.jpg") has its corrections in its own folder, and
+    // its word is its file's alone: the category's name has no sounds of the word.
+    const QString kategoria = KategoriaObrazka(wzgledny);
+    const QString obrazek = kategoria.isEmpty() ? wzgledny : wzgledny.mid(kategoria.size() + 1);
+    if (katalogSesji.isEmpty())
         return GloskiSlowa(RdzenNazwy(obrazek));
+    const QString katalog = kategoria.isEmpty() ? katalogSesji : katalogSesji + QLatin1Char('/') + kategoria;
     // A table asks for every picture of a folder in turn: the corrections are read once while
     // their file stays as it was, so that a bad line is told once, not once a picture.
     struct TPamiec

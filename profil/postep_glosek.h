@@ -82,8 +82,9 @@ struct TWierszGloski
 };
 
 // The trained sounds of a picture tried in a sitting that showed the picture folder `katalog`
-// (the `wartosc` of its `poczatek` line; empty when it has none): the adult's correction in
-// that folder's gloski.txt where there is one, else the sounds of its spelling. This is the one
+// (the `wartosc` of its `poczatek` line; empty when it has none), the picture named as the log
+// names it (with its category: "Zwierzęta/kot.jpg"): the adult's correction in the gloski.txt of
+// the picture's own folder where there is one, else the sounds of its file's name. This is the one
 // place where the tables look a word's sounds up.
 QVector<TGloskaSlowa> GloskiObrazkaZDziennika(const QString &katalog, const QString &obrazek);
 using TZrodloGlosek = std::function<QVector<TGloskaSlowa>(const QString &katalog, const QString &obrazek)>;

@@ -37,7 +37,16 @@ struct TZestaw
 };
 
 // The set's pictures in `katalog`'s tree, relative to it, ordered by category then name (the
-// folder's own pictures first), each category's names in the catalogue order. A picture's
-// recording is the same stem's .wav in the same folder; a picture without one is still listed,
-// as the plain viewer lists it.
+// folder's own pictures first, each folder before its sub-folders), folders and names in the
+// catalogue order. A picture's recording is the same stem's .wav in the same folder; a picture
+// without one is still listed, as the plain viewer lists it. Hidden entries are left out; a name
+// that is no UTF-8 is kept as its bytes (platform/pliki.h). A link back to a folder above (a
+// loop) is not followed; a link to a folder elsewhere is a category of its own. The walk ends at
+// a depth no base comes near, and a tree of more folders than any base (the root of a disk) has
+// its own pictures alone, with a warning of `zobrilo.zestaw`.
 QStringList ObrazkiZestawu(const QString &katalog, const TZestaw &zestaw);
+
+// The set in a few words, as a child's log names it: "caly", "kategorie:Zwierzęta,Dom",
+// "slowa:12" (how many words were chosen), "filtr:kategoria=Zwierzęta,nazwa=ko,gloska=sz,pozycja=naglos"
+// (the parts given).
+QString OpisZestawu(const TZestaw &zestaw);

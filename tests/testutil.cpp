@@ -130,8 +130,11 @@ TProgram::TProgram(const QStringList &obrazki, const QStringList &zNagraniem)
     : m_poprzedni(QDir::currentPath())
 {
     QDir(m_tmp.path()).mkdir(QStringLiteral("Zasoby"));
-    for (const QString &o : obrazki)
+    // A name with a '/' is a picture in a category, a sub-folder made for it.
+    for (const QString &o : obrazki) {
+        QDir(Zasoby()).mkpath(QFileInfo(o).path());
         ZapiszJpeg(Zasoby(), o);
+    }
     for (const QString &n : zNagraniem)
         ZapiszWav(Zasoby(), n);
     QDir::setCurrent(m_tmp.path());

@@ -86,7 +86,8 @@ long PamiecKb(const char *pole);
 bool ZerujSzczyt();
 
 // A fresh program in a temporary current directory whose "Zasoby" holds the given pictures
-// (each with a recording when its name is listed in `zNagraniem`). Destroys the windows and
+// (each with a recording when its name is listed in `zNagraniem`; a name with a '/' lies in a
+// sub-folder, a category, made for it). Destroys the windows and
 // restores the current directory at the end.
 class TProgram
 {

@@ -804,6 +804,31 @@ private Q_SLOTS:
                             "l\tnaglos\t1\t1\t0\t0\t0\t100.0\n"));
     }
 
+    // A picture in a category, as the log names it: its corrections are those of its own
+    // folder, and its sounds are its word's alone, none of its category's name.
+    void tabelaGlosekWKategorii()
+    {
+        QTemporaryDir zasoby;
+        QVERIFY(zasoby.isValid());
+        QVERIFY(QDir(zasoby.path()).mkpath(QStringLiteral("Dom")));
+        QVERIFY(QDir(zasoby.path()).mkpath(QStringLiteral("Szuflady")));
+        QVERIFY(Zapisz(zasoby.filePath(QStringLiteral("Dom/rower.jpg")), "jpeg"));
+        QVERIFY(Zapisz(zasoby.filePath(QStringLiteral("Dom/gloski.txt")), "rower.jpg\tl-naglos r-wyglos\n"));
+        QVERIFY(Zapisz(zasoby.filePath(QStringLiteral("Szuflady/kot.jpg")), "jpeg"));
+        const QString katalog = KatalogDziennika(QStringLiteral("Olaf"));
+        QVERIFY(QDir().mkpath(katalog));
+        QVERIFY(Zapisz(katalog + QStringLiteral("/a.tsv"),
+                       Sesja({Wiersz(0, "poczatek", "zestaw=caly", zasoby.path().toUtf8().constData()),
+                              Wiersz(1, "obrazek", "Dom/rower.jpg", "start"), Wiersz(2, "proba", "Dom/rower.jpg", "prawidlowo"),
+                              Wiersz(3, "obrazek", "Szuflady/kot.jpg", "dalej"), Wiersz(4, "proba", "Szuflady/kot.jpg", "elizja"),
+                              Wiersz(5, "koniec")})));
+        QCOMPARE(TabelaGlosekTsv(TabelaGlosek(CzytajSesje(katalog))),
+                 QByteArray("gloska\tpozycja\tproby\tprawidlowo\tdeformacja\tsubstytucja\telizja\tprocent\n"
+                            "r\twyglos\t1\t1\t0\t0\t0\t100.0\n"
+                            "l\tnaglos\t1\t1\t0\t0\t0\t100.0\n"
+                            "k\tnaglos\t1\t0\t0\t0\t1\t0.0\n"));
+    }
+
     void procent_data()
     {
         QTest::addColumn<int>("prawidlowo");

@@ -32,6 +32,7 @@
 #include "profil/nazwa_profilu.h"
 #include "profil/odczyt_dziennika.h"
 #include "profil/tprofil.h"
+#include "profil/zestaw.h"
 #include "sound/zrodlo_dzwieku.h"
 #include "sluchanie.h"
 #include "testutil.h"
@@ -540,6 +541,114 @@ private Q_SLOTS:
             if (z.zdarzenie == QLatin1String(Zdarzenie::PelnyEkran))
                 pelny << z.wartosc;
         QCOMPARE(pelny, (QStringList{"tak", "nie"}));
+    }
+
+    // With a profile the game draws only from the child's word set, from the folder's tree: its
+    // pairs, its rounds and its log name each picture with its category, so that two words of one
+    // stem in two categories stay two; a set smaller than the profile's round plays rounds of
+    // what it has; the log's `poczatek` names the set.
+    void zestaw_data()
+    {
+        QTest::addColumn<int>("rodzaj");
+        QTest::addColumn<QStringList>("wybrane");
+        QTest::addColumn<QStringList>("oczekiwane");
+        QTest::addColumn<int>("naRunde");
+        QTest::addColumn<QString>("opis");
+        QTest::newRow("the whole tree") << int(TRodzajZestawu::CalyKatalog) << QStringList()
+                                        << QStringList{"kot.jpg", "pies.jpg", "Zwierzęta/auto.jpg", "Zwierzęta/dom.jpg",
+                                                       "Zwierzęta/kot.jpg", "Zwierzęta/pies.jpg"}
+                                        << 4 << "caly";
+        QTest::newRow("a category") << int(TRodzajZestawu::Kategorie) << QStringList{"Zwierzęta"}
+                                    << QStringList{"Zwierzęta/auto.jpg", "Zwierzęta/dom.jpg", "Zwierzęta/kot.jpg",
+                                                   "Zwierzęta/pies.jpg"}
+                                    << 4 << "kategorie:Zwierzęta";
+        QTest::newRow("two words of one stem") << int(TRodzajZestawu::Slowa) << QStringList{"Zwierzęta/kot.jpg", "kot.jpg"}
+                                               << QStringList{"kot.jpg", "Zwierzęta/kot.jpg"} << 2 << "slowa:2";
+    }
+    void zestaw()
+    {
+        QFETCH(int, rodzaj);
+        QFETCH(QStringList, wybrane);
+        QFETCH(QStringList, oczekiwane);
+        QFETCH(int, naRunde);
+        QFETCH(QString, opis);
+        QTemporaryDir tmp;
+        const QString katalog = tmp.filePath(QStringLiteral("Zasoby"));
+        QVERIFY(QDir().mkpath(katalog + QStringLiteral("/Zwierzęta")));
+        Folder(katalog, 2);
+        Folder(katalog + QStringLiteral("/Zwierzęta"), 4);
+        TProfil p = TProfil::Domyslny();
+        p.opcje.katalog = katalog;
+        p.obrazkiPokazMi = 4;
+        p.zestaw.rodzaj = TRodzajZestawu(rodzaj);
+        (rodzaj == int(TRodzajZestawu::Kategorie) ? p.zestaw.kategorie : p.zestaw.slowa) = wybrane;
+        const QString imie = QStringLiteral("Zenek");
+        QVERIFY(ZapiszProfil(imie, p));
+
+        const TUstawieniaPokazMi u = UstawieniaPokazMi(imie, 0);
+        const QList<TParaPokazMi> pary = ParyPokazMi(u);
+        QStringList nazwy;
+        for (const TParaPokazMi &para : pary) {
+            nazwy << para.obrazek;
+            // Each word's own recording, beside its picture: the two "kot" sound apart.
+            QCOMPARE(QFileInfo(para.nagranie).path(), QFileInfo(para.sciezka).path());
+            QCOMPARE(QFileInfo(para.nagranie).completeBaseName(), QFileInfo(para.sciezka).completeBaseName());
+        }
+        QCOMPARE(nazwy, oczekiwane);
+        // Without a profile the folder's own pairs, as ever.
+        QCOMPARE(ParyPokazMi(katalog).size(), 2);
+
+        auto okno = std::make_unique<TFPokazMi>(u, pary, 12345);
+        okno->show();
+        QStringList pytane;
+        for (int runda = 0; runda < 4; ++runda) {
+            DoWyboru(*okno);
+            QCOMPARE(okno->Runda().Sklad().obrazki.size(), naRunde);
+            int widoczne = 0;
+            for (TPrzyciskObrazka *przycisk : okno->Obrazki())
+                widoczne += przycisk->isVisible();
+            QCOMPARE(widoczne, naRunde);
+            pytane << okno->Pary().at(okno->Runda().Sklad().pytane).obrazek;
+            Dobrze(*okno);
+        }
+        const QString plik = okno->PlikDziennika();
+        okno.reset();
+        TSesja sesja;
+        QVERIFY(CzytajSesje(plik, &sesja));
+        QCOMPARE(sesja.zdarzenia.first().zdarzenie, QStringLiteral("poczatek"));
+        QCOMPARE(sesja.zdarzenia.first().obrazek, QStringLiteral("zestaw=") + opis);
+        QCOMPARE(sesja.zdarzenia.first().wartosc, katalog);
+        // The rounds played, and the one begun as the window closed.
+        QStringList wDzienniku;
+        for (const TZdarzenieDziennika &z : qAsConst(sesja.zdarzenia)) {
+            if (z.zdarzenie != QLatin1String("pytanie"))
+                continue;
+            wDzienniku << z.obrazek;
+            for (const QString &obrazek : z.wartosc.split(QLatin1Char('|')))
+                QVERIFY2(oczekiwane.contains(obrazek), qPrintable(obrazek));
+        }
+        QCOMPARE(wDzienniku.mid(0, 4), pytane);
+        QVERIFY(wDzienniku.size() <= 5);
+    }
+
+    // A set that leaves fewer than two usable pairs of a folder that has them: the game says the
+    // set is why, and ends with 1.
+    void zestawZaMaly()
+    {
+        QTemporaryDir tmp;
+        const QString katalog = tmp.filePath(QStringLiteral("Zasoby"));
+        QVERIFY(QDir().mkpath(katalog + QStringLiteral("/Zwierzęta")));
+        Folder(katalog, 3);
+        Folder(katalog + QStringLiteral("/Zwierzęta"), 1);
+        TProfil p = TProfil::Domyslny();
+        p.opcje.katalog = katalog;
+        p.zestaw.rodzaj = TRodzajZestawu::Kategorie;
+        p.zestaw.kategorie = QStringList{QStringLiteral("Zwierzęta")};
+        QVERIFY(ZapiszProfil(QStringLiteral("Zuzia"), p));
+        TOdpowiadacz odpowiadacz;
+        QCOMPARE(UruchomPokazMi(QStringLiteral("Zuzia"), 0), 1);
+        QCOMPARE(odpowiadacz.Teksty, QStringList{TFPokazMi::ZaMaloObrazkowZestawu()});
+        QVERIFY(odpowiadacz.Teksty.first().contains(QStringLiteral("zestawie słów dziecka")));
     }
 
     // A folder with fewer than two usable pairs: the message and exit code 1; nothing changed.

@@ -27,6 +27,7 @@
 #include "profil/odczyt_dziennika.h"
 #include "profil/postep_glosek.h"
 #include "profil/tprofil.h"
+#include "profil/zestaw.h"
 #include "settings/tdirectoryedit.h"
 #include "settings/uparametry.h"
 #include "platform/wejscie_dzwieku.h"
@@ -264,7 +265,7 @@ private Q_SLOTS:
         for (const TZdarzenieDziennika &z : sesja.zdarzenia)
             zdarzenia << QStringList{z.zdarzenie, z.obrazek, z.wartosc}.join(QLatin1Char('|'));
         const QStringList oczekiwane = {
-            QStringLiteral("poczatek||") + m_obrazki, QStringLiteral("obrazek|a.jpg|start"),
+            QStringLiteral("poczatek|zestaw=caly|") + m_obrazki, QStringLiteral("obrazek|a.jpg|start"),
             QStringLiteral("slowo|a.jpg|"),           QStringLiteral("obrazek|b.jpg|dalej"),
             QStringLiteral("slowo-przerwane|b.jpg|"), QStringLiteral("obrazek|c.jpg|dalej"),
             QStringLiteral("slowo|c.jpg|"),           QStringLiteral("powtorz|c.jpg|"),
@@ -965,6 +966,147 @@ private Q_SLOTS:
         QCOMPARE(Czytaj(plik), tresc);
         QCOMPARE(QFileInfo(plik).lastModified(), przed.lastModified());
         QVERIFY(!QFileInfo::exists(KatalogDziennika(QStringLiteral("Staś"))));
+    }
+
+    // The viewer for a child shows the child's word set alone, from the folder's whole tree: the
+    // list names each picture with its category, alphabetical order walks the set by category
+    // then name, random order draws within it; the word under a picture is its own and its
+    // recording the one beside it; the log's `poczatek` names the set and each picture is logged
+    // with its category. Another spelling of the folder in the settings keeps the set.
+    void zestaw_data()
+    {
+        QTest::addColumn<int>("rodzaj");
+        QTest::addColumn<QStringList>("wybrane");
+        QTest::addColumn<QStringList>("oczekiwane");
+        QTest::addColumn<QString>("opis");
+        QTest::newRow("the whole tree") << int(TRodzajZestawu::CalyKatalog) << QStringList()
+                                        << QStringList{"a.jpg", "kot.jpg", "Dom/stół.jpg", "Zwierzęta/kot.jpg",
+                                                       "Zwierzęta/Domowe/pies.jpg"}
+                                        << "caly";
+        QTest::newRow("a category") << int(TRodzajZestawu::Kategorie) << QStringList{"Zwierzęta"}
+                                    << QStringList{"Zwierzęta/kot.jpg", "Zwierzęta/Domowe/pies.jpg"} << "kategorie:Zwierzęta";
+        QTest::newRow("words of one stem") << int(TRodzajZestawu::Slowa) << QStringList{"Zwierzęta/kot.jpg", "kot.jpg"}
+                                           << QStringList{"kot.jpg", "Zwierzęta/kot.jpg"} << "slowa:2";
+        QTest::newRow("a filter") << int(TRodzajZestawu::Filtr) << QStringList() << QStringList{"Dom/stół.jpg"}
+                                  << "filtr:nazwa=st";
+    }
+    void zestaw()
+    {
+        QFETCH(int, rodzaj);
+        QFETCH(QStringList, wybrane);
+        QFETCH(QStringList, oczekiwane);
+        QFETCH(QString, opis);
+        QTemporaryDir drzewo;
+        const QString katalog = drzewo.path();
+        for (const char *o : {"a.jpg", "kot.jpg", "Zwierzęta/kot.jpg", "Zwierzęta/Domowe/pies.jpg", "Dom/stół.jpg"}) {
+            const QFileInfo plik(katalog + QLatin1Char('/') + QString::fromUtf8(o));
+            QVERIFY(QDir().mkpath(plik.path()));
+            ZapiszJpeg(plik.path(), plik.fileName());
+        }
+        ZapiszWav(katalog, QStringLiteral("kot.wav"));
+        ZapiszWav(katalog + QStringLiteral("/Zwierzęta"), QStringLiteral("kot.wav"));
+        const QStringList zNagraniem{QStringLiteral("kot.jpg"), QStringLiteral("Zwierzęta/kot.jpg")};
+
+        TProfil p = TProfil::Domyslny();
+        p.opcje.katalog = katalog;
+        p.opcje.kolejnosc = TWartosciOpcji::Alfabetycznie;
+        p.opcje.glos = false;
+        p.opcje.nazwy = true;
+        p.opcje.lista = true;
+        p.zestaw.rodzaj = TRodzajZestawu(rodzaj);
+        (p.zestaw.rodzaj == TRodzajZestawu::Kategorie ? p.zestaw.kategorie : p.zestaw.slowa) = wybrane;
+        p.zestaw.filtrNazwy = p.zestaw.rodzaj == TRodzajZestawu::Filtr ? QStringLiteral("st") : QString();
+        const QString imie = QStringLiteral("Zosia");
+        QVERIFY(ZapiszProfil(imie, p));
+
+        QString plikDziennika;
+        {
+            std::unique_ptr<TSesjaDziecka> sesja = TSesjaDziecka::Otworz(imie);
+            QVERIFY(sesja);
+            UtworzOkna(&sesja->Profil().opcje, sesja->ZrodloNazw());
+            auto niszcz = qScopeGuard([] { ZniszczOkna(); });
+            sesja->Polacz();
+            QVERIFY(sesja->Dziennik() && sesja->Dziennik()->Pisze());
+            plikDziennika = sesja->Dziennik()->Plik();
+            QSignalSpy pokazane(FOperacje, &TFOperacje::PokazanoObrazek);
+            FOperacje->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+
+            TFileListBox *lista = FOperacje->FileListBox1;
+            QCOMPARE(lista->Nazwy(), oczekiwane);
+            QVERIFY(lista->isVisible());
+            QStringList naLiscie;
+            for (int i = 0; i < lista->model()->rowCount(); ++i)
+                naLiscie << lista->model()->index(i, 0).data().toString();
+            QCOMPARE(naLiscie, oczekiwane);
+            QCOMPARE(FOperacje->LLiczba->text(), QString::number(oczekiwane.size()));
+
+            // Alphabetical: the set by category then name, round to its first word again; each
+            // picture with its own word and its own recording.
+            QTRY_VERIFY_WITH_TIMEOUT(FOperacje->BDalej->isEnabled(), 5000);
+            QCOMPARE(pokazane.count(), 1);
+            for (int i = 0; i < oczekiwane.size(); ++i) {
+                const QString nazwa = pokazane.last().value(0).toString();
+                QCOMPARE(FOperacje->PNazwa->text(), QFileInfo(nazwa).completeBaseName());
+                QCOMPARE(JestDzwiek, zNagraniem.contains(nazwa));
+                FOperacje->BDalej->click();
+            }
+            QStringList kolejne;
+            for (const QList<QVariant> &sygnal : std::as_const(pokazane))
+                kolejne << sygnal.value(0).toString();
+            QCOMPARE(kolejne, oczekiwane + QStringList{oczekiwane.first()});
+
+            // Random: every draw within the set; with more than one word, more than one drawn.
+            Opcje->UstawKolejnosc(TWartosciOpcji::Losowo);
+            QSet<QString> wylosowane;
+            for (int i = 0; i < 30; ++i) {
+                FOperacje->BDalej->click();
+                wylosowane << pokazane.last().value(0).toString();
+            }
+            for (const QString &w : std::as_const(wylosowane))
+                QVERIFY2(oczekiwane.contains(w), qPrintable(w));
+            QCOMPARE(wylosowane.size() > 1, oczekiwane.size() > 1);
+
+            // The folder spelt another way: the set again, not the folder's own pictures.
+            FParametry->DEKatalog->setText(katalog + QLatin1Char('/'));
+            QCOMPARE(lista->Directory(), katalog + QLatin1Char('/'));
+            QCOMPARE(lista->Nazwy(), oczekiwane);
+            QCOMPARE(LiczbaObrazkow, oczekiwane.size());
+        }
+        TSesja sesja;
+        QVERIFY(CzytajSesje(plikDziennika, &sesja));
+        QCOMPARE(sesja.zdarzenia.first().zdarzenie, QStringLiteral("poczatek"));
+        QCOMPARE(sesja.zdarzenia.first().obrazek, QStringLiteral("zestaw=") + opis);
+        QCOMPARE(sesja.zdarzenia.first().wartosc, katalog);
+        QStringList wDzienniku;
+        for (const TZdarzenieDziennika &z : std::as_const(sesja.zdarzenia))
+            if (z.zdarzenie == QLatin1String(Zdarzenie::Obrazek))
+                wDzienniku << z.obrazek;
+        QCOMPARE(wDzienniku.mid(0, oczekiwane.size()), oczekiwane);
+    }
+
+    // A set that holds none of the folder's pictures ends the start as a folder without
+    // pictures does: a message naming the folder and the child, nothing shown.
+    void zestawPusty_data()
+    {
+        QTest::addColumn<QStringList>("kategorie");
+        QTest::newRow("a category that is not there") << QStringList{"Nie ma"};
+        QTest::newRow("no category") << QStringList();
+    }
+    void zestawPusty()
+    {
+        QFETCH(QStringList, kategorie);
+        TProfil p = TProfil::Domyslny();
+        p.opcje.katalog = m_obrazki;
+        p.zestaw.rodzaj = TRodzajZestawu::Kategorie;
+        p.zestaw.kategorie = kategorie;
+        QVERIFY(ZapiszProfil(QStringLiteral("Zyta"), p));
+        TOdpowiadacz odpowiadacz;
+        QVERIFY(!TSesjaDziecka::Otworz(QStringLiteral("Zyta")));
+        QCOMPARE(odpowiadacz.Teksty.size(), 1);
+        QVERIFY2(odpowiadacz.Teksty.first().startsWith(QStringLiteral("Zestaw słów dziecka „Zyta” nie ma żadnego obrazka w katalogu ")),
+                 qPrintable(odpowiadacz.Teksty.first()));
+        QVERIFY2(odpowiadacz.Teksty.first().contains(m_obrazki), qPrintable(odpowiadacz.Teksty.first()));
     }
 
     // A child seen for the first time gets a profile before the folder is looked at: with no

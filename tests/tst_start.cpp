@@ -70,6 +70,7 @@ private Q_SLOTS:
     void startDlaDziecka();
     void stanPrzedPokazaniem();
     void startListujeKatalogRaz();
+    void startBezKategorii();
     void pierwszePokazanie();
     void uklad_data();
     void uklad();
@@ -196,7 +197,7 @@ void TestStart::startDlaDziecka()
     for (const QByteArray &wiersz : wiersze.mid(1))
         if (!wiersz.isEmpty())
             zdarzenia << QString::fromUtf8(wiersz.split('\t').mid(1).join('|'));
-    QCOMPARE(zdarzenia, (QStringList{"poczatek||" + tmp.path() + "/Zasoby", "obrazek|kot.jpg|start", "koniec||"}));
+    QCOMPARE(zdarzenia, (QStringList{"poczatek|zestaw=caly|" + tmp.path() + "/Zasoby", "obrazek|kot.jpg|start", "koniec||"}));
 }
 
 void TestStart::stanPrzedPokazaniem()
@@ -249,6 +250,24 @@ void TestStart::startListujeKatalogRaz()
     QCOMPARE(FOperacje->FileListBox1->Directory(), "Zasoby");
     QCOMPARE(LiczbaObrazkow, 2);
     QCOMPARE(TFileListBox::LiczbaListowan() - przed, 2);
+}
+
+void TestStart::startBezKategorii()
+{
+    // Without a profile the folder's own pictures alone, its categories' ones neither listed,
+    // counted nor shown, however the folder is bound.
+    TProgram program({"a.jpg", "Zwierzęta/kot.jpg", "Zwierzęta/Domowe/pies.jpg", "b.jpg", "Dom/a.jpg"});
+    const QStringList wlasne{"a.jpg", "b.jpg"};
+    QCOMPARE(FOperacje->FileListBox1->Nazwy(), wlasne);
+    QCOMPARE(LiczbaObrazkow, 2);
+    QSignalSpy pokazane(FOperacje, &TFOperacje::PokazanoObrazek);
+    FOperacje->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+    QTRY_COMPARE(pokazane.count(), 1);
+    QVERIFY(wlasne.contains(pokazane.first().value(0).toString()));
+    FParametry->DEKatalog->setText(program.Zasoby() + "/");
+    QCOMPARE(FOperacje->FileListBox1->Nazwy(), wlasne);
+    QCOMPARE(LiczbaObrazkow, 2);
 }
 
 void TestStart::pierwszePokazanie()

@@ -1067,6 +1067,12 @@ You can choose another picture folder for “%2” in the Zobrilo workshop.</tra
         <source>zapisuje go właśnie inny program</source>
         <translation>another program is saving it right now</translation>
     </message>
+    <message>
+        <source>Zestaw słów dziecka „%2” nie ma żadnego obrazka w katalogu %1.
+Zestaw słów można zmienić w pracowni Zobrilo.</source>
+        <translation>The word set of “%2” holds no picture of %1.
+You can change the word set in the Zobrilo workshop.</translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryEdit</name>
@@ -2125,6 +2131,12 @@ The licence terms of the program and of its pictures are on the program&apos;s w
     <message>
         <source>Powtórz słowo</source>
         <translation>Say the word again</translation>
+    </message>
+    <message>
+        <source>Za mało obrazków do zabawy w zestawie słów dziecka: potrzebne są co najmniej dwa obrazki z nagraniami.
+Zestaw słów można zmienić w pracowni Zobrilo.</source>
+        <translation>Too few pictures in the child&apos;s word set to play: at least two pictures with recordings are needed.
+You can change the word set in the Zobrilo workshop.</translation>
     </message>
 </context>
 <context>

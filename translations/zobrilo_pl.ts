@@ -1033,6 +1033,11 @@ Katalog obrazków dziecka „%2” można zmienić w pracowni Zobrilo.</source>
         <source>zapisuje go właśnie inny program</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zestaw słów dziecka „%2” nie ma żadnego obrazka w katalogu %1.
+Zestaw słów można zmienić w pracowni Zobrilo.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryEdit</name>
@@ -2034,6 +2039,11 @@ Warunki licencji programu i dołączonej bazy opisuje strona programu (odnośnik
     </message>
     <message>
         <source>Powtórz słowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Za mało obrazków do zabawy w zestawie słów dziecka: potrzebne są co najmniej dwa obrazki z nagraniami.
+Zestaw słów można zmienić w pracowni Zobrilo.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
