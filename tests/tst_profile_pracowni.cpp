@@ -387,6 +387,7 @@ void TestProfilePracowni::opcje_data()
     QTest::newRow("krok") << "SBKrok=2500" << "krok-skanowania-ms = 2500";
     QTest::newRow("podpowiedzi") << "CBPodpowiedzi=1" << "podpowiedzi = sprobuj";
     QTest::newRow("ocena-prob") << "CBOcenaProb" << "ocena = tak";
+    QTest::newRow("nagrywanie-prob") << "CBNagrywanieProb" << "nagrywanie = tak";
 }
 
 // Each option is saved as it is changed, and a window opened anew shows it from the file.
@@ -1306,13 +1307,13 @@ void TestProfilePracowni::dziennikZestawu()
     W<QPushButton>("BCalyOkres")->click();
 
     const auto *slowa = W<QTableWidget>("TabelaSlowDziennika");
-    QCOMPARE(slowa->columnCount(), 8);
-    QCOMPARE(slowa->horizontalHeaderItem(7)->text(), QStringLiteral("Kategoria"));
+    QCOMPARE(slowa->columnCount(), 10);
+    QCOMPARE(slowa->horizontalHeaderItem(9)->text(), QStringLiteral("Kategoria"));
     auto wiersze = [slowa] {
         QStringList w;
         for (int r = 0; r < slowa->rowCount(); ++r)
             w << slowa->item(r, 0)->text() + QLatin1Char('|') + slowa->item(r, 1)->text() + QLatin1Char('|')
-                     + slowa->item(r, 7)->text();
+                     + slowa->item(r, 9)->text();
         w.sort();
         return w;
     };
@@ -1324,9 +1325,9 @@ void TestProfilePracowni::dziennikZestawu()
     QCOMPARE(m_dzieci->Tabela().size(), 2);
     // The export is what the window shows: the category at the end, the other columns in place.
     const QByteArray csv = TabelaSlowCsv(m_dzieci->Tabela());
-    QVERIFY2(csv.contains(",Wybory,Kategoria\r\n"), csv.constData());
-    QVERIFY2(csv.contains("\r\nkot,1,0,5.0,0,0,0,Zwierzęta\r\n"), csv.constData());
-    QVERIFY2(csv.contains("\r\nżaba,2,1,91.0,1,0,2,\r\n"), csv.constData());
+    QVERIFY2(csv.contains(",Wybory,Stan,Sesje trafione,Kategoria\r\n"), csv.constData());
+    QVERIFY2(csv.contains("\r\nkot,1,0,5.0,0,0,0,nowe,0,Zwierzęta\r\n"), csv.constData());
+    QVERIFY2(csv.contains("\r\nżaba,2,1,91.0,1,0,2,w nauce,0,\r\n"), csv.constData());
     // The report's table has the column too.
     TRaportDziennika raport;
     raport.dziecko = QStringLiteral("Ola");

@@ -1834,6 +1834,14 @@ You can restore it from there.</translation>
             <numerusform>%n words</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nagrywanie prób</source>
+        <translation>Record the tries</translation>
+    </message>
+    <message>
+        <source>Po słowie do 4 sekund głosu dziecka z mikrofonu trafia do jego dziennika na tym komputerze; nagrania znikają z profilem.</source>
+        <translation>After the word, up to 4 seconds of the child&apos;s voice from the microphone go into the child&apos;s log on this computer; the recordings go with the profile.</translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>

@@ -1798,6 +1798,14 @@ Można go stamtąd przywrócić.</source>
             <numerusform>%n słów</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nagrywanie prób</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po słowie do 4 sekund głosu dziecka z mikrofonu trafia do jego dziennika na tym komputerze; nagrania znikają z profilem.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFOperacje</name>

@@ -179,7 +179,7 @@ TFDzieci::TFDzieci(QWidget *rodzic)
 
     // Every option is saved as it changes: what the form shows is what the child gets.
     for (QCheckBox *c : {ui->CBGlos, ui->CBNazwy, ui->CBWielokrotnie, ui->CBLista, ui->CBPelnyEkran, ui->CBBlokada, ui->CBSkanowanie,
-                          ui->CBOcenaProb, ui->CBDotkniecie})
+                          ui->CBOcenaProb, ui->CBNagrywanieProb, ui->CBDotkniecie})
         connect(c, &QCheckBox::toggled, this, Chroniony([this] { ZapiszZmiane(); }));
     for (QRadioButton *r : {ui->RBLosowo, ui->RBAlfabetycznie, ui->RBCzarny, ui->RBCzerwony, ui->RBZielony, ui->RBKasztanowy,
                             ui->RBMale, ui->RBSrednie, ui->RBDuze, ui->RBTimesNewRoman, ui->RBArial, ui->RBArialBlack})
@@ -369,6 +369,7 @@ void TFDzieci::PokazProfil()
     ui->CBBlokada->setChecked(m_profil.blokada);
     ui->CBDotkniecie->setChecked(m_profil.dotknieciePowtarza);
     ui->CBOcenaProb->setChecked(m_profil.ocenaProb);
+    ui->CBNagrywanieProb->setChecked(m_profil.nagrywanieProb);
     ui->SBObrazki->setValue(m_profil.obrazkiPokazMi);
     ui->CBSkanowanie->setChecked(m_profil.skanowanie);
     ui->SBKrok->setValue(m_profil.krokSkanowaniaMs);
@@ -520,6 +521,7 @@ void TFDzieci::ZapiszZmiane()
     m_profil.blokada = ui->CBBlokada->isChecked();
     m_profil.dotknieciePowtarza = ui->CBDotkniecie->isChecked();
     m_profil.ocenaProb = ui->CBOcenaProb->isChecked();
+    m_profil.nagrywanieProb = ui->CBNagrywanieProb->isChecked();
     m_profil.obrazkiPokazMi = ui->SBObrazki->value();
     m_profil.skanowanie = ui->CBSkanowanie->isChecked();
     m_profil.krokSkanowaniaMs = ui->SBKrok->value();
