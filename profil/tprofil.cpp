@@ -351,6 +351,22 @@ QStringList Rozbierz(const QByteArray &dane, TProfil &profil,
 
 } // namespace
 
+QList<TWartoscProfilu> WartosciProfilu(const TProfil &profil)
+{
+    QList<TWartoscProfilu> wartosci;
+    for (const TKlucz &k : Klucze())
+        wartosci.append({k.sekcja, k.nazwa, k.pisz(profil)});
+    return wartosci;
+}
+
+TUstawienieProfilu UstawWartoscProfilu(TProfil &profil, const QString &klucz, const QString &wartosc)
+{
+    for (const TKlucz &k : Klucze())
+        if (k.nazwa == klucz)
+            return k.czytaj(profil, wartosc) ? TUstawienieProfilu::Ustawione : TUstawienieProfilu::ZlaWartosc;
+    return TUstawienieProfilu::NieznanyKlucz;
+}
+
 TProfil TProfil::Domyslny()
 {
     TProfil p;

@@ -80,6 +80,18 @@ bool ZapiszProfil(const QString &nazwa, const TProfil &profil, QString *blad = n
 bool ZapiszZmianyProfilu(const QString &nazwa, const TProfil &poprzedni, const TProfil &zmieniony, QString *blad = nullptr,
                          TProfil *zapisany = nullptr);
 
+// A profile's values as its file writes them, each with its section and key (no key stands in
+// two sections), in the file's order: for a file that carries a child's options elsewhere.
+struct TWartoscProfilu
+{
+    QString sekcja, klucz, wartosc;
+};
+QList<TWartoscProfilu> WartosciProfilu(const TProfil &profil);
+enum class TUstawienieProfilu { Ustawione, NieznanyKlucz, ZlaWartosc };
+// One value by its key, read as the file's reading reads it; a value the key cannot take leaves
+// the profile as it was.
+TUstawienieProfilu UstawWartoscProfilu(TProfil &profil, const QString &klucz, const QString &wartosc);
+
 // The names of the stored profiles, in the user's collation order.
 QStringList NazwyProfili();
 

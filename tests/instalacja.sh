@@ -165,7 +165,8 @@ if [ -s "$copy" ]; then
     ok
     check "the program is still running" kill -0 "$prog_pid"
     found=no
-    for f in "$base"/*.wav; do cmp -s "$f" "$copy" && found=yes; done
+    # The menu starts the remembered child, whose words are the whole base, categories too.
+    for f in $(find "$base" -name '*.wav'); do cmp -s "$f" "$copy" && found=yes; done
     check "the copy is one of the bundled recordings" test $found = yes
 else
     fail "the real program presented no picture from the copied base"

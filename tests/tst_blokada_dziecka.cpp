@@ -1125,7 +1125,8 @@ void TestBlokadaDziecka::graWBlokadzie()
         QSignalSpy stany(okno.windowHandle(), &QWindow::windowStateChanged);
         okno.windowHandle()->setWindowStates(Qt::WindowMinimized);
         QTRY_VERIFY(stany.count() >= 2);
-        QVERIFY(!okno.isMinimized());
+        // The window manager may tell the minimising twice before the way back is done.
+        QTRY_VERIFY(!okno.isMinimized());
     } else if (wejscie == QLatin1String("prawy klik")) {
         QTest::mouseClick(okno.windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(30, 8));
     } else if (wejscie == QLatin1String("klik +")) {

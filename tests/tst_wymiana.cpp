@@ -207,6 +207,11 @@ private Q_SLOTS:
         QCOMPARE(CzytajProfil(QStringLiteral("Basia"), basia), TOdczytProfilu::Odczytany);
         QCOMPARE(QDir::fromNativeSeparators(basia.opcje.katalog), QDir(cel).absolutePath());
         basia.opcje.katalog = ania.opcje.katalog;
+        // The child's set is the words imported; the other options are the exported child's.
+        QCOMPARE(basia.zestaw.rodzaj, TRodzajZestawu::Slowa);
+        QCOMPARE(basia.zestaw.slowa, (QStringList{QStringLiteral("dom.jpg"), QStringLiteral("Zwierzęta/Domowe/kot.jpg"),
+                                                  QStringLiteral("Zwierzęta/Domowe/żaba.jpg")}));
+        basia.zestaw = ania.zestaw;
         QVERIFY(basia == ania);
 
         // Again into the same folder: everything is there already, nothing is written.

@@ -19,126 +19,12 @@
 
 namespace {
 
-QString TakZestawu(bool b)
-{
-    return b ? QStringLiteral("tak") : QStringLiteral("nie");
-}
-
-bool UstawTakZestawu(bool &cel, const QString &w)
-{
-    if (w != QLatin1String("tak") && w != QLatin1String("nie"))
-        return false;
-    cel = w == QLatin1String("tak");
-    return true;
-}
-
-bool UstawLiczbeZestawu(int &cel, const QString &w, int od, int do_)
-{
-    bool liczba = false;
-    const int n = w.toInt(&liczba);
-    if (!liczba || n < od || n > do_)
-        return false;
-    cel = n;
-    return true;
-}
-
 // The options a profile made from the file gets, written with the profile file's own keys and
-// values (profil/tprofil.h); the picture folder is not among them, it is the one imported into.
-struct TOpcjaZestawu
+// values (profil/tprofil.h): not the picture folder, which is the one imported into, nor the
+// set, which is the words imported.
+bool OpcjaZestawu(const TWartoscProfilu &w)
 {
-    QString klucz;
-    std::function<QString(const TProfil &)> pisz;
-    std::function<bool(TProfil &, const QString &)> czytaj;
-};
-
-const QList<QPair<QString, QColor>> &KoloryZestawu()
-{
-    static const QList<QPair<QString, QColor>> kolory = {
-        {QStringLiteral("czarny"), QColor(0, 0, 0)},
-        {QStringLiteral("czerwony"), QColor(255, 0, 0)},
-        {QStringLiteral("zielony"), QColor(0, 128, 0)},
-        {QStringLiteral("kasztanowy"), QColor(128, 0, 0)},
-    };
-    return kolory;
-}
-
-const QList<TOpcjaZestawu> &OpcjeZestawu()
-{
-    const auto tak = [](bool TWartosciOpcji::*pole) {
-        return TOpcjaZestawu{{}, [pole](const TProfil &p) { return TakZestawu(p.opcje.*pole); },
-                             [pole](TProfil &p, const QString &w) { return UstawTakZestawu(p.opcje.*pole, w); }};
-    };
-    const auto takProfilu = [](bool TProfil::*pole) {
-        return TOpcjaZestawu{{}, [pole](const TProfil &p) { return TakZestawu(p.*pole); },
-                             [pole](TProfil &p, const QString &w) { return UstawTakZestawu(p.*pole, w); }};
-    };
-    const auto liczba = [](int TProfil::*pole, int od, int do_) {
-        return TOpcjaZestawu{{}, [pole](const TProfil &p) { return QString::number(p.*pole); },
-                             [pole, od, do_](TProfil &p, const QString &w) { return UstawLiczbeZestawu(p.*pole, w, od, do_); }};
-    };
-    const auto nazwana = [](const QString &klucz, TOpcjaZestawu opcja) {
-        opcja.klucz = klucz;
-        return opcja;
-    };
-    static const QList<TOpcjaZestawu> opcje = {
-        {QStringLiteral("kolejnosc"),
-         [](const TProfil &p) { return p.opcje.kolejnosc == TWartosciOpcji::Losowo ? QStringLiteral("losowo") : QStringLiteral("alfabetycznie"); },
-         [](TProfil &p, const QString &w) {
-             if (w != QLatin1String("losowo") && w != QLatin1String("alfabetycznie"))
-                 return false;
-             p.opcje.kolejnosc = w == QLatin1String("losowo") ? TWartosciOpcji::Losowo : TWartosciOpcji::Alfabetycznie;
-             return true;
-         }},
-        nazwana(QStringLiteral("glos"), tak(&TWartosciOpcji::glos)),
-        nazwana(QStringLiteral("nazwy"), tak(&TWartosciOpcji::nazwy)),
-        nazwana(QStringLiteral("wielokrotnie"), tak(&TWartosciOpcji::wielokrotnie)),
-        nazwana(QStringLiteral("lista"), tak(&TWartosciOpcji::lista)),
-        {QStringLiteral("kolor-slowa"),
-         [](const TProfil &p) {
-             for (const auto &k : KoloryZestawu())
-                 if (k.second == p.opcje.kolorSlowa)
-                     return k.first;
-             return QStringLiteral("kasztanowy");
-         },
-         [](TProfil &p, const QString &w) {
-             for (const auto &k : KoloryZestawu())
-                 if (k.first == w) {
-                     p.opcje.kolorSlowa = k.second;
-                     return true;
-                 }
-             return false;
-         }},
-        {QStringLiteral("wielkosc-slowa"), [](const TProfil &p) { return QString::number(p.opcje.wielkoscSlowa); },
-         [](TProfil &p, const QString &w) {
-             if (w != QLatin1String("22") && w != QLatin1String("32") && w != QLatin1String("38"))
-                 return false;
-             p.opcje.wielkoscSlowa = w.toInt();
-             return true;
-         }},
-        {QStringLiteral("kroj-slowa"), [](const TProfil &p) { return p.opcje.krojSlowa; },
-         [](TProfil &p, const QString &w) {
-             if (w != QLatin1String("Times New Roman") && w != QLatin1String("Arial") && w != QLatin1String("Arial Black"))
-                 return false;
-             p.opcje.krojSlowa = w;
-             return true;
-         }},
-        nazwana(QStringLiteral("pelny-ekran"), takProfilu(&TProfil::pelnyEkran)),
-        nazwana(QStringLiteral("blokada"), takProfilu(&TProfil::blokada)),
-        nazwana(QStringLiteral("obrazki"), liczba(&TProfil::obrazkiPokazMi, 2, 4)),
-        nazwana(QStringLiteral("skanowanie"), takProfilu(&TProfil::skanowanie)),
-        nazwana(QStringLiteral("krok-skanowania-ms"), liczba(&TProfil::krokSkanowaniaMs, 500, 10000)),
-        {QStringLiteral("podpowiedzi"),
-         [](const TProfil &p) { return p.podpowiedzi == TPodpowiedzi::Sprobuj ? QStringLiteral("sprobuj") : QStringLiteral("bez-bledow"); },
-         [](TProfil &p, const QString &w) {
-             if (w != QLatin1String("sprobuj") && w != QLatin1String("bez-bledow"))
-                 return false;
-             p.podpowiedzi = w == QLatin1String("sprobuj") ? TPodpowiedzi::Sprobuj : TPodpowiedzi::BezBledow;
-             return true;
-         }},
-        nazwana(QStringLiteral("ocena"), takProfilu(&TProfil::ocenaProb)),
-        nazwana(QStringLiteral("nagrywanie"), takProfilu(&TProfil::nagrywanieProb)),
-    };
-    return opcje;
+    return w.klucz != QLatin1String("katalog") && w.sekcja != QLatin1String("zestaw");
 }
 
 QString KategoriaZestawu(const QString &wzgledna)
@@ -322,8 +208,9 @@ bool EksportujZestaw(const QString &nazwaProfilu, const QString &plik, TRaportWy
         return BladWymiany(blad, Pracownia::tr("zestaw dziecka %1 nie ma żadnego słowa").arg(nazwaProfilu));
     for (auto k = wierszeGlosek.cbegin(); k != wierszeGlosek.cend(); ++k)
         wpisy << TWpisDoArchiwum{SciezkaZestawu(k.key(), QString::fromLatin1(PlikPoprawekGlosek)), {}, k.value(), true, false};
-    for (const TOpcjaZestawu &o : OpcjeZestawu())
-        opis += ("opcja\t" + o.klucz + QLatin1Char('\t') + o.pisz(profil)).toUtf8() + '\n';
+    for (const TWartoscProfilu &w : WartosciProfilu(profil))
+        if (OpcjaZestawu(w))
+            opis += ("opcja\t" + w.klucz + QLatin1Char('\t') + w.wartosc).toUtf8() + '\n';
     wpisy.prepend(TWpisDoArchiwum{QString::fromLatin1(PlikOpisuZestawu), {}, opis, true, false});
     return ZapiszArchiwum(plik, wpisy, blad);
 }
@@ -463,9 +350,11 @@ bool ImportujZestaw(const QString &plik, const QString &katalog, const QString &
     TProfil profil = TProfil::Domyslny();
     QStringList zleOpcje;
     for (const auto &o : std::as_const(opis.opcje)) {
-        for (const TOpcjaZestawu &znana : OpcjeZestawu())
-            if (znana.klucz == o.first && !znana.czytaj(profil, o.second))
-                zleOpcje << o.first;
+        // The folder and the set are this import's own; a key of a later version is passed over.
+        if (!OpcjaZestawu({QString(), o.first, QString()}))
+            continue;
+        if (UstawWartoscProfilu(profil, o.first, o.second) == TUstawienieProfilu::ZlaWartosc)
+            zleOpcje << o.first;
     }
     profil.opcje.katalog = QDir::toNativeSeparators(cel);
     profil.zestaw = zestaw;
