@@ -198,6 +198,11 @@ TArchiwum::~TArchiwum() = default;
 
 bool TArchiwum::Otworz(const QString &plik, QString *blad)
 {
+    // An archive opened before is let go first: one object may read several in turn.
+    if (m_stan->zip) {
+        zip_discard(m_stan->zip);
+        m_stan->zip = nullptr;
+    }
     const auto odmowa = [&](const QString &powod) {
         if (m_stan->zip) {
             zip_discard(m_stan->zip);
